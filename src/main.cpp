@@ -1,0 +1,7 @@
+// The program's entry point stays thin: everything lives in the libraries.
+#include <cstdio>
+
+int main() {
+    std::puts("orvane: not yet playable");
+    return 0;
+}
