@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/serialize.h"
 
 namespace orvane {
 namespace {
@@ -56,7 +57,7 @@ std::optional<ContentError> read_json(const std::filesystem::path& path, const s
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
-    auto value = parse_content_json(text.str(), error);
+    auto value = eng::from_json(text.str(), &error);
     if (!value) return fault(name, "", "is not valid JSON: " + error);
     if (!value->is_map()) return fault(name, "", "must hold a JSON object");
     out = std::move(*value);

@@ -97,10 +97,6 @@ private:
 // them. The game refuses to start otherwise; rule tests skip it.
 std::optional<ContentError> check_content_complete(const Content& content);
 
-// Parses a data file's JSON text into a Value: key order kept, ints and reals apart, duplicate keys and
-// integers beyond int64 refused. On failure returns null and sets error.
-std::optional<eng::Value> parse_content_json(std::string_view text, std::string& error);
-
 // Checks one dialogue script's shape: arcs are maps of nodes, every node has `content` (a list of texts),
 // every choice slot 1 to 5 that exists has `choice`, `response` and `outcome`, `outcome` is a text.
 std::optional<ContentError> check_dialogue_script(const eng::Value& script, const std::string& file);
