@@ -147,9 +147,11 @@ std::vector<OutputLine> ItemCalculator::get_item(std::string_view intake_code, s
     } else {
         const int c = intake->category_index;
         int64_t budget = amount_budget(intake->tier_index, out_tier);
-        if (out_tier == COARSE && budget > 1 && intake->tier_index >= FINE) {
-            const auto rough_list = without_intake(ROUGH);
-            const auto coarse_list = without_intake(COARSE);
+        const bool split = out_tier == COARSE && budget > 1 && intake->tier_index >= FINE;
+        // Both lists are filled whenever the tables match the catalogue; checking keeps a broken one safe.
+        const auto rough_list = split ? without_intake(ROUGH) : std::vector<std::string>{};
+        const auto coarse_list = split ? without_intake(COARSE) : std::vector<std::string>{};
+        if (split && !rough_list.empty() && !coarse_list.empty()) {
             const int64_t picks = random_.randi_range(1, 3);
             for (int64_t n = 0; n < picks && budget > 0; ++n) {
                 std::string code = fresh_draw(rough_list, c, ROUGH);
