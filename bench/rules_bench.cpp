@@ -45,15 +45,20 @@ void run(benchmark::State& state, const std::vector<std::pair<std::string, std::
 }
 
 // One 1:1 item refined at "1:1": a single line, the commonest run.
-void BM_GetItemSingle(benchmark::State& state) { run(state, {{"m3f", "1:1"}}); }
+void BM_GetItemSingle(benchmark::State& state) {
+    run(state, {{"m3f", "1:1"}});
+}
 // An ultra item broken down at "coarse": up to three lines, each a fresh draw.
-void BM_GetItemSplit(benchmark::State& state) { run(state, {{"m6a", "coarse"}}); }
+void BM_GetItemSplit(benchmark::State& state) {
+    run(state, {{"m6a", "coarse"}});
+}
 // Every catalogue item at every setting in turn.
 void BM_GetItemEveryItemAndSetting(benchmark::State& state) {
     std::vector<std::pair<std::string, std::string>> runs;
     for (const auto& item : rules().item_data->arr())
         if (!item.code.empty())
-            for (size_t s = 0; s < 5; ++s) runs.emplace_back(item.code, std::string(orvane::ItemData::settings[s]));
+            for (size_t s = 0; s < 5; ++s)
+                runs.emplace_back(item.code, std::string(orvane::ItemData::settings[s]));
     run(state, runs);
 }
 

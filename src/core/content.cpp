@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> CATEGORY_NAMES = {"metal", "organic", "rodent", "cadaver"};
 constexpr std::array<char, 4> CATEGORY_LETTERS = {'m', 'b', 'r', 'c'};
-constexpr std::array<std::string_view, 6> TIER_NAMES = {"rough", "coarse", "1:1", "fine", "veryfine", "ultra"};
+constexpr std::array<std::string_view, 6> TIER_NAMES = {"rough", "coarse",   "1:1",
+                                                        "fine",  "veryfine", "ultra"};
 // Items per category (rows, in catalogue order) and tier (columns, rough to ultra).
 constexpr int EXPECTED_COUNTS[4][6] = {
     {11, 11, 11, 15, 9, 7},
@@ -41,8 +42,8 @@ std::vector<std::string> expected_codes() {
     for (size_t c = 0; c < CATEGORY_LETTERS.size(); ++c)
         for (int t = 0; t < 6; ++t)
             for (int n = 0; n < EXPECTED_COUNTS[c][t]; ++n)
-                codes.push_back(std::string{CATEGORY_LETTERS[c], static_cast<char>('1' + t),
-                                            static_cast<char>('a' + n)});
+                codes.push_back(
+                    std::string{CATEGORY_LETTERS[c], static_cast<char>('1' + t), static_cast<char>('a' + n)});
     return codes;
 }
 
@@ -65,8 +66,9 @@ std::optional<ContentError> read_json(const std::filesystem::path& path, const s
 }
 
 // Reads the text field `key` of a record; `allow_null` lets the placeholder's empty tier through.
-std::optional<ContentError> text_field(const eng::Value& record, std::string_view key, const std::string& file,
-                                       const std::string& entry, std::string& out, bool allow_null = false) {
+std::optional<ContentError> text_field(const eng::Value& record, std::string_view key,
+                                       const std::string& file, const std::string& entry, std::string& out,
+                                       bool allow_null = false) {
     const eng::Value* v = record.map()->find(key);
     if (!v) return fault(file, entry, "lacks the field \"" + std::string(key) + "\"");
     if (allow_null && v->is_null()) {
@@ -89,9 +91,9 @@ std::optional<ContentError> text_list(const eng::Value& v, const std::string& fi
 }
 
 // A map of item code -> positive amount whose codes are all real items.
-std::optional<ContentError> item_amounts(const eng::Value& v, const std::string& file, const std::string& entry,
-                                         const std::string& what, const std::set<std::string>& codes,
-                                         AmountList& out) {
+std::optional<ContentError> item_amounts(const eng::Value& v, const std::string& file,
+                                         const std::string& entry, const std::string& what,
+                                         const std::set<std::string>& codes, AmountList& out) {
     if (!v.is_map() || v.map()->empty()) return fault(file, entry, what + " must map item codes to amounts");
     for (const auto& [code, amount] : *v.map()) {
         if (code.empty() || !codes.count(code))
@@ -130,13 +132,15 @@ struct ContentLoader {
         const auto codes = expected_codes();
         const auto& entries = doc.map()->entries();
         if (entries.size() != CATALOGUE_SIZE)
-            return fault(file, "", "holds " + std::to_string(entries.size()) + " records, not " +
-                                       std::to_string(CATALOGUE_SIZE));
+            return fault(file, "",
+                         "holds " + std::to_string(entries.size()) + " records, not " +
+                             std::to_string(CATALOGUE_SIZE));
         for (size_t i = 0; i < entries.size(); ++i) {
             const auto& [code, record] = entries[i];
             if (code != codes[i])
-                return fault(file, code,
-                             "is out of place: position " + std::to_string(i) + " holds \"" + codes[i] + "\"");
+                return fault(
+                    file, code,
+                    "is out of place: position " + std::to_string(i) + " holds \"" + codes[i] + "\"");
             if (!record.is_map()) return fault(file, code, "must be an object");
             ItemRecord item;
             item.code = code;
@@ -154,17 +158,19 @@ struct ContentLoader {
                 order.insert(order.begin() + 3, "category2");
             }
             if (record.map()->keys() != order)
-                return fault(file, code, "fields must be exactly, in order: " + [&] {
-                    std::string s;
-                    for (const auto& k : order) s += (s.empty() ? "" : ", ") + k;
-                    return s;
-                }());
+                return fault(
+                    file, code, "fields must be exactly, in order: " + [&] {
+                        std::string s;
+                        for (const auto& k : order) s += (s.empty() ? "" : ", ") + k;
+                        return s;
+                    }());
             if (code.empty()) {
                 if (!item.category.empty() || !item.type.empty())
                     return fault(file, code, "the placeholder belongs to no category and no tier");
             } else {
-                const size_t c = static_cast<size_t>(
-                    std::find(CATEGORY_LETTERS.begin(), CATEGORY_LETTERS.end(), code[0]) - CATEGORY_LETTERS.begin());
+                const size_t c =
+                    static_cast<size_t>(std::find(CATEGORY_LETTERS.begin(), CATEGORY_LETTERS.end(), code[0]) -
+                                        CATEGORY_LETTERS.begin());
                 const size_t t = static_cast<size_t>(code[1] - '1');
                 if (item.category != CATEGORY_NAMES[c])
                     return fault(file, code, "category must be \"" + std::string(CATEGORY_NAMES[c]) + "\"");
@@ -195,8 +201,9 @@ struct ContentLoader {
             if (i >= entries.size()) return fault(file, keys[i], "is missing");
             const auto& [key, record] = entries[i];
             if (i >= keys.size() || key != keys[i])
-                return fault(file, key, i < keys.size() ? "is out of place: expected \"" + keys[i] + "\" here"
-                                                        : "is not a quest of the game");
+                return fault(file, key,
+                             i < keys.size() ? "is out of place: expected \"" + keys[i] + "\" here"
+                                             : "is not a quest of the game");
             if (!record.is_map()) return fault(file, key, "must be an object");
             QuestRecord quest;
             quest.key = key;
@@ -205,7 +212,8 @@ struct ContentLoader {
             if (auto e = item_amounts(record.get("items"), file, key, "items", codes, quest.items)) return e;
             const eng::Value rewards = record.get("rewards");
             const eng::Value reputation = rewards.get("reputation");
-            if (!rewards.is_map() || rewards.map()->size() != 1 || !reputation.is_int() || reputation.as_int() < 0)
+            if (!rewards.is_map() || rewards.map()->size() != 1 || !reputation.is_int() ||
+                reputation.as_int() < 0)
                 return fault(file, key, "rewards must be {\"reputation\": amount}");
             quest.rewards.emplace_back("reputation", reputation.as_int());
             out.quests_.push_back(std::move(quest));
@@ -285,7 +293,8 @@ std::optional<ContentError> check_dialogue_script(const eng::Value& script, cons
                 const std::string where = entry + "/" + name;
                 if (!choice->is_map()) return fault(file, where, "must be an object");
                 if (!choice->get("choice").is_text()) return fault(file, where, "needs a \"choice\" caption");
-                if (!choice->map()->has("response")) return fault(file, where, "needs its \"response\" lines");
+                if (!choice->map()->has("response"))
+                    return fault(file, where, "needs its \"response\" lines");
                 if (auto e = text_list(choice->get("response"), file, where, "response", nullptr)) return e;
                 if (!choice->get("outcome").is_text()) return fault(file, where, "needs an \"outcome\"");
             }

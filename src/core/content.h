@@ -61,8 +61,8 @@ struct ContentError {
 };
 
 // The dialogue scripts the game plays, by file name without ".json".
-inline constexpr std::string_view DIALOGUE_SCRIPTS[] = {"tutorial",         "wip",           "machine_response",
-                                                        "research_response", "hallway_tasks", "testing_zone"};
+inline constexpr std::string_view DIALOGUE_SCRIPTS[] = {
+    "tutorial", "wip", "machine_response", "research_response", "hallway_tasks", "testing_zone"};
 
 class Content {
 public:

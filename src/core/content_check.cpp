@@ -62,7 +62,8 @@ std::optional<ContentError> check_content_complete(const Content& content) {
     for (const auto& up : content.upgrades()) {
         bool blank = up.content.empty();
         for (const auto& line : up.content) blank = blank || line.empty();
-        if (blank) return unfinished("upgrades.json", up.field + "/" + up.key, "request lines missing or empty");
+        if (blank)
+            return unfinished("upgrades.json", up.field + "/" + up.key, "request lines missing or empty");
     }
     for (const auto& need : required_nodes()) {
         const std::string file = "dialogue/" + std::string(need.script) + ".json";
@@ -74,7 +75,8 @@ std::optional<ContentError> check_content_complete(const Content& content) {
             const std::string entry = std::string(need.arc) + "/" + key;
             const eng::Value* node = find_node(arc, key);
             if (!node) return ContentError{file, entry, "is missing"};
-            if (has_blank_line(node->get("content"))) return unfinished(file, entry, "lines missing or empty");
+            if (has_blank_line(node->get("content")))
+                return unfinished(file, entry, "lines missing or empty");
         }
     }
     return std::nullopt;

@@ -71,7 +71,8 @@ std::optional<ChoiceRecord> DialogueReader::slot_record(const eng::Value& node, 
     const std::string name = "choice" + std::to_string(slot);
     const eng::Value choice = node.get(name);
     if (choice.is_null()) return std::nullopt;
-    if (!choice.get("choice").is_text() || !choice.get("response").is_list() || !choice.get("outcome").is_text()) {
+    if (!choice.get("choice").is_text() || !choice.get("response").is_list() ||
+        !choice.get("outcome").is_text()) {
         eng::log_error("dialogue: slot \"" + name + "\" of \"" + init_class_ + "/" + init_key_ +
                        "\" lacks choice, response or outcome; it is not offered");
         return std::nullopt;

@@ -18,7 +18,8 @@ void run_later(const GameDataHooks& hooks, double delay, std::function<void()> f
         fn();
 }
 
-std::function<void()> notification(const GameDataHooks& hooks, std::string_view title, std::string_view text) {
+std::function<void()> notification(const GameDataHooks& hooks, std::string_view title,
+                                   std::string_view text) {
     return [notify = hooks.notify, title = std::string(title), text = std::string(text)] {
         if (notify)
             notify(title, text);
@@ -31,23 +32,32 @@ std::function<void()> notification(const GameDataHooks& hooks, std::string_view 
 
 int64_t GameData::threshold(int64_t research_level) {
     switch (research_level) {
-        case 1: return 1000;
-        case 2: return 2000;
-        case 3: return 3000;
-        default: return 0;
+        case 1:
+            return 1000;
+        case 2:
+            return 2000;
+        case 3:
+            return 3000;
+        default:
+            return 0;
     }
 }
 
 std::string_view GameData::reward(int64_t research_level) {
     switch (research_level) {
-        case 2: return "b3a";
-        case 3: return "r3a";
-        case 4: return "c3b";
-        default: return "";
+        case 2:
+            return "b3a";
+        case 3:
+            return "r3a";
+        case 4:
+            return "c3b";
+        default:
+            return "";
     }
 }
 
-GameData::GameData(Globals& globals, Save& save, ItemData& item_data, const Content& content, GameDataHooks hooks)
+GameData::GameData(Globals& globals, Save& save, ItemData& item_data, const Content& content,
+                   GameDataHooks hooks)
     : globals_(globals),
       save_(save),
       item_data_(item_data),
@@ -65,7 +75,9 @@ GameData::GameData(Globals& globals, Save& save, ItemData& item_data, const Cont
 
 GameData::~GameData() = default;
 
-int64_t GameData::get_research_level() const { return globals_.research_level(); }
+int64_t GameData::get_research_level() const {
+    return globals_.research_level();
+}
 
 void GameData::check_reputation_points() {
     // Level and reputation are read once, so one call climbs one step however large the reputation.
@@ -116,7 +128,9 @@ void GameData::disconnect_research_level_increased(int handle) {
     std::erase_if(listeners_, [handle](const auto& l) { return l.first == handle; });
 }
 
-int64_t GameData::get_upgrade_level() const { return globals_.upgrade_level(); }
+int64_t GameData::get_upgrade_level() const {
+    return globals_.upgrade_level();
+}
 
 void GameData::update_upgrade_level() {
     globals_.set_upgrade_level(globals_.upgrade_level() + 1);
@@ -138,7 +152,9 @@ void GameData::sync_upgrade_level() {
     item_data_.sync_refine_power(level);
 }
 
-void GameData::sync_refine_power() { item_data_.sync_refine_power(globals_.upgrade_level()); }
+void GameData::sync_refine_power() {
+    item_data_.sync_refine_power(globals_.upgrade_level());
+}
 
 const QuestRecord* GameData::quest(std::string_view key) const {
     for (const auto& q : quests_)

@@ -45,7 +45,8 @@ public:
     static std::string_view reward(int64_t research_level);
 
     // Takes its tables from checked content; reads and writes the record through globals, saves through save.
-    GameData(Globals& globals, Save& save, ItemData& item_data, const Content& content, GameDataHooks hooks = {});
+    GameData(Globals& globals, Save& save, ItemData& item_data, const Content& content,
+             GameDataHooks hooks = {});
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;

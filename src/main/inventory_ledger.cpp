@@ -33,7 +33,8 @@ void add_item(eng::ValueMap& item_list, std::string_view key, int64_t amount) {
         }
         return;
     }
-    if (amount > 0) item_list.set(key, eng::Value::map_of({{"item_code", std::string(key)}, {"amount", amount}}));
+    if (amount > 0)
+        item_list.set(key, eng::Value::map_of({{"item_code", std::string(key)}, {"amount", amount}}));
 }
 
 int64_t get_amounts(const eng::ValueMap& item_list) {
@@ -73,7 +74,8 @@ std::optional<eng::Value> get_item_info(const eng::ValueMap& item_list, const It
 std::vector<std::string> categories_kept_stocked(int64_t research_level) {
     std::vector<std::string> out;
     if (research_level < 1 || research_level > static_cast<int64_t>(ItemData::categories.size())) return out;
-    for (int64_t i = 0; i < research_level; ++i) out.emplace_back(ItemData::categories[static_cast<size_t>(i)]);
+    for (int64_t i = 0; i < research_level; ++i)
+        out.emplace_back(ItemData::categories[static_cast<size_t>(i)]);
     return out;
 }
 

@@ -25,7 +25,8 @@ std::optional<ContentError> ItemCalculator::check_tables(const ItemData& item_da
             const auto have = static_cast<int>(item_data.codes_of(category, tier).size());
             if (have != items_type_size_dict[c][t])
                 return ContentError{"items.json", std::string(category) + "/" + std::string(tier),
-                                    "holds " + std::to_string(have) + " items where the refining rules expect " +
+                                    "holds " + std::to_string(have) +
+                                        " items where the refining rules expect " +
                                         std::to_string(items_type_size_dict[c][t])};
         }
     }
@@ -37,9 +38,12 @@ ItemCalculator::ItemCalculator(const ItemData& item_data, const Globals& globals
 
 int ItemCalculator::output_tier(int intake_tier, int setting) const {
     switch (setting) {
-        case ROUGH: return ROUGH;
-        case COARSE: return COARSE;
-        case ONE: return intake_tier;
+        case ROUGH:
+            return ROUGH;
+        case COARSE:
+            return COARSE;
+        case ONE:
+            return intake_tier;
         case FINE:
             if (intake_tier == ROUGH) return globals_.improved_rough_to_fine_conversion() ? FINE : ONE;
             return FINE;
@@ -47,7 +51,8 @@ int ItemCalculator::output_tier(int intake_tier, int setting) const {
             if (intake_tier == ROUGH) return FINE;
             if (intake_tier == VERYFINE) return ULTRA;
             return VERYFINE;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
@@ -65,7 +70,8 @@ int ItemCalculator::memory_capacity(int category, int tier) {
     return std::max(0, items_type_size_dict[category][tier] - MEMORY_MARGIN);
 }
 
-const std::vector<std::string>& ItemCalculator::last_items(std::string_view category, std::string_view tier) const {
+const std::vector<std::string>& ItemCalculator::last_items(std::string_view category,
+                                                           std::string_view tier) const {
     static const std::vector<std::string> none;
     const int c = ItemData::category_index(category);
     const int t = ItemData::tier_index(tier);
@@ -134,7 +140,8 @@ std::vector<OutputLine> ItemCalculator::get_item(std::string_view intake_code, s
     // Candidates are the category's codes of a tier in catalogue order, the intake itself left out.
     auto without_intake = [&](int tier) {
         std::vector<std::string> list;
-        for (const auto& code : item_data_.codes_of(intake->category, ItemData::settings[static_cast<size_t>(tier)]))
+        for (const auto& code :
+             item_data_.codes_of(intake->category, ItemData::settings[static_cast<size_t>(tier)]))
             if (code != intake_code) list.push_back(code);
         return list;
     };

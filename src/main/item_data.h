@@ -32,7 +32,8 @@ public:
     static constexpr std::string_view testicon = "art/items/icons/testicon.svg";
 
     // The six tiers by rank, "rough" at 0 to "ultra" at 5; the dashboard offers indices 0 to 4.
-    static constexpr std::array<std::string_view, 6> settings = {ROUGH, COARSE, ONE, FINE, VERYFINE, ULTRAFINE};
+    static constexpr std::array<std::string_view, 6> settings = {ROUGH, COARSE,   ONE,
+                                                                 FINE,  VERYFINE, ULTRAFINE};
     // The four categories in the order research opens them.
     static constexpr std::array<std::string_view, 4> categories = {METAL, BIO, RODENT, CADAVER};
 

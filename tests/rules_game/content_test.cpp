@@ -43,7 +43,9 @@ struct DataCopy {
     }
 };
 
-Value node(std::initializer_list<Value> lines) { return Value::map_of({{"content", Value::list_of(lines)}}); }
+Value node(std::initializer_list<Value> lines) {
+    return Value::map_of({{"content", Value::list_of(lines)}});
+}
 
 // Every piece of writing filled in, and the six scripts the game plays.
 void finish_writing(const DataCopy& data) {
@@ -72,11 +74,12 @@ void finish_writing(const DataCopy& data) {
                Value::map_of({{"response", Value::map_of({{"default", node({"Nothing to do."})}})}}));
     data.write("dialogue/research_response.json",
                Value::map_of({{"response", Value::map_of({{"default", node({"Thanks."})},
-                                                           {"current_end", node({"All done."})}})}}));
+                                                          {"current_end", node({"All done."})}})}}));
     data.write("dialogue/hallway_tasks.json",
                Value::map_of({{"tasks", Value::map_of({{"default", node({"No more tasks."})}})}}));
     Value intro = node({"Hm."});
-    intro["choice1"] = Value::map_of({{"choice", ""}, {"response", Value::list_of({""})}, {"outcome", "end"}});
+    intro["choice1"] =
+        Value::map_of({{"choice", ""}, {"response", Value::list_of({""})}, {"outcome", "end"}});
     data.write("dialogue/testing_zone.json", Value::map_of({{"wip", Value::map_of({{"intro||v1", intro}})},
                                                             {"m3f", Value::map_of({{"intro||v1", intro}})}}));
 }
@@ -123,25 +126,32 @@ TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
               }),
          "items.json", "m1b"},
         {"record missing", edit("items.json", [](Value& v) { v.map()->erase("c5k"); }), "items.json", ""},
-        {"wrong tier", edit("items.json", [](Value& v) { v["m1a"]["type"] = "coarse"; }), "items.json", "m1a"},
-        {"wrong category", edit("items.json", [](Value& v) { v["b2a"]["category"] = "rodent"; }), "items.json",
-         "b2a"},
+        {"wrong tier", edit("items.json", [](Value& v) { v["m1a"]["type"] = "coarse"; }), "items.json",
+         "m1a"},
+        {"wrong category", edit("items.json", [](Value& v) { v["b2a"]["category"] = "rodent"; }),
+         "items.json", "b2a"},
         {"m6g without category2", edit("items.json", [](Value& v) { v["m6g"].map()->erase("category2"); }),
          "items.json", "m6g"},
         {"title not text", edit("items.json", [](Value& v) { v["r1a"]["title"] = 5; }), "items.json", "r1a"},
-        {"duplicate key", [](const DataCopy& d) { d.write_text("items.json", R"({"": {}, "": {}})"); }, "items.json",
-         ""},
+        {"duplicate key", [](const DataCopy& d) { d.write_text("items.json", R"({"": {}, "": {}})"); },
+         "items.json", ""},
         {"not JSON", [](const DataCopy& d) { d.write_text("quests.json", "{\"01\": "); }, "quests.json", ""},
-        {"file missing", [](const DataCopy& d) { fs::remove(d.dir.path / "upgrades.json"); }, "upgrades.json", ""},
-        {"quest names no item", edit("quests.json", [](Value& v) { v["q3"]["items"] = Value::map_of({{"m9z", 1}}); }),
+        {"file missing", [](const DataCopy& d) { fs::remove(d.dir.path / "upgrades.json"); }, "upgrades.json",
+         ""},
+        {"quest names no item",
+         edit("quests.json",
+              [](Value& v) {
+                  v["q3"]["items"] = Value::map_of({{"m9z", 1}});
+              }),
          "quests.json", "q3"},
-        {"quest amount zero", edit("quests.json", [](Value& v) { v["q7"]["items"]["m6c"] = 0; }), "quests.json", "q7"},
+        {"quest amount zero", edit("quests.json", [](Value& v) { v["q7"]["items"]["m6c"] = 0; }),
+         "quests.json", "q7"},
         {"quest missing", edit("quests.json", [](Value& v) { v.map()->erase("q40"); }), "quests.json", "q40"},
         {"upgrade names no item",
          edit("upgrades.json", [](Value& v) { v["energy"]["u4"]["required"]["zzz"] = 1; }), "upgrades.json",
          "energy/u4"},
-        {"upgrade missing", edit("upgrades.json", [](Value& v) { v["outputs"].map()->erase("u7"); }), "upgrades.json",
-         "u7"},
+        {"upgrade missing", edit("upgrades.json", [](Value& v) { v["outputs"].map()->erase("u7"); }),
+         "upgrades.json", "u7"},
         {"upgrade node without content",
          edit("upgrades.json", [](Value& v) { v["power"]["u2"].map()->erase("content"); }), "upgrades.json",
          "power/u2"},
@@ -182,13 +192,15 @@ TEST(Content, UnfinishedWritingStopsTheGameButNotTheRules) {
         std::string file, entry;
     };
     const Case cases[] = {
-        {"item without title", [](const DataCopy& d) { d.edit("items.json", [](Value& v) { v["b2c"]["title"] = ""; }); },
+        {"item without title",
+         [](const DataCopy& d) { d.edit("items.json", [](Value& v) { v["b2c"]["title"] = ""; }); },
          "items.json", "b2c"},
         {"item without description",
-         [](const DataCopy& d) { d.edit("items.json", [](Value& v) { v["c5k"]["desc"] = ""; }); }, "items.json", "c5k"},
+         [](const DataCopy& d) { d.edit("items.json", [](Value& v) { v["c5k"]["desc"] = ""; }); },
+         "items.json", "c5k"},
         {"quest without description",
-         [](const DataCopy& d) { d.edit("quests.json", [](Value& v) { v["q12"]["desc"] = ""; }); }, "quests.json",
-         "q12"},
+         [](const DataCopy& d) { d.edit("quests.json", [](Value& v) { v["q12"]["desc"] = ""; }); },
+         "quests.json", "q12"},
         {"upgrade without lines",
          [](const DataCopy& d) {
              d.edit("upgrades.json", [](Value& v) { v["power"]["u8"]["content"] = Value::new_list(); });
@@ -197,7 +209,9 @@ TEST(Content, UnfinishedWritingStopsTheGameButNotTheRules) {
         {"script missing", [](const DataCopy& d) { fs::remove(d.dir.path / "dialogue/tutorial.json"); },
          "dialogue/tutorial.json", ""},
         {"tutorial step missing",
-         [](const DataCopy& d) { d.edit("dialogue/tutorial.json", [](Value& v) { v["tuto"].map()->erase("t7"); }); },
+         [](const DataCopy& d) {
+             d.edit("dialogue/tutorial.json", [](Value& v) { v["tuto"].map()->erase("t7"); });
+         },
          "dialogue/tutorial.json", "tuto/t7"},
         {"blank line",
          [](const DataCopy& d) {

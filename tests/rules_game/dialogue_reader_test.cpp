@@ -7,7 +7,9 @@ using orvane::DialogueReader;
 
 namespace {
 
-Value node(std::initializer_list<Value> lines) { return Value::map_of({{"content", Value::list_of(lines)}}); }
+Value node(std::initializer_list<Value> lines) {
+    return Value::map_of({{"content", Value::list_of(lines)}});
+}
 
 Value slot(const char* caption, const char* outcome) {
     return Value::map_of({{"choice", caption}, {"response", Value::list_of({"ok"})}, {"outcome", outcome}});
@@ -23,9 +25,8 @@ struct Reader {
 TEST(DialogueReader, PlainKeysBecomeTheirFirstVariant) {
     Reader r;
     Value both = node({"written plainly"});
-    const Value script = Value::map_of({{"arc", Value::map_of({{"x||v1", node({"written as v1"})},
-                                                                {"x", both},
-                                                                {"y", node({"why"})}})}});
+    const Value script = Value::map_of(
+        {{"arc", Value::map_of({{"x||v1", node({"written as v1"})}, {"x", both}, {"y", node({"why"})}})}});
     r.reader.init_pre(script);
     EXPECT_EQ(r.reader.story().get("arc").map()->keys(), (std::vector<std::string>{"x||v1", "y||v1"}));
     r.reader.init_read("arc", "x");
@@ -43,7 +44,8 @@ TEST(DialogueReader, PlainKeysBecomeTheirFirstVariant) {
 
 TEST(DialogueReader, VariantsAreDrawnAfreshOnEveryEntry) {
     Reader r;
-    r.reader.init_pre(Value::map_of({{"arc", Value::map_of({{"x||v1", node({"one"})}, {"x||v2", node({"two"})}})}}));
+    r.reader.init_pre(
+        Value::map_of({{"arc", Value::map_of({{"x||v1", node({"one"})}, {"x||v2", node({"two"})}})}}));
     int first = 0;
     const int entries = 2000;
     for (int i = 0; i < entries; ++i) {
@@ -81,12 +83,19 @@ TEST(DialogueReader, ChoicesHonourGapsEmptyCaptionsAndTheFiveSlots) {
         return n;
     };
     const Case cases[] = {
-        {"slots 1 and 3", with({{"choice1", slot("a", "p")}, {"choice3", slot("c", "q")}}), {"choice1", "choice3"},
+        {"slots 1 and 3",
+         with({{"choice1", slot("a", "p")}, {"choice3", slot("c", "q")}}),
+         {"choice1", "choice3"},
          "$choices"},
-        {"visible choice beats outcome", with({{"choice2", slot("b", "p")}, {"outcome", "next"}}), {"choice2"},
+        {"visible choice beats outcome",
+         with({{"choice2", slot("b", "p")}, {"outcome", "next"}}),
+         {"choice2"},
          "$choices"},
         {"empty caption is invisible", with({{"choice1", slot("", "end")}}), {}, std::nullopt},
-        {"empty caption falls to outcome", with({{"choice1", slot("", "end")}, {"outcome", "next"}}), {}, "next"},
+        {"empty caption falls to outcome",
+         with({{"choice1", slot("", "end")}, {"outcome", "next"}}),
+         {},
+         "next"},
         {"slot 6 is never looked at", with({{"choice6", slot("f", "p")}}), {}, std::nullopt},
         {"no choices, no outcome", with({}), {}, std::nullopt},
     };
@@ -101,8 +110,9 @@ TEST(DialogueReader, ChoicesHonourGapsEmptyCaptionsAndTheFiveSlots) {
     }
 
     Reader r;
-    r.reader.init_pre(Value::map_of({{"arc", Value::map_of({{"n", with({{"choice1", slot("", "end")},
-                                                                         {"choice3", slot("go", "t2")}})}})}}));
+    r.reader.init_pre(Value::map_of(
+        {{"arc",
+          Value::map_of({{"n", with({{"choice1", slot("", "end")}, {"choice3", slot("go", "t2")}})}})}}));
     r.reader.init_read("arc", "n");
     const auto hidden = r.reader.get_choice_content(1);
     ASSERT_TRUE(hidden);

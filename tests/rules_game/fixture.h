@@ -19,7 +19,9 @@
 
 namespace rules_test {
 
-inline std::filesystem::path data_dir() { return std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data"; }
+inline std::filesystem::path data_dir() {
+    return std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data";
+}
 
 // The shipped content, facts only (prose may still be unwritten).
 inline const orvane::Content& shipped_content() {
@@ -51,7 +53,9 @@ struct FakeScheduler {
     int next_seq = 0;
     std::vector<std::tuple<double, int, std::function<void()>>> waits;
 
-    void schedule(double delay, std::function<void()> fn) { waits.emplace_back(now + delay, next_seq++, std::move(fn)); }
+    void schedule(double delay, std::function<void()> fn) {
+        waits.emplace_back(now + delay, next_seq++, std::move(fn));
+    }
 
     void advance(double seconds) {
         const double end = now + seconds;

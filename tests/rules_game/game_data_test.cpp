@@ -11,11 +11,12 @@ struct Progress : rules_test::Game {
     rules_test::FakeScheduler clock;
     std::vector<std::pair<double, std::string>> shown;  // (time, title: text)
     GameData game_data{globals, save, item_data, rules_test::shipped_content(),
-                       orvane::GameDataHooks{
-                           [this](double delay, std::function<void()> fn) { clock.schedule(delay, std::move(fn)); },
-                           [this](const std::string& title, const std::string& text) {
-                               shown.emplace_back(clock.now, title + ": " + text);
-                           }}};
+                       orvane::GameDataHooks{[this](double delay, std::function<void()> fn) {
+                                                 clock.schedule(delay, std::move(fn));
+                                             },
+                                             [this](const std::string& title, const std::string& text) {
+                                                 shown.emplace_back(clock.now, title + ": " + text);
+                                             }}};
 
     // The record as the save file holds it now.
     Value saved_record() {
@@ -38,7 +39,7 @@ TEST(GameData, ReputationThresholdsRaiseOneLevelPerCheck) {
     struct Case {
         int64_t level, reputation, after;
     };
-    const Case cases[] = {{1, 999, 1}, {1, 1000, 2}, {2, 1999, 2}, {2, 2000, 3},
+    const Case cases[] = {{1, 999, 1},  {1, 1000, 2}, {2, 1999, 2},  {2, 2000, 3},
                           {3, 3000, 4}, {1, 3000, 2}, {4, 100000, 4}};
     for (const Case& c : cases) {
         Progress p;

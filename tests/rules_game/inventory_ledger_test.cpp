@@ -85,8 +85,8 @@ TEST(InventoryLedger, ViewRecordIsACopyTakenAtTheTimeOfTheCall) {
     Value list = ledger({{"m3f", 2}});
     const auto view = get_item_info(*list.map(), game.item_data, "m3f");
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->map()->keys(), (std::vector<std::string>{"title", "desc", "category", "type", "img", "icon",
-                                                             "item_code", "amount", "item_id"}));
+    EXPECT_EQ(view->map()->keys(), (std::vector<std::string>{"title", "desc", "category", "type", "img",
+                                                             "icon", "item_code", "amount", "item_id"}));
     EXPECT_EQ(view->get("type").as_text(), "1:1");
     EXPECT_EQ(view->get("item_id").as_text(), "m3f");
     add_item(*list.map(), "m3f", 5);
@@ -109,7 +109,8 @@ TEST(InventoryLedger, StarterGrantKeepsTheOpenCategoriesStocked) {
     EXPECT_EQ(append_items(game.item_data, "metal").size(), 11u);
 
     Value list = ledger({{"m5a", 1}});
-    EXPECT_EQ(missing_categories(*list.map(), game.item_data, 3), (std::vector<std::string>{"organic", "rodent"}));
+    EXPECT_EQ(missing_categories(*list.map(), game.item_data, 3),
+              (std::vector<std::string>{"organic", "rodent"}));
     EXPECT_TRUE(missing_categories(*Value::new_map().map(), game.item_data, 0).empty());
 
     eng::Random random(7);

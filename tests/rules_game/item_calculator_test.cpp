@@ -126,6 +126,10 @@ TEST(ItemCalculator, MemoryHoldsTierSizeMinusThreeDropsTheOldestAndIsNeverDrawn)
     Calc t;
     const std::vector<std::string> rough = t.item_data.codes_of("metal", "rough");  // 11 codes
     ASSERT_EQ(ItemCalculator::memory_capacity(0, 0), 8);
+    EXPECT_EQ(ItemCalculator::memory_capacity(0, 5), 4);  // metal ultra
+    EXPECT_EQ(ItemCalculator::memory_capacity(2, 1), 4);  // rodent coarse
+    EXPECT_EQ(ItemCalculator::memory_capacity(3, 4), 8);  // cadaver veryfine
+    EXPECT_EQ(ItemCalculator::memory_capacity(1, 5), 0);  // organic has no ultra
     for (int i = 0; i < 9; ++i) t.calc.append_last_item(rough[static_cast<size_t>(i)]);
     const auto& memory = t.calc.last_items("metal", "rough");
     EXPECT_EQ(memory, std::vector<std::string>(rough.begin() + 1, rough.begin() + 9));

@@ -30,12 +30,14 @@ TEST(ItemData, CatalogueLookupsAndPlaceholder) {
 
 TEST(ItemData, CountsPerCategoryAndTierMatchTheCodeTable) {
     const ItemData data(rules_test::shipped_content());
-    const int expected[4][6] = {{11, 11, 11, 15, 9, 7}, {10, 8, 10, 11, 11, 0}, {10, 7, 9, 8, 8, 0}, {9, 8, 10, 8, 11, 0}};
+    const int expected[4][6] = {
+        {11, 11, 11, 15, 9, 7}, {10, 8, 10, 11, 11, 0}, {10, 7, 9, 8, 8, 0}, {9, 8, 10, 8, 11, 0}};
     size_t total = 0;
     for (size_t c = 0; c < 4; ++c)
         for (size_t t = 0; t < 6; ++t) {
             const auto& codes = data.codes_of(ItemData::categories[c], ItemData::settings[t]);
-            EXPECT_EQ(static_cast<int>(codes.size()), expected[c][t]) << ItemData::categories[c] << "/" << ItemData::settings[t];
+            EXPECT_EQ(static_cast<int>(codes.size()), expected[c][t])
+                << ItemData::categories[c] << "/" << ItemData::settings[t];
             total += codes.size();
         }
     EXPECT_EQ(total, 202u);  // the placeholder is in no category and no tier
