@@ -13,6 +13,8 @@ namespace orvane {
 Save::Save(Globals& globals, std::filesystem::path data_dir, Clock clock)
     : globals_(globals), data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
     globals_.attach_save(this);
+    if (int n = eng::remove_stale_temporaries(data_dir_); n > 0)
+        eng::log_info("removed " + std::to_string(n) + " unfinished record file(s) from " + data_dir_.string());
 }
 
 Save::~Save() { globals_.attach_save(nullptr); }
