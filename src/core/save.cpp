@@ -13,6 +13,8 @@ namespace orvane {
 Save::Save(Globals& globals, std::filesystem::path data_dir, Clock clock)
     : globals_(globals), data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
     globals_.attach_save(this);
+    if (int n = eng::remove_stale_temporaries(data_dir_); n > 0)
+        eng::log_info("removed " + std::to_string(n) + " unfinished record file(s) from " + data_dir_.string());
 }
 
 Save::~Save() { globals_.attach_save(nullptr); }
@@ -66,15 +68,30 @@ bool Save::update_save(bool reset) {
     return _game_save(save_name, record);
 }
 
-bool Save::continue_save() {
-    eng::Value loaded = _game_load(save_name);
-    eng::Value record = loaded.get("game_data");
+std::optional<eng::Value> Save::record_from_bytes(std::span<const uint8_t> bytes, std::string* error) {
+    auto value = eng::from_cbor(bytes, error);
+    if (!value) return std::nullopt;
+    eng::Value record = value->get("game_data");
     if (!record.is_map()) {
-        if (!loaded.is_null()) eng::log_warning("save file " + get_save_path() + " holds no game state record");
-        return false;
+        if (error) *error = "no game state record in it";
+        return std::nullopt;
     }
     check_game_record(record);
-    globals_.replace_data(record);
+    return record;
+}
+
+bool Save::continue_save() {
+    const std::filesystem::path path = record_path(save_name);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    std::string why;
+    auto bytes = eng::read_file_capped(path, eng::MAX_DECODE_BYTES, &why);
+    std::optional<eng::Value> record = bytes ? record_from_bytes(*bytes, &why) : std::nullopt;
+    if (!record) {
+        eng::log_warning("could not load the saved game " + path.string() + ": " + why);
+        return false;
+    }
+    globals_.replace_data(*record);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,10 @@ public:
     std::string timestamp() const;
     // The same stamp for a given time.
     static std::string timestamp_of(std::chrono::system_clock::time_point when);
+
+    // The game state record held by the bytes of a save file, checked key by key; empty when the
+    // bytes do not decode to a map with a "game_data" map. Used by continue_save.
+    static std::optional<eng::Value> record_from_bytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
     // The data directory.
     const std::filesystem::path& data_dir() const { return data_dir_; }

@@ -95,6 +95,20 @@ bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_
     return true;
 }
 
+int remove_stale_temporaries(const std::filesystem::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        const size_t mark = name.rfind(".tmp-");
+        // Only names write_file_atomic makes: "." + file name + ".tmp-" + six characters.
+        if (name.size() < 8 || name[0] != '.' || mark == std::string::npos || mark + 11 != name.size()) continue;
+        std::error_code rm;
+        if (e.is_regular_file(rm) && std::filesystem::remove(e.path(), rm)) ++removed;
+    }
+    return removed;
+}
+
 std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path& path, size_t max_bytes,
                                                      std::string* error) {
     // O_NONBLOCK keeps a FIFO planted under the file's name from blocking the game.

@@ -22,6 +22,10 @@ bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_
 std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path& path, size_t max_bytes,
                                                      std::string* error = nullptr);
 
+// Removes the temporary files that write_file_atomic leaves behind when the program is killed in
+// the middle of a write. Returns how many were removed.
+int remove_stale_temporaries(const std::filesystem::path& dir);
+
 // Test seam: the write(2) used by write_file_atomic. nullptr restores the real one.
 using WriteSyscall = ssize_t (*)(int fd, const void* buf, size_t count);
 void set_write_syscall_for_testing(WriteSyscall fn);
