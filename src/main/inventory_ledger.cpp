@@ -1,5 +1,7 @@
 #include "main/inventory_ledger.h"
 
+#include <cstdint>
+
 #include "engine/log.h"
 #include "main/item_data.h"
 
@@ -17,13 +19,20 @@ const ItemRecord* entry_item(const ItemData& item_data, const std::string& key, 
     return item;
 }
 
+// Amounts come from saves a player may have edited; a sum past the int64 range stops at its edge.
+int64_t saturating_add(int64_t a, int64_t b) {
+    int64_t out = 0;
+    if (!__builtin_add_overflow(a, b, &out)) return out;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
 }  // namespace
 
 void add_item(eng::ValueMap& item_list, std::string_view key, int64_t amount) {
     if (eng::Value* entry = item_list.find(key)) {
         // A hand-edited entry that is not a record counts as holding none.
         const int64_t held = entry->is_map() ? entry->get("amount").as_int(0) : 0;
-        const int64_t now = held + amount;
+        const int64_t now = saturating_add(held, amount);
         if (now <= 0) {
             item_list.erase(key);
         } else if (entry->is_map()) {
@@ -39,7 +48,7 @@ void add_item(eng::ValueMap& item_list, std::string_view key, int64_t amount) {
 
 int64_t get_amounts(const eng::ValueMap& item_list) {
     int64_t total = 0;
-    for (const auto& [key, entry] : item_list) total += entry.get("amount").as_int(0);
+    for (const auto& [key, entry] : item_list) total = saturating_add(total, entry.get("amount").as_int(0));
     return total;
 }
 

@@ -78,6 +78,11 @@ TEST(InventoryLedger, AmountsAndCategoriesCopeWithZeroEntriesAndStrangeKeys) {
     EXPECT_FALSE(log.lines.empty());
     add_item(*list.map(), "x", 2);
     EXPECT_EQ(list.get("x"), Value::map_of({{"item_code", "x"}, {"amount", 2}}));
+    // Edited amounts at the edge of the range neither wrap nor go negative.
+    list["m1a"] = Value::map_of({{"item_code", "m1a"}, {"amount", INT64_MAX}});
+    add_item(*list.map(), "m1a", 5);
+    EXPECT_EQ(list.get("m1a").get("amount").as_int(), INT64_MAX);
+    EXPECT_EQ(get_amounts(*list.map()), INT64_MAX);
 }
 
 TEST(InventoryLedger, ViewRecordIsACopyTakenAtTheTimeOfTheCall) {
