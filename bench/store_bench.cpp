@@ -2,11 +2,11 @@
 // (budgets 5 ms and 2 ms), plus the encode and decode steps alone.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "core/globals.h"
 #include "core/save.h"
@@ -55,7 +55,8 @@ eng::Value completed_record(orvane::Globals& g) {
         g.active_quests()[key] = q;
         g.completed_quests().list()->push_back(key);
     }
-    for (const char* s : {"rough", "coarse", "1:1", "fine", "veryfine"}) g.misc_discovered().list()->push_back(s);
+    for (const char* s : {"rough", "coarse", "1:1", "fine", "veryfine"})
+        g.misc_discovered().list()->push_back(s);
     return g.game_data;
 }
 
@@ -103,7 +104,8 @@ BENCHMARK(BM_save_read_completed_game)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_encode_completed_game(benchmark::State& state) {
     Store& s = store();
-    const eng::Value record = eng::Value::map_of({{"game_data", s.globals.game_data}, {"time", s.save.timestamp()}});
+    const eng::Value record =
+        eng::Value::map_of({{"game_data", s.globals.game_data}, {"time", s.save.timestamp()}});
     for (auto _ : state) benchmark::DoNotOptimize(eng::to_cbor(record));
 }
 BENCHMARK(BM_encode_completed_game)->Unit(benchmark::kMicrosecond);

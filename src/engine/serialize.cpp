@@ -130,8 +130,12 @@ public:
     bool write(const Value& v, int depth) {
         if (out_.size() > MAX_DECODE_BYTES) return fail("value larger than the size cap");
         switch (v.type()) {
-            case Value::Type::null: out_.push_back(0xF6); return true;
-            case Value::Type::boolean: out_.push_back(v.as_bool() ? 0xF5 : 0xF4); return true;
+            case Value::Type::null:
+                out_.push_back(0xF6);
+                return true;
+            case Value::Type::boolean:
+                out_.push_back(v.as_bool() ? 0xF5 : 0xF4);
+                return true;
             case Value::Type::integer: {
                 const int64_t i = v.as_int();
                 if (i >= 0) {
@@ -150,7 +154,8 @@ public:
                 for (int s = 56; s >= 0; s -= 8) out_.push_back(static_cast<uint8_t>(bits >> s));
                 return true;
             }
-            case Value::Type::text: return text(v.as_text());
+            case Value::Type::text:
+                return text(v.as_text());
             case Value::Type::list: {
                 if (depth >= MAX_DECODE_DEPTH) return fail("nesting too deep");
                 const ValueList& l = *v.list();
@@ -215,9 +220,15 @@ public:
         // Shared containers may repeat; count every node so a value cannot blow up on the way out.
         if (++nodes_ > MAX_DECODE_BYTES) return fail("value larger than the size cap");
         switch (v.type()) {
-            case Value::Type::null: out = nullptr; return true;
-            case Value::Type::boolean: out = v.as_bool(); return true;
-            case Value::Type::integer: out = v.as_int(); return true;
+            case Value::Type::null:
+                out = nullptr;
+                return true;
+            case Value::Type::boolean:
+                out = v.as_bool();
+                return true;
+            case Value::Type::integer:
+                out = v.as_int();
+                return true;
             case Value::Type::real:
                 if (!std::isfinite(v.as_real())) return fail("NaN or infinite number");
                 out = v.as_real();
@@ -272,10 +283,10 @@ std::optional<Value> parse(Input first, Input last, size_t size, bool cbor, std:
     ValueBuilder builder(cbor, size);
     bool ok = false;
     try {
-        ok = nlohmann::json::sax_parse(first, last, &builder,
-                                       cbor ? nlohmann::json::input_format_t::cbor
-                                            : nlohmann::json::input_format_t::json,
-                                       /*strict=*/true);
+        ok = nlohmann::json::sax_parse(
+            first, last, &builder,
+            cbor ? nlohmann::json::input_format_t::cbor : nlohmann::json::input_format_t::json,
+            /*strict=*/true);
     } catch (const std::exception& e) {
         set_error(error, e.what());
         return std::nullopt;
@@ -354,7 +365,7 @@ bool is_valid_utf8(std::string_view s) {
             cp = (cp << 6) | (p[i] & 0x3F);
         }
         if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)) return false;  // overlong
-        if (cp >= 0xD800 && cp <= 0xDFFF) return false;                                 // surrogate
+        if (cp >= 0xD800 && cp <= 0xDFFF) return false;                                // surrogate
         if (cp > 0x10FFFF) return false;
         p += extra + 1;
     }

@@ -1,12 +1,12 @@
 #pragma once
 // The per-user data directory and the file operations every record file and screenshot goes through.
+#include <sys/types.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace eng {

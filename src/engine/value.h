@@ -123,11 +123,23 @@ private:
 };
 
 // ValueMap's inline members need the complete Value (clang instantiates them at the class's end).
-inline size_t ValueMap::size() const { return entries_.size(); }
-inline bool ValueMap::empty() const { return entries_.empty(); }
-inline std::vector<ValueMap::Entry>::iterator ValueMap::begin() { return entries_.begin(); }
-inline std::vector<ValueMap::Entry>::iterator ValueMap::end() { return entries_.end(); }
-inline std::vector<ValueMap::Entry>::const_iterator ValueMap::begin() const { return entries_.begin(); }
-inline std::vector<ValueMap::Entry>::const_iterator ValueMap::end() const { return entries_.end(); }
+inline size_t ValueMap::size() const {
+    return entries_.size();
+}
+inline bool ValueMap::empty() const {
+    return entries_.empty();
+}
+inline std::vector<ValueMap::Entry>::iterator ValueMap::begin() {
+    return entries_.begin();
+}
+inline std::vector<ValueMap::Entry>::iterator ValueMap::end() {
+    return entries_.end();
+}
+inline std::vector<ValueMap::Entry>::const_iterator ValueMap::begin() const {
+    return entries_.begin();
+}
+inline std::vector<ValueMap::Entry>::const_iterator ValueMap::end() const {
+    return entries_.end();
+}
 
 }  // namespace eng

@@ -1,15 +1,15 @@
 // Saves that cannot be written, and saves interrupted by the process being killed.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <random>
 
 #include "engine/serialize.h"
 #include "engine/user_dir.h"
@@ -58,10 +58,12 @@ void expect_failed_save_keeps_old(StoreFixture& f, const std::vector<uint8_t>& o
 
 // Runs body in a child with a private mount namespace and a small tmpfs at dir. The child's exit
 // status is the number of failed expectations; 77 means mounting is not allowed here.
-int in_private_tmpfs(const std::filesystem::path& dir, const char* options, void (*body)(const std::filesystem::path&)) {
+int in_private_tmpfs(const std::filesystem::path& dir, const char* options,
+                     void (*body)(const std::filesystem::path&)) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options) != 0)
             ::_exit(77);
         body(dir);
@@ -96,7 +98,8 @@ void read_only_body(const std::filesystem::path& dir) {
     StoreFixture f(dir);
     ASSERT_TRUE(f.save.update_save());
     const auto old_bytes = read_bytes(dir / "save_data.dat");
-    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
     grow(f.globals, 5);
     expect_failed_save_keeps_old(f, old_bytes);
 }
@@ -126,7 +129,8 @@ TEST(SaveFailure, ReadOnlyFolderKeepsTheOldSave) {
         StoreFixture f;
         ASSERT_TRUE(f.save.update_save());
         const auto old_bytes = read_bytes(f.data_dir / "save_data.dat");
-        std::filesystem::permissions(f.data_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(f.data_dir,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         expect_failed_save_keeps_old(f, old_bytes);
         return;
     }
@@ -211,8 +215,7 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
         const bool ok = gen == last_done || gen == last_done + 1 || (last_done == -1 && gen >= 0);
         ASSERT_TRUE(ok) << "round " << round << ": generation " << gen << " after " << last_done;
         ASSERT_EQ(stored.get("game_data"), generation_record(gen)) << "round " << round;
-        if (file_names(f.data_dir).size() > 1)
-            ++mid_write_kills;
+        if (file_names(f.data_dir).size() > 1) ++mid_write_kills;
     }
     eng::set_log_print_level(eng::LogLevel::info);
     // Some kills landed in the middle of a write (a temporary file was left); the next start

@@ -10,19 +10,20 @@ using eng::Value;
 namespace {
 
 Value sample() {
-    return Value::map_of({{"z_first", 1},
-                          {"a_second", 1.0},
-                          {"neg", int64_t{-5}},
-                          {"min", std::numeric_limits<int64_t>::min()},
-                          {"max", std::numeric_limits<int64_t>::max()},
-                          {"real", 451.25},
-                          {"tiny", 1e-300},
-                          {"text", "caf\xC3\xA9 \xE2\x9A\x99"},
-                          {"empty_text", ""},
-                          {"flags", Value::list_of({true, false, nullptr})},
-                          {"empty_list", Value::new_list()},
-                          {"empty_map", Value::new_map()},
-                          {"nested", Value::map_of({{"b", Value::list_of({1, 2.5, "x"})}, {"a", Value::new_map()}})}});
+    return Value::map_of(
+        {{"z_first", 1},
+         {"a_second", 1.0},
+         {"neg", int64_t{-5}},
+         {"min", std::numeric_limits<int64_t>::min()},
+         {"max", std::numeric_limits<int64_t>::max()},
+         {"real", 451.25},
+         {"tiny", 1e-300},
+         {"text", "caf\xC3\xA9 \xE2\x9A\x99"},
+         {"empty_text", ""},
+         {"flags", Value::list_of({true, false, nullptr})},
+         {"empty_list", Value::new_list()},
+         {"empty_map", Value::new_map()},
+         {"nested", Value::map_of({{"b", Value::list_of({1, 2.5, "x"})}, {"a", Value::new_map()}})}});
 }
 
 std::vector<uint8_t> nested_cbor(size_t depth) {
@@ -31,7 +32,9 @@ std::vector<uint8_t> nested_cbor(size_t depth) {
     return b;
 }
 
-std::string nested_json(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string nested_json(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 Value nested_value(int depth) {
     Value v = nullptr;
