@@ -190,6 +190,7 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
     for (int round = 0; round < 200; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
+        const size_t files_before = file_names(f.data_dir).size();
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -215,7 +216,7 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
         const bool ok = gen == last_done || gen == last_done + 1 || (last_done == -1 && gen >= 0);
         ASSERT_TRUE(ok) << "round " << round << ": generation " << gen << " after " << last_done;
         ASSERT_EQ(stored.get("game_data"), generation_record(gen)) << "round " << round;
-        if (file_names(f.data_dir).size() > 1) ++mid_write_kills;
+        if (file_names(f.data_dir).size() > files_before) ++mid_write_kills;  // it left a temporary
     }
     eng::set_log_print_level(eng::LogLevel::info);
     // Some kills landed in the middle of a write (a temporary file was left); a later start
