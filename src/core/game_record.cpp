@@ -13,7 +13,8 @@ enum class Kind { integer, number, boolean, map, list };
 Kind kind_of(std::string_view key) {
     if (key == "power") return Kind::number;
     if (key == "item_list" || key == "active_quests" || key == "required_items") return Kind::map;
-    if (key == "item_discovered" || key == "misc_discovered" || key == "completed_quests" || key == "xprogress")
+    if (key == "item_discovered" || key == "misc_discovered" || key == "completed_quests" ||
+        key == "xprogress")
         return Kind::list;
     if (key == "improved_rough_to_fine_conversion" || key == "tutorial_done") return Kind::boolean;
     return Kind::integer;
@@ -21,11 +22,16 @@ Kind kind_of(std::string_view key) {
 
 bool has_kind(const eng::Value& v, Kind k) {
     switch (k) {
-        case Kind::integer: return v.is_int();
-        case Kind::number: return v.is_number();
-        case Kind::boolean: return v.is_bool();
-        case Kind::map: return v.is_map();
-        case Kind::list: return v.is_list();
+        case Kind::integer:
+            return v.is_int();
+        case Kind::number:
+            return v.is_number();
+        case Kind::boolean:
+            return v.is_bool();
+        case Kind::map:
+            return v.is_map();
+        case Kind::list:
+            return v.is_list();
     }
     return false;
 }
@@ -51,10 +57,14 @@ eng::Value fresh_record_value(std::string_view key) {
         if (k != key) continue;
         switch (kind_of(key)) {
             case Kind::integer:
-            case Kind::number: return eng::Value(0);
-            case Kind::boolean: return eng::Value(false);
-            case Kind::map: return eng::Value::new_map();
-            case Kind::list: return eng::Value::new_list();
+            case Kind::number:
+                return eng::Value(0);
+            case Kind::boolean:
+                return eng::Value(false);
+            case Kind::map:
+                return eng::Value::new_map();
+            case Kind::list:
+                return eng::Value::new_list();
         }
     }
     return eng::Value();
@@ -84,7 +94,8 @@ int check_game_record(eng::Value& record) {
                 *v = eng::Value(v->as_int());
             } else {
                 eng::log_warning("saved game holds \"" + std::string(key) + "\" as " +
-                                 std::string(eng::Value::type_name(v->type())) + "; using its starting value");
+                                 std::string(eng::Value::type_name(v->type())) +
+                                 "; using its starting value");
                 *v = fresh_record_value(key);
             }
             ++repaired;

@@ -9,10 +9,11 @@ namespace orvane {
 
 // The seventeen keys of the record, in the order the record keeps and the save stores them.
 inline constexpr std::array<std::string_view, 17> GAME_RECORD_KEYS = {
-    "max_power",      "power",           "energy_regen_rate", "base_energy_increase", "output_increase",
-    "research_level", "item_list",       "item_discovered",   "misc_discovered",      "reputation",
-    "active_quests",  "completed_quests", "xprogress",        "upgrade_level",        "required_items",
-    "improved_rough_to_fine_conversion", "tutorial_done"};
+    "max_power",       "power",          "energy_regen_rate", "base_energy_increase",
+    "output_increase", "research_level", "item_list",         "item_discovered",
+    "misc_discovered", "reputation",     "active_quests",     "completed_quests",
+    "xprogress",       "upgrade_level",  "required_items",    "improved_rough_to_fine_conversion",
+    "tutorial_done"};
 
 // A fresh record built from new containers (nothing in it is shared with an earlier one).
 eng::Value fresh_game_record();

@@ -104,9 +104,9 @@ public:
         int height;
     };
     // Window sizes by index, with their labels.
-    static constexpr std::array<Resolution, 3> RESOLUTION_OPTIONS = {
-        Resolution{"1152 x 648", 1152, 648}, Resolution{"1280 x 720", 1280, 720},
-        Resolution{"1920 x 1080", 1920, 1080}};
+    static constexpr std::array<Resolution, 3> RESOLUTION_OPTIONS = {Resolution{"1152 x 648", 1152, 648},
+                                                                     Resolution{"1280 x 720", 1280, 720},
+                                                                     Resolution{"1920 x 1080", 1920, 1080}};
     // Seconds per character of the dialogue typing, by text speed slider position (0 slowest).
     static constexpr std::array<double, 5> text_speeds = {0.1, 0.08, 0.05, 0.03, 0.01};
     // The audio buses, in the settings record's order.

@@ -58,7 +58,8 @@ void Globals::apply_settings_record(const eng::Value& record) {
         text_speed = nearest_text_speed(speed.as_real());
     } else {
         text_speed = speed.is_number() ? nearest_text_speed(speed.as_real()) : DEFAULT_TEXT_SPEED;
-        eng::log_warning("settings: text speed is not one of the listed speeds; using " + std::to_string(text_speed));
+        eng::log_warning("settings: text speed is not one of the listed speeds; using " +
+                         std::to_string(text_speed));
     }
 
     const eng::Value video = record.get("video_settings_data");

@@ -14,18 +14,25 @@ Save::Save(Globals& globals, std::filesystem::path data_dir, Clock clock)
     : globals_(globals), data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
     globals_.attach_save(this);
     if (int n = eng::remove_stale_temporaries(data_dir_); n > 0)
-        eng::log_info("removed " + std::to_string(n) + " unfinished record file(s) from " + data_dir_.string());
+        eng::log_info("removed " + std::to_string(n) + " unfinished record file(s) from " +
+                      data_dir_.string());
 }
 
-Save::~Save() { globals_.attach_save(nullptr); }
+Save::~Save() {
+    globals_.attach_save(nullptr);
+}
 
 std::filesystem::path Save::record_path(std::string_view title) const {
     return data_dir_ / (std::string(title) + save_format);
 }
 
-std::string Save::get_save_path() const { return record_path(save_name).string(); }
+std::string Save::get_save_path() const {
+    return record_path(save_name).string();
+}
 
-bool Save::exists() const { return exists(save_name); }
+bool Save::exists() const {
+    return exists(save_name);
+}
 
 bool Save::exists(std::string_view title) const {
     std::error_code ec;

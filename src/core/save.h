@@ -63,7 +63,8 @@ public:
 
     // The game state record held by the bytes of a save file, checked key by key; empty when the
     // bytes do not decode to a map with a "game_data" map. Used by continue_save.
-    static std::optional<eng::Value> record_from_bytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<eng::Value> record_from_bytes(std::span<const uint8_t> bytes,
+                                                       std::string* error = nullptr);
 
     // The data directory.
     const std::filesystem::path& data_dir() const { return data_dir_; }

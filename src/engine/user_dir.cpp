@@ -1,12 +1,13 @@
 #include "engine/user_dir.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/log.h"
 
@@ -19,7 +20,9 @@ ssize_t do_write(int fd, const void* buf, size_t count) {
     return g_write ? g_write(fd, buf, count) : ::write(fd, buf, count);
 }
 
-std::string errno_text(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
+std::string errno_text(const char* what, int err) {
+    return std::string(what) + ": " + std::strerror(err);
+}
 
 void set_error(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -53,10 +56,14 @@ int retry_eintr(int (*fn)(int), int fd) {
 
 }  // namespace
 
-void set_write_syscall_for_testing(WriteSyscall fn) { g_write = fn; }
+void set_write_syscall_for_testing(WriteSyscall fn) {
+    g_write = fn;
+}
 
-bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error) {
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                       std::string* error) {
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -102,8 +109,13 @@ int remove_stale_temporaries(const std::filesystem::path& dir) {
         const std::string name = e.path().filename().string();
         const size_t mark = name.rfind(".tmp-");
         // Only names write_file_atomic makes: "." + file name + ".tmp-" + six characters.
-        if (name.size() < 8 || name[0] != '.' || mark == std::string::npos || mark + 11 != name.size()) continue;
+        if (name.size() < 8 || name[0] != '.' || mark == std::string::npos || mark + 11 != name.size())
+            continue;
+        // A temporary file written to in the last minute may belong to another running copy of
+        // the game that is saving right now; leave it to that copy.
         std::error_code rm;
+        const auto written = std::filesystem::last_write_time(e.path(), rm);
+        if (rm || std::filesystem::file_time_type::clock::now() - written < std::chrono::minutes(1)) continue;
         if (e.is_regular_file(rm) && std::filesystem::remove(e.path(), rm)) ++removed;
     }
     return removed;

@@ -1,12 +1,12 @@
 #pragma once
 // The per-user data directory and the file operations every record file and screenshot goes through.
+#include <sys/types.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace eng {
@@ -23,7 +23,7 @@ std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path
                                                      std::string* error = nullptr);
 
 // Removes the temporary files that write_file_atomic leaves behind when the program is killed in
-// the middle of a write. Returns how many were removed.
+// the middle of a write (those untouched for a minute). Returns how many were removed.
 int remove_stale_temporaries(const std::filesystem::path& dir);
 
 // Test seam: the write(2) used by write_file_atomic. nullptr restores the real one.

@@ -13,23 +13,24 @@ using orvane::Globals;
 namespace {
 
 Value fresh_reference() {
-    return Value::map_of({{"max_power", 1000},
-                          {"power", 450},
-                          {"energy_regen_rate", 0},
-                          {"base_energy_increase", 0},
-                          {"output_increase", 0},
-                          {"research_level", 1},
-                          {"item_list", Value::map_of({{"m3f", Value::map_of({{"item_code", "m3f"}, {"amount", 1}})}})},
-                          {"item_discovered", Value::list_of({"m3f"})},
-                          {"misc_discovered", Value::new_list()},
-                          {"reputation", 100},
-                          {"active_quests", Value::new_map()},
-                          {"completed_quests", Value::new_list()},
-                          {"xprogress", Value::new_list()},
-                          {"upgrade_level", 0},
-                          {"required_items", Value::new_map()},
-                          {"improved_rough_to_fine_conversion", false},
-                          {"tutorial_done", false}});
+    return Value::map_of(
+        {{"max_power", 1000},
+         {"power", 450},
+         {"energy_regen_rate", 0},
+         {"base_energy_increase", 0},
+         {"output_increase", 0},
+         {"research_level", 1},
+         {"item_list", Value::map_of({{"m3f", Value::map_of({{"item_code", "m3f"}, {"amount", 1}})}})},
+         {"item_discovered", Value::list_of({"m3f"})},
+         {"misc_discovered", Value::new_list()},
+         {"reputation", 100},
+         {"active_quests", Value::new_map()},
+         {"completed_quests", Value::new_list()},
+         {"xprogress", Value::new_list()},
+         {"upgrade_level", 0},
+         {"required_items", Value::new_map()},
+         {"improved_rough_to_fine_conversion", false},
+         {"tutorial_done", false}});
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ TEST(Globals, ResetDataBuildsNewContainersSoOldBindingsNoLongerReachTheRecord) {
     EXPECT_FALSE(g.item_list().map()->has("m2a"));
     EXPECT_FALSE(bound.same_container(g.item_list()));
     // Two fresh records never share a container either.
-    EXPECT_FALSE(orvane::fresh_game_record().get("item_discovered").same_container(
-        orvane::fresh_game_record().get("item_discovered")));
+    EXPECT_FALSE(orvane::fresh_game_record()
+                     .get("item_discovered")
+                     .same_container(orvane::fresh_game_record().get("item_discovered")));
 }
 
 TEST(Globals, AccessorsKeepPowerKindAndRepairIllTypedContainers) {
@@ -111,8 +113,8 @@ TEST(Globals, QuestKeysRunFromQ0ToQ40) {
 TEST(Globals, ItemOffsets) {
     Globals g(ORVANE_SOURCE_ASSETS);
     const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
-        {"m1a", {0, 0}},  {"c4g", {0, -144}}, {"r1a", {8, 36}}, {"b5g", {8, -6}},
-        {"m3f", {0, -22}}, {"c2f", {0, 112}}, {"", {0, 0}},     {"not a code", {0, 0}},
+        {"m1a", {0, 0}},   {"c4g", {0, -144}}, {"r1a", {8, 36}}, {"b5g", {8, -6}},
+        {"m3f", {0, -22}}, {"c2f", {0, 112}},  {"", {0, 0}},     {"not a code", {0, 0}},
     };
     for (const auto& [code, offset] : cases) EXPECT_EQ(g.get_item_offset(code), offset) << code;
 }
@@ -121,10 +123,8 @@ TEST(Globals, BrokenOffsetTableStopsStartUpNamingFileAndEntry) {
     store_test::ScratchDir tmp;
     std::filesystem::create_directories(tmp / "data");
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "item_offsets.json"},
-        {"{\"m1a\": [0, 1], \"m1a\": [0, 2]}", "duplicate"},
-        {"{\"m1a\": [0]}", "\"m1a\""},
-        {"{\"m1b\": [0, 1.5]}", "\"m1b\""},
+        {"", "item_offsets.json"},     {"{\"m1a\": [0, 1], \"m1a\": [0, 2]}", "duplicate"},
+        {"{\"m1a\": [0]}", "\"m1a\""}, {"{\"m1b\": [0, 1.5]}", "\"m1b\""},
         {"[1, 2]", "not a map"},
     };
     for (const auto& [text, needle] : cases) {

@@ -1,15 +1,15 @@
 // Saves that cannot be written, and saves interrupted by the process being killed.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <random>
 
 #include "engine/serialize.h"
 #include "engine/user_dir.h"
@@ -58,10 +58,12 @@ void expect_failed_save_keeps_old(StoreFixture& f, const std::vector<uint8_t>& o
 
 // Runs body in a child with a private mount namespace and a small tmpfs at dir. The child's exit
 // status is the number of failed expectations; 77 means mounting is not allowed here.
-int in_private_tmpfs(const std::filesystem::path& dir, const char* options, void (*body)(const std::filesystem::path&)) {
+int in_private_tmpfs(const std::filesystem::path& dir, const char* options,
+                     void (*body)(const std::filesystem::path&)) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options) != 0)
             ::_exit(77);
         body(dir);
@@ -96,7 +98,8 @@ void read_only_body(const std::filesystem::path& dir) {
     StoreFixture f(dir);
     ASSERT_TRUE(f.save.update_save());
     const auto old_bytes = read_bytes(dir / "save_data.dat");
-    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
     grow(f.globals, 5);
     expect_failed_save_keeps_old(f, old_bytes);
 }
@@ -126,7 +129,8 @@ TEST(SaveFailure, ReadOnlyFolderKeepsTheOldSave) {
         StoreFixture f;
         ASSERT_TRUE(f.save.update_save());
         const auto old_bytes = read_bytes(f.data_dir / "save_data.dat");
-        std::filesystem::permissions(f.data_dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(f.data_dir,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         expect_failed_save_keeps_old(f, old_bytes);
         return;
     }
@@ -186,6 +190,7 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
     for (int round = 0; round < 200; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
+        const size_t files_before = file_names(f.data_dir).size();
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -211,14 +216,21 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
         const bool ok = gen == last_done || gen == last_done + 1 || (last_done == -1 && gen >= 0);
         ASSERT_TRUE(ok) << "round " << round << ": generation " << gen << " after " << last_done;
         ASSERT_EQ(stored.get("game_data"), generation_record(gen)) << "round " << round;
-        if (file_names(f.data_dir).size() > 1)
-            ++mid_write_kills;
+        if (file_names(f.data_dir).size() > files_before) ++mid_write_kills;  // it left a temporary
     }
     eng::set_log_print_level(eng::LogLevel::info);
-    // Some kills landed in the middle of a write (a temporary file was left); the next start
-    // clears them away.
+    // Some kills landed in the middle of a write (a temporary file was left); a later start
+    // clears away the ones nobody has touched for a while.
     EXPECT_GT(mid_write_kills, 0);
+    for (const auto& name : file_names(f.data_dir)) {
+        if (name == "save_data.dat") continue;
+        std::filesystem::last_write_time(
+            f.data_dir / name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    store_test::write_bytes(f.data_dir / ".settings.dat.tmp-ABC123", {1, 2});  // being written right now
+    store_test::write_bytes(f.data_dir / "notes.tmp-ABCDEF", {1});             // not one of ours
     orvane::Globals g(ORVANE_SOURCE_ASSETS);
     orvane::Save next(g, f.data_dir);
-    EXPECT_EQ(file_names(f.data_dir), std::vector<std::string>{"save_data.dat"});
+    EXPECT_EQ(file_names(f.data_dir),
+              (std::vector<std::string>{".settings.dat.tmp-ABC123", "notes.tmp-ABCDEF", "save_data.dat"}));
 }

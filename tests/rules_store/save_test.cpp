@@ -19,9 +19,13 @@ using store_test::write_bytes;
 
 namespace {
 
-std::vector<uint8_t> cbor_of(const Value& v) { return *eng::to_cbor(v); }
+std::vector<uint8_t> cbor_of(const Value& v) {
+    return *eng::to_cbor(v);
+}
 
-Value save_record_with(Value game_data) { return Value::map_of({{"game_data", game_data}, {"time", "X"}}); }
+Value save_record_with(Value game_data) {
+    return Value::map_of({{"game_data", game_data}, {"time", "X"}});
+}
 
 }  // namespace
 
@@ -43,7 +47,8 @@ TEST(Save, NewGameWritesAFreshRecordWithTheTimeOfWriting) {
     EXPECT_TRUE(f.save.exists("save_data"));
     EXPECT_FALSE(f.save.exists("settings"));
     const Value stored = f.save._game_load("save_data");
-    EXPECT_EQ(stored, Value::map_of({{"game_data", orvane::fresh_game_record()}, {"time", "MAR-7-2026-14-5-9"}}));
+    EXPECT_EQ(stored,
+              Value::map_of({{"game_data", orvane::fresh_game_record()}, {"time", "MAR-7-2026-14-5-9"}}));
 }
 
 TEST(Save, RoundTripKeepsTheRecordKeyOrderKindsAndUnknownKeys) {
@@ -91,7 +96,8 @@ TEST(Save, BadSaveFilesReadAsNoSave) {
     std::vector<Case> cases = {
         {"empty file", {}},
         {"trailing bytes", trailing},
-        {"length larger than the file", {0xA2, 0x69, 'g', 'a', 'm', 'e', '_', 'd', 'a', 't', 'a', 0xBA, 0x7F, 0xFF, 0xFF, 0xFF}},
+        {"length larger than the file",
+         {0xA2, 0x69, 'g', 'a', 'm', 'e', '_', 'd', 'a', 't', 'a', 0xBA, 0x7F, 0xFF, 0xFF, 0xFF}},
         {"binary depth bomb of 100,000 levels", deep},
         {"text depth bomb of 100,000 levels", bytes_of(std::string(100000, '[') + std::string(100000, ']'))},
         {"the save as text", bytes_of(*eng::to_json(save_record_with(orvane::fresh_game_record())))},
@@ -104,10 +110,12 @@ TEST(Save, BadSaveFilesReadAsNoSave) {
     // Every prefix of a small but complete save (all kinds of value occur in it).
     Value small = orvane::fresh_game_record();
     small["power"] = 451.5;
-    small["active_quests"]["q0"] = Value::map_of({{"title", "caf\xC3\xA9"}, {"required", Value::map_of({{"m1a", 1}})}});
+    small["active_quests"]["q0"] =
+        Value::map_of({{"title", "caf\xC3\xA9"}, {"required", Value::map_of({{"m1a", 1}})}});
     const std::vector<uint8_t> small_save = cbor_of(save_record_with(small));
     for (size_t n = 0; n < small_save.size(); ++n)
-        cases.push_back({"prefix of " + std::to_string(n) + " bytes", {small_save.begin(), small_save.begin() + long(n)}});
+        cases.push_back({"prefix of " + std::to_string(n) + " bytes",
+                         {small_save.begin(), small_save.begin() + long(n)}});
 
     eng::set_log_print_level(eng::LogLevel::error);  // thousands of expected warnings
     for (const Case& c : cases) {
@@ -178,10 +186,8 @@ TEST(Save, LoadedRecordIsCheckedKeyByKey) {
              EXPECT_EQ(r.get("max_power"), Value(1800));  // a whole real is read as the int
          },
          2},
-        {"a fractional real in an integer key is ill-typed",
-         [](Value& r) { r["upgrade_level"] = 2.5; },
-         [](const Value& r) { EXPECT_EQ(r.get("upgrade_level"), Value(0)); },
-         1},
+        {"a fractional real in an integer key is ill-typed", [](Value& r) { r["upgrade_level"] = 2.5; },
+         [](const Value& r) { EXPECT_EQ(r.get("upgrade_level"), Value(0)); }, 1},
         {"unknown keys and real power are kept",
          [](Value& r) {
              r["power"] = 12.5;
@@ -203,6 +209,7 @@ TEST(Save, LoadedRecordIsCheckedKeyByKey) {
         c.expect(f.globals.game_data);
         EXPECT_EQ(log.warnings.size(), c.warnings) << c.name;
         EXPECT_TRUE(log.errors.empty()) << c.name;
-        for (std::string_view key : orvane::GAME_RECORD_KEYS) EXPECT_TRUE(f.globals.game_data.map()->has(key));
+        for (std::string_view key : orvane::GAME_RECORD_KEYS)
+            EXPECT_TRUE(f.globals.game_data.map()->has(key));
     }
 }

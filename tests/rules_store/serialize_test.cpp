@@ -10,19 +10,20 @@ using eng::Value;
 namespace {
 
 Value sample() {
-    return Value::map_of({{"z_first", 1},
-                          {"a_second", 1.0},
-                          {"neg", int64_t{-5}},
-                          {"min", std::numeric_limits<int64_t>::min()},
-                          {"max", std::numeric_limits<int64_t>::max()},
-                          {"real", 451.25},
-                          {"tiny", 1e-300},
-                          {"text", "caf\xC3\xA9 \xE2\x9A\x99"},
-                          {"empty_text", ""},
-                          {"flags", Value::list_of({true, false, nullptr})},
-                          {"empty_list", Value::new_list()},
-                          {"empty_map", Value::new_map()},
-                          {"nested", Value::map_of({{"b", Value::list_of({1, 2.5, "x"})}, {"a", Value::new_map()}})}});
+    return Value::map_of(
+        {{"z_first", 1},
+         {"a_second", 1.0},
+         {"neg", int64_t{-5}},
+         {"min", std::numeric_limits<int64_t>::min()},
+         {"max", std::numeric_limits<int64_t>::max()},
+         {"real", 451.25},
+         {"tiny", 1e-300},
+         {"text", "caf\xC3\xA9 \xE2\x9A\x99"},
+         {"empty_text", ""},
+         {"flags", Value::list_of({true, false, nullptr})},
+         {"empty_list", Value::new_list()},
+         {"empty_map", Value::new_map()},
+         {"nested", Value::map_of({{"b", Value::list_of({1, 2.5, "x"})}, {"a", Value::new_map()}})}});
 }
 
 std::vector<uint8_t> nested_cbor(size_t depth) {
@@ -31,7 +32,9 @@ std::vector<uint8_t> nested_cbor(size_t depth) {
     return b;
 }
 
-std::string nested_json(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string nested_json(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 Value nested_value(int depth) {
     Value v = nullptr;
@@ -99,6 +102,7 @@ TEST(Serialize, BadBinaryInputReadsAsNoValue) {
         {"list longer than the input", {0x9A, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
         {"map longer than the input", {0xBB, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"text longer than the input", {0x7A, 0x7F, 0xFF, 0xFF, 0xFF, 'a', 'b'}},
+        {"inner list longer than the bytes left", {0x82, 0x01, 0x85, 0x01, 0x02, 0x03}},
         {"depth bomb of 100,000 levels", nested_cbor(100000)},
         {"invalid UTF-8 text", {0x62, 0xC3, 0x28}},
         {"surrogate in text", {0x63, 0xED, 0xA0, 0x80}},
@@ -121,6 +125,10 @@ TEST(Serialize, BadBinaryInputReadsAsNoValue) {
     }
     for (size_t n = 0; n < valid.size(); ++n)
         EXPECT_FALSE(eng::from_cbor(std::span(valid).first(n))) << "prefix of " << n << " bytes";
+    // A declared length is refused up front, before any element is read.
+    std::string error;
+    EXPECT_FALSE(eng::from_cbor(std::vector<uint8_t>{0x82, 0x01, 0x85, 0x01, 0x02, 0x03}, &error));
+    EXPECT_NE(error.find("bytes left"), std::string::npos) << error;
 }
 
 TEST(Serialize, BinaryIntegerEdgesAndOtherEncoders) {

@@ -27,9 +27,10 @@ struct WindowLog {
 };
 
 Value settings_record(Value text_speed, Value mode, Value res, Value master = 1.0) {
-    return Value::map_of({{"text_speed", text_speed},
-                          {"video_settings_data", Value::map_of({{"window_mode", mode}, {"resolution", res}})},
-                          {"audio_settings_data", Value::map_of({{"Master", master}, {"BGM", 0.5}, {"SFX", 0.25}})}});
+    return Value::map_of(
+        {{"text_speed", text_speed},
+         {"video_settings_data", Value::map_of({{"window_mode", mode}, {"resolution", res}})},
+         {"audio_settings_data", Value::map_of({{"Master", master}, {"BGM", 0.5}, {"SFX", 0.25}})}});
 }
 
 }  // namespace
@@ -39,13 +40,13 @@ TEST(Settings, FirstStartWritesDefaultsAndOpensABorderedWindow) {
     WindowLog w;
     w.attach(f.globals);
     f.globals.load_settings_data();
-    const Value first_start =
-        Value::map_of({{"text_speed", 0.05},
-                       {"video_settings_data", Value::map_of({{"window_mode", 0}, {"resolution", 1}})},
-                       {"audio_settings_data", Value::map_of({{"Master", 1.0}, {"BGM", 1.0}, {"SFX", 1.0}})}});
+    const Value first_start = Value::map_of(
+        {{"text_speed", 0.05},
+         {"video_settings_data", Value::map_of({{"window_mode", 0}, {"resolution", 1}})},
+         {"audio_settings_data", Value::map_of({{"Master", 1.0}, {"BGM", 1.0}, {"SFX", 1.0}})}});
     EXPECT_EQ(f.save._game_load("settings"), first_start);
-    EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 0", "center", "size 1280x720", "center", "Master 1.000000",
-                                                 "BGM 1.000000", "SFX 1.000000"}));
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 0", "center", "size 1280x720", "center",
+                                                 "Master 1.000000", "BGM 1.000000", "SFX 1.000000"}));
 }
 
 TEST(Settings, ResetIsInMemoryAndTakesEffectAtTheNextStart) {
@@ -54,10 +55,10 @@ TEST(Settings, ResetIsInMemoryAndTakesEffectAtTheNextStart) {
     f.globals.text_speed = 0.01;
     f.globals.audio_settings_data["BGM"] = 0.2;
     f.globals.reset_settings_data();
-    const Value reset =
-        Value::map_of({{"text_speed", 0.05},
-                       {"video_settings_data", Value::map_of({{"window_mode", 1}, {"resolution", 1}})},
-                       {"audio_settings_data", Value::map_of({{"Master", 1.0}, {"BGM", 1.0}, {"SFX", 1.0}})}});
+    const Value reset = Value::map_of(
+        {{"text_speed", 0.05},
+         {"video_settings_data", Value::map_of({{"window_mode", 1}, {"resolution", 1}})},
+         {"audio_settings_data", Value::map_of({{"Master", 1.0}, {"BGM", 1.0}, {"SFX", 1.0}})}});
     EXPECT_EQ(f.globals.get_settings_data(), reset);
     EXPECT_EQ(f.save._game_load("settings").get("video_settings_data").get("window_mode"), Value(0));
     ASSERT_TRUE(f.globals.update_settings_data());
@@ -68,8 +69,8 @@ TEST(Settings, ResetIsInMemoryAndTakesEffectAtTheNextStart) {
     WindowLog w;
     w.attach(next);
     next.load_settings_data();
-    EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 1", "center", "size 1280x720", "center", "Master 1.000000",
-                                                 "BGM 1.000000", "SFX 1.000000"}));
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 1", "center", "size 1280x720", "center",
+                                                 "Master 1.000000", "BGM 1.000000", "SFX 1.000000"}));
 }
 
 TEST(Settings, StoredValuesAreTakenAndVolumesReachTheBusesAtStart) {
@@ -80,8 +81,8 @@ TEST(Settings, StoredValuesAreTakenAndVolumesReachTheBusesAtStart) {
     LogRecorder log;
     f.globals.load_settings_data();
     EXPECT_DOUBLE_EQ(f.globals.text_speed, 0.01);
-    EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 2", "center", "size 1152x648", "center", "Master 0.750000",
-                                                 "BGM 0.500000", "SFX 0.250000"}));
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 2", "center", "size 1152x648", "center",
+                                                 "Master 0.750000", "BGM 0.500000", "SFX 0.250000"}));
     EXPECT_TRUE(log.warnings.empty());
 }
 
@@ -95,7 +96,8 @@ TEST(Settings, HandEditedValuesAreRepairedWithAWarningEach) {
         size_t warnings;
     };
     const std::vector<Case> cases = {
-        {"unlisted text speed goes to the nearest listed one", settings_record(0.04, 1, 2), 0.05, 1, 2, 1.0, 1},
+        {"unlisted text speed goes to the nearest listed one", settings_record(0.04, 1, 2), 0.05, 1, 2, 1.0,
+         1},
         {"text speed slower than any listed", settings_record(3.0, 1, 2), 0.1, 1, 2, 1.0, 1},
         {"text speed as text", settings_record("fast", 1, 2), 0.05, 1, 2, 1.0, 1},
         {"window mode out of range", settings_record(0.08, 7, 2), 0.08, 0, 2, 1.0, 1},

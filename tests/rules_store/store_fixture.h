@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
 #include "core/game_record.h"
+#include "core/globals.h"
 #include "core/save.h"
 #include "engine/log.h"
 #include "test_util.h"
@@ -68,21 +68,25 @@ inline eng::Value completed_game_record() {
         for (int tier = 1; tier <= 5; ++tier) {
             for (char letter = 'a'; letter <= 'h'; ++letter) {
                 const std::string code = std::string(1, c) + std::to_string(tier) + letter;
-                items.set(code, eng::Value::map_of({{"item_code", code}, {"amount", (letter - 'a') * 3 + tier}}));
+                items.set(code,
+                          eng::Value::map_of({{"item_code", code}, {"amount", (letter - 'a') * 3 + tier}}));
                 found.push_back(code);
             }
         }
     }
-    for (const char* s : {"rough", "coarse", "1:1", "fine", "veryfine"}) r.get("misc_discovered").list()->push_back(s);
+    for (const char* s : {"rough", "coarse", "1:1", "fine", "veryfine"})
+        r.get("misc_discovered").list()->push_back(s);
     for (int q = 0; q <= 40; ++q) {
         const std::string key = "q" + std::to_string(q);
         r.get("completed_quests").list()->push_back(key);
-        r.get("active_quests").map()->set(
-            key, eng::Value::map_of({{"title", "Quest " + key},
-                                     {"desc", "Bring the listed items to the posting board in the hallway."},
-                                     {"required", eng::Value::map_of({{"m2a", 2}, {"b3c", 1}})},
-                                     {"reward", 120},
-                                     {"level", q / 11 + 1}}));
+        r.get("active_quests")
+            .map()
+            ->set(key,
+                  eng::Value::map_of({{"title", "Quest " + key},
+                                      {"desc", "Bring the listed items to the posting board in the hallway."},
+                                      {"required", eng::Value::map_of({{"m2a", 2}, {"b3c", 1}})},
+                                      {"reward", 120},
+                                      {"level", q / 11 + 1}}));
     }
     return r;
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "test_util.h"
 
@@ -99,7 +99,8 @@ TEST(UserDir, ResolveFollowsFlagThenEnvironmentThenXdgThenHome) {
         env_guard.set("HOME", home.c_str());
         env_guard.set("ORVANE_DATA_DIR", c.env_dir);
         env_guard.set("XDG_DATA_HOME", c.xdg_home);
-        const auto dir = eng::UserDir::resolve(c.flag ? std::optional<std::filesystem::path>(*c.flag) : std::nullopt);
+        const auto dir =
+            eng::UserDir::resolve(c.flag ? std::optional<std::filesystem::path>(*c.flag) : std::nullopt);
         EXPECT_EQ(dir.string(), c.expected) << c.name;
         EXPECT_TRUE(std::filesystem::is_directory(dir)) << c.name;
     }
