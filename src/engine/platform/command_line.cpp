@@ -26,7 +26,6 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--data-dir", [&](const std::string& v) { o.data_dir = v; return std::string(); }},
         {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
         {"--assets-dir", [&](const std::string& v) { o.assets_dir = v; return std::string(); }},
-        {"--test-dir", [&](const std::string& v) { o.test_dir = v; return std::string(); }},
         {"--seed",
          [&](const std::string& v) {
              uint64_t n = 0;
@@ -96,7 +95,6 @@ std::string usage_text(const std::string& program) {
            "  --scene PATH            start on the screen registered under PATH\n"
            "  --quit-after-frames N   quit after N frames\n"
            "  --assets-dir DIR        read the game's assets from DIR\n"
-           "  --test-dir DIR          read the engine's test screens from DIR\n"
            "  --version               print the version and exit\n"
            "  --help                  print this text and exit\n";
 }

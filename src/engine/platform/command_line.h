@@ -16,7 +16,6 @@ struct CommandLine {
     std::optional<std::string> scene;                 // --scene PATH
     std::optional<int64_t> quit_after_frames;         // --quit-after-frames N
     std::optional<std::filesystem::path> assets_dir;  // --assets-dir DIR
-    std::optional<std::filesystem::path> test_dir;    // --test-dir DIR
     bool version = false;                             // --version
     bool help = false;                                // --help
 };
