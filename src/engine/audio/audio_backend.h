@@ -3,7 +3,9 @@
 // and advances every voice with the frame clock, so headless runs and tests see positions and ends
 // exactly at the stepped times.
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng::audio {
 
@@ -50,6 +52,11 @@ public:
     // Starts a sound from `from` seconds at a linear gain; null when it cannot start.
     virtual std::unique_ptr<Voice> play(const std::shared_ptr<Sound>& sound, double from, bool loop,
                                         float gain) = 0;
+    // A sound made of interleaved signed 16-bit samples in the output format (see output_format).
+    virtual std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
+                                                int channels) = 0;
+    // The device's sample rate and channel count; false for the null backend (nothing to decode for).
+    virtual bool output_format(int* rate, int* channels) const = 0;
     // Error text of the last failed load or play.
     virtual std::string last_error() const = 0;
 };

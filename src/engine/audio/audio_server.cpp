@@ -87,6 +87,12 @@ void AudioPlayer::set_path(const std::string& path) {
     path_ = path;
 }
 
+void AudioPlayer::set_sound(std::shared_ptr<Sound> sound) {
+    release();
+    path_ = sound ? sound->path() : std::string();
+    sound_ = std::move(sound);
+}
+
 void AudioPlayer::set_stream(bool stream) {
     if (stream == stream_) return;
     release();

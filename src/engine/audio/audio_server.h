@@ -37,6 +37,7 @@ public:
     // unreadable.
     std::shared_ptr<Sound> load(const std::string& path, bool stream);
     AudioBackend& backend() { return *backend_; }
+    // Plays a sound made elsewhere (a video's sound track) in place of a file.
 
     // The server players use when none is given: the one installed, else a null server made on demand.
     static AudioServer& current();
@@ -65,6 +66,8 @@ public:
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
+    // Plays `sound` (made by the server's backend) instead of a file.
+    void set_sound(std::shared_ptr<Sound> sound);
     // The file to play; a change stops the current sound.
     void set_path(const std::string& path);
     const std::string& path() const { return path_; }

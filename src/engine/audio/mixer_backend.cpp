@@ -42,10 +42,19 @@ class ChunkSound : public Sound {
 public:
     ChunkSound(std::string path, Mix_Chunk* chunk, Format format)
         : Sound(std::move(path)), chunk(chunk), format(format) {}
-    ~ChunkSound() override { Mix_FreeChunk(chunk); }
-    double length() const override { return chunk->alen / format.bytes_per_second(); }
-    Mix_Chunk* chunk;
+    // A chunk over samples it keeps (Mix_QuickLoad_RAW does not copy).
+    ChunkSound(std::string name, std::vector<int16_t> samples, Format format)
+        : Sound(std::move(name)), format(format), samples(std::move(samples)) {
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(this->samples.data()),
+                                  Uint32(this->samples.size() * sizeof(int16_t)));
+    }
+    ~ChunkSound() override {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    double length() const override { return chunk ? chunk->alen / format.bytes_per_second() : 0.0; }
+    Mix_Chunk* chunk = nullptr;
     Format format;
+    std::vector<int16_t> samples;
 };
 
 class MusicSound : public Sound {
@@ -227,6 +236,22 @@ public:
             return voice;
         }
         return nullptr;
+    }
+    std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
+                                        int channels) override {
+        if (rate != format_.frequency || channels != format_.channels || format_.frame_bytes != 2 * channels ||
+            samples.empty()) {
+            error_ = "samples not in the device's format";
+            return nullptr;
+        }
+        auto sound = std::make_shared<ChunkSound>(std::move(name), std::move(samples), format_);
+        if (!sound->chunk) return fail();
+        return sound;
+    }
+    bool output_format(int* rate, int* channels) const override {
+        *rate = format_.frequency;
+        *channels = format_.channels;
+        return true;
     }
     std::string last_error() const override { return error_; }
 

@@ -98,6 +98,12 @@ public:
         const bool stream = static_cast<const NullSound&>(*sound).stream();
         return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop, stream ? slot_ : nullptr);
     }
+    std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
+                                        int channels) override {
+        if (rate <= 0 || channels <= 0) return nullptr;
+        return std::make_shared<NullSound>(std::move(name), double(samples.size()) / channels / rate, false);
+    }
+    bool output_format(int*, int*) const override { return false; }
     std::string last_error() const override { return error_; }
 
 private:
