@@ -6,10 +6,14 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import widgets  # noqa: E402
 import gen_machine  # noqa: E402
+import gen_hud  # noqa: E402
+import gen_map  # noqa: E402
 
 
 def main():
     gen_machine.build()
+    gen_hud.build()
+    gen_map.build()
     out = os.path.join(widgets.ROOT, "tools", "screens", "art_table.md")
     with open(out, "w") as fh:
         fh.write("| file | size (px) | anchor / placement | used by |\n|---|---|---|---|\n")
