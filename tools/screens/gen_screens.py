@@ -8,12 +8,14 @@ import widgets  # noqa: E402
 import gen_machine  # noqa: E402
 import gen_hud  # noqa: E402
 import gen_map  # noqa: E402
+import gen_areas  # noqa: E402
 
 
 def main():
     gen_machine.build()
     gen_hud.build()
     gen_map.build()
+    gen_areas.build()
     out = os.path.join(widgets.ROOT, "tools", "screens", "art_table.md")
     with open(out, "w") as fh:
         fh.write("| file | size (px) | anchor / placement | used by |\n|---|---|---|---|\n")
