@@ -9,6 +9,7 @@ import gen_machine  # noqa: E402
 import gen_hud  # noqa: E402
 import gen_map  # noqa: E402
 import gen_areas  # noqa: E402
+import gen_ui  # noqa: E402
 
 
 def main():
@@ -16,6 +17,7 @@ def main():
     gen_hud.build()
     gen_map.build()
     gen_areas.build()
+    gen_ui.build()
     out = os.path.join(widgets.ROOT, "tools", "screens", "art_table.md")
     with open(out, "w") as fh:
         fh.write("| file | size (px) | anchor / placement | used by |\n|---|---|---|---|\n")

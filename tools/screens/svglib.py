@@ -38,6 +38,8 @@ TIERS = {
 
 def f(v):
     """Compact number text."""
+    if isinstance(v, str):
+        return v
     r = round(v, 2)
     if r == int(r):
         return str(int(r))
@@ -60,6 +62,8 @@ class Doc:
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, units="objectBoundingBox"):
         gid = self.uid("l")
         s = "".join(_stop(o, c) for o, c in stops)
+        if units == "objectBoundingBox":  # the parser reads box fractions reliably only as percentages
+            x1, y1, x2, y2 = (_pc(v) for v in (x1, y1, x2, y2))
         self.defs.append(
             '<linearGradient id="%s" gradientUnits="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
             % (gid, units, f(x1), f(y1), f(x2), f(y2), s))
@@ -68,6 +72,8 @@ class Doc:
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, units="objectBoundingBox"):
         gid = self.uid("r")
         s = "".join(_stop(o, c) for o, c in stops)
+        if units == "objectBoundingBox":
+            cx, cy, r = (_pc(v) for v in (cx, cy, r))
         self.defs.append('<radialGradient id="%s" gradientUnits="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
                          % (gid, units, f(cx), f(cy), f(r), s))
         return "url(#%s)" % gid
@@ -79,6 +85,10 @@ class Doc:
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
                 "<defs>%s</defs>\n%s\n</svg>\n" % (self.w, self.h, self.w, self.h, "".join(self.defs),
                                                   "\n".join(self.body)))
+
+
+def _pc(v):
+    return "%s%%" % f(v * 100)
 
 
 def _stop(o, c):
