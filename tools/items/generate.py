@@ -18,9 +18,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from finish import TIER_COLOURS, TIERS, badge, luminous, orbit, shadow, sparkles  # noqa: E402
+from finish import BRASS, TIER_COLOURS, TIERS, badge, body_fill, luminous, orbit, shadow, sparkles  # noqa: E402
 from placeholder import test_icon, test_illustration  # noqa: E402
-from svgpen import Pen  # noqa: E402
+from svgpen import Pen, dark  # noqa: E402
 import assign  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -45,21 +45,63 @@ def seed_of(code):
     return int.from_bytes(hashlib.sha256(code.encode()).digest()[:8], "big")
 
 
-def draw_item(pen, code, cat, t, plan, rng):
-    """Draw the item standing on (0, 0); returns its (width, height)."""
+def draw_item(pen, t, plan, seed, scale=1.0):
+    """Draw the item standing on (0, 0); returns its (width, height).
+
+    Very fine and ultra items get a halo hugging their outline (the same drawing again, as light),
+    and ultra items an orbit; illustrations (pen.detail) stand fine and very fine items on a plinth.
+    """
+    def take(start):
+        out = pen.els[start:]
+        del pen.els[start:]
+        return out
+
     start = len(pen.els)
+    rng = random.Random(seed)
+    flip = rng.random() < 0.5
+    flip_t = "scale(-1 1)" if flip else None
+    pen.open(flip_t)
     w, h = plan.draw(pen, rng, t)
-    item = pen.els[start:]
-    del pen.els[start:]
+    pen.close()
+    item = take(start)
+    lift = 0
+    if pen.detail and 3 <= t <= 4:
+        lift = plinth(pen, w, t)
+    base = take(start)
+    colour = TIER_COLOURS[t]
     if t >= 4:
-        luminous(pen, rng, t, (-w / 2, -h, w / 2, 0), TIER_COLOURS[t])
-    glow_els = pen.els[start:]
-    del pen.els[start:]
-    pen.els.extend(glow_els + item)
+        luminous(pen, rng, t, (-w / 2, -h - lift, w / 2, -lift), colour)
+        passes = [(16, 0.3)] if t == 4 else [(22, 0.16), (9, 0.4)]
+        for extra, op in passes:
+            pen.glow = (colour, extra / max(scale, 0.05), op)
+            pen.open(f"translate(0 {-lift:.1f})" + (" scale(-1 1)" if flip else ""))
+            again = random.Random(seed)
+            again.random()
+            plan.draw(pen, again, t)
+            pen.close()
+            pen.glow = None
+    under = take(start)
+    pen.els.extend(under + base)
+    pen.open(f"translate(0 {-lift:.1f})" if lift else None)
+    pen.els.extend(item)
+    pen.close()
+    h += lift
     if t == 5:
-        orbit(pen, 0, -h * 0.55, w * 0.62, h * 0.14, TIER_COLOURS[t], rot=rng.uniform(-18, 18))
-    sparkles(pen, rng, (-w * 0.55, -h * 1.02, w * 0.55, -h * 0.1), t, TIER_COLOURS[t])
+        orbit(pen, 0, -h * 0.55, w * 0.62, h * 0.14, colour, rot=rng.uniform(-18, 18))
+    sparkles(pen, rng, (-w * 0.55, -h * 1.02, w * 0.55, -h * 0.1), t, colour)
     return w, h
+
+
+def plinth(pen, w, t):
+    """A display plinth under fine and very fine items; returns its height."""
+    pw = min(max(w * 0.8, 90), 190)
+    ph = 16 if t == 3 else 20
+    top = BRASS if t == 4 else "#6f7a84"
+    pen.rect(-pw / 2, -ph, pw, ph, fill=body_fill(pen, "#3a4047" if t == 3 else "#2a2430", 2), rx=3)
+    pen.rect(-pw / 2 - 4, -ph - 6, pw + 8, 7, fill=body_fill(pen, top, 3), rx=2)
+    if t == 4:
+        pen.line(-pw / 2 + 8, -ph / 2 - 2, pw / 2 - 8, -ph / 2 - 2, stroke=dark(BRASS, 0.1), sw=2)
+    return ph + 6
 
 
 def fit_scale(w, h, max_w, max_h, grow=1.2):
@@ -69,11 +111,10 @@ def fit_scale(w, h, max_w, max_h, grow=1.2):
 def illustration(code, cat, t, plan, standing):
     """Returns (svg text, (dx, dy) display offset)."""
     pen = Pen(prefix="g")
-    rng = random.Random(seed_of(code))
     fixed = FIXED_OFFSETS.get(code)
     # measure first, so the item can be scaled and placed before drawing for real
     probe = Pen(prefix="p")
-    w, h = draw_item(probe, code, cat, t, plan, random.Random(seed_of(code)))
+    w, h = draw_item(probe, t, plan, seed_of(code))
     max_h = 214 if t < 5 else 196
     if fixed and fixed[1] > 0:
         max_h = min(max_h, (GROUND - fixed[1]) - 24)
@@ -94,7 +135,7 @@ def illustration(code, cat, t, plan, standing):
     if dy >= 0:
         shadow(pen, w * s)
     pen.open(f"scale({s:.3f})")
-    draw_item(pen, code, cat, t, plan, rng)
+    draw_item(pen, t, plan, seed_of(code), s)
     pen.close()
     pen.close()
     badge(pen, ILL - 24, 24, 11, t)
@@ -102,14 +143,13 @@ def illustration(code, cat, t, plan, standing):
 
 
 def icon(code, cat, t, plan):
-    rng = random.Random(seed_of(code))
-    probe = Pen(prefix="p")
-    w, h = draw_item(probe, code, cat, t, plan, random.Random(seed_of(code)))
+    probe = Pen(prefix="p", detail=False)
+    w, h = draw_item(probe, t, plan, seed_of(code))
     s = fit_scale(w, h, 54, 52, grow=10)
     pen = Pen(prefix="i", k=max(1.0, 0.5 / s), detail=False)
     base = ICON / 2 + h * s / 2 - 1
     pen.open(f"translate({ICON / 2 - 1:.1f} {base:.1f}) scale({s:.3f})")
-    draw_item(pen, code, cat, t, plan, rng)
+    draw_item(pen, t, plan, seed_of(code), s)
     pen.close()
     badge(pen, ICON - 10, ICON - 10, 6.2, t)
     return pen.svg(ICON)
@@ -126,7 +166,8 @@ def build():
     out = {}
     offsets = {}
     plans = assign.plan_all(items)
-    standing = assign.standing_codes(items, FIXED_OFFSETS, OFFSET_ENTRIES)
+    hand = sorted(n[:-4] for n in os.listdir(HAND) if n.endswith(".svg")) if os.path.isdir(HAND) else []
+    standing = assign.standing_codes(items, FIXED_OFFSETS, OFFSET_ENTRIES, first=hand)
     for code, rec in items.items():
         if code == "":
             out[rec["img"]] = test_illustration()

@@ -62,6 +62,8 @@ class Pen:
         self.defs = []
         self.els = []
         self.n = 0
+        self.glow = None  # (colour, extra width, opacity): every shape becomes a soft halo
+
 
     # gradients -----------------------------------------------------------
     def _id(self):
@@ -78,6 +80,8 @@ class Pen:
         return "".join(out)
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
+        if self.glow:
+            return self.glow[0]
         gid = self._id()
         self.defs.append(
             f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">'
@@ -85,6 +89,8 @@ class Pen:
         return f"url(#{gid})"
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        if self.glow:
+            return self.glow[0]
         gid = self._id()
         fx = cx if fx is None else fx
         fy = cy if fy is None else fy
@@ -95,6 +101,10 @@ class Pen:
 
     # elements ------------------------------------------------------------
     def _paint(self, fill, stroke, sw, op, cap, extra=""):
+        if self.glow:
+            colour, extra_w, gop = self.glow
+            fill = colour if fill else None
+            stroke, sw, op, cap = colour, (sw if stroke else 0) + extra_w / self.k, gop, True
         a = f' fill="{fill or "none"}"'
         if stroke:
             a += f' stroke="{stroke}" stroke-width="{f(sw * self.k)}" stroke-linejoin="round"'
