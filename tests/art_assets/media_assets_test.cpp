@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,80 @@ TEST_F(MediaAssets, IntroVideoDecodesFromBlackToTheStudioSplash) {
     }
     SDL_FreeSurface(rgba);
     EXPECT_LT(diff / (1280.0 * 720 * 3), 3.0) << "the last frame is not the studio splash";
+}
+
+// The loop as the player hears it: the track plays looped on the one music stream, as the game
+// plays it, and the mixed output is captured. SDL's disk driver writes to /dev/null as fast as the
+// mixer fills it, so a minute of music plays in well under a second. Across the loop point the
+// output must run straight from the track's last decoded sample into its first, with no sample
+// lost, added or changed; with the test above (the decoded track carries no padding) that makes
+// the loop gapless.
+struct Capture {
+    std::mutex lock;  // the mixer calls back on its own thread
+    std::vector<int16_t> data;
+    size_t wanted = 0;
+};
+
+void capture_mix(void* user, Uint8* stream, int len) {
+    auto* c = static_cast<Capture*>(user);
+    const std::lock_guard<std::mutex> hold(c->lock);
+    if (c->data.size() >= c->wanted) return;
+    const auto* p = reinterpret_cast<const int16_t*>(stream);
+    c->data.insert(c->data.end(), p, p + len / 2);
+}
+
+TEST(MusicLoop, PlaysOnAcrossTheLoopPointWithoutAGap) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    Mix_Init(MIX_INIT_MP3);
+    ASSERT_EQ(Mix_OpenAudio(RATE, AUDIO_S16SYS, 2, 4096), 0) << Mix_GetError();
+    for (const char* name : {"bgm_menu", "bgm_1", "bgm_3"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (ASSETS / "audio" / "bgm" / (std::string(name) + ".mp3")).string();
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const auto* one = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t frames = chunk->alen / 4;
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        ASSERT_NE(music, nullptr) << Mix_GetError();
+
+        Capture cap;
+        cap.wanted = 2 * (frames + 2 * RATE);
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+        Mix_SetPostMix(capture_mix, &cap);
+        ASSERT_EQ(Mix_PlayMusic(music, -1), 0) << Mix_GetError();
+        for (int waited = 0; waited < 30000; waited += 5) {
+            {
+                const std::lock_guard<std::mutex> hold(cap.lock);
+                if (cap.data.size() >= cap.wanted) break;
+            }
+            SDL_Delay(5);
+        }
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_HaltMusic();
+        ASSERT_GE(cap.data.size(), cap.wanted) << "the mixer did not play the track through";
+
+        // where the track starts in the capture (the device may run a moment before it)
+        size_t start = 0;
+        const size_t probe = 4096;
+        for (bool found = false; !found && start < RATE; ++start)
+            found = std::equal(one, one + 2 * probe, cap.data.begin() + 2 * start);
+        ASSERT_LT(--start, size_t(RATE)) << "the captured output does not begin with the track";
+        // one second either side of the loop point: the end of the track, then its beginning again
+        size_t differ = 0;
+        for (size_t i = frames - RATE; i < frames + RATE; ++i) {
+            const size_t j = i % frames;
+            for (int ch = 0; ch < 2; ++ch) differ += cap.data[2 * (start + i) + ch] != one[2 * j + ch];
+        }
+        EXPECT_EQ(differ, 0u) << "the looped output departs from the track around the loop point";
+        Mix_FreeMusic(music);
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
 }
 
 }  // namespace
