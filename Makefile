@@ -4,7 +4,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test bench fuzz format clean
+.PHONY: all setup build run test bench fuzz format clean assets assets-check
 
 all: build
 
@@ -30,6 +30,13 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Regenerate the screen art, sounds, music, intro video and asset manifest (outputs are committed).
+assets:
+	bash tools/regenerate.sh
+
+assets-check:
+	bash tools/regenerate.sh --check
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

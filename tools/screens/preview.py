@@ -47,6 +47,13 @@ def screens():
         "testing": gen_areas.preview("testing") + [item("b3a", 400, 546)],
         "gallery": gen_areas.preview("gallery"),
     }
+    # the HUD alone over the machine room, then with the pause menu open over it
+    panel_parts = ("inventory_panel", "inventory_viewer", "inventory_tile", "btn_select", "btn_close")
+    hud_only = [ln for ln in gen_hud.preview() if not any(p in ln for p in panel_parts)]
+    s["hud"] = gen_machine.preview("closed") + hud_only[1:] + ["assets/art/hud/btn_inventory_editor_normal.svg 972 14"]
+    s["pause"] = s["hud"] + ["assets/art/ui/dark_backdrop.svg 0 0", "assets/art/hud/pause_menu_panel.svg 430 140"]
+    for k, st in enumerate(("normal", "hover", "normal")):
+        s["pause"].append("assets/art/ui/menu_button_%s.svg %d %d" % (st, 430 + 50, 140 + 112 + 96 * k))
     for key in ("menu", "settings", "dialogue", "loading", "end", "splash"):
         s[key] = gen_ui.preview(key)
     # the inventory with icons in its first tiles and an illustration in its viewer
