@@ -8,11 +8,12 @@ import arch_cadaver
 import arch_metal
 import arch_metal2
 import arch_organic
+import arch_organic2
 import arch_rodent
 
 CATEGORY_ARCHETYPES = {
     "metal": {**arch_metal.ARCHETYPES, **arch_metal2.ARCHETYPES},
-    "organic": arch_organic.ARCHETYPES,
+    "organic": {**arch_organic.ARCHETYPES, **arch_organic2.ARCHETYPES},
     "rodent": arch_rodent.ARCHETYPES,
     "cadaver": arch_cadaver.ARCHETYPES,
 }
@@ -33,6 +34,17 @@ SUBJECTS = {
     "m5f": "empty_gimbal", "m5g": "clear_ingot", "m5h": "cog_stack", "m5i": "glass_spiral",
     "m6a": "lattice", "m6b": "zero_ingot", "m6c": "mechanism", "m6d": "canister_void", "m6e": "feather",
     "m6f": "sunlit", "m6g": "alloy_heart",
+    "b1a": "pod", "b1b": "fibre_clump", "b1c": "seeds", "b1d": "shavings", "b1e": "membrane", "b1f": "straw",
+    "b1g": "knot_strand", "b1h": "bulb", "b1i": "bristles", "b1j": "puffball",
+    "b2a": "pod", "b2b": "bark_roll", "b2c": "cap_slice", "b2d": "pressed_leaf", "b2e": "pod_cluster",
+    "b2f": "resin", "b2g": "moss", "b2h": "vial",
+    "b3a": "flower", "b3b": "twin_apple", "b3c": "gourd", "b3d": "spore_card", "b3e": "pod", "b3f": "vine",
+    "b3g": "tuber", "b3h": "swatch", "b3i": "culture_jar", "b3j": "potted",
+    "b4a": "big_leaf", "b4b": "bracket_fungus", "b4c": "spool", "b4d": "wedge", "b4e": "reed_pipe",
+    "b4f": "honeycomb", "b4g": "algae_flask", "b4h": "flower", "b4i": "tissue", "b4j": "poppy_head",
+    "b4k": "fern",
+    "b5a": "orchid", "b5b": "salve_pot", "b5c": "pear", "b5d": "tuber", "b5e": "pitcher", "b5f": "vine",
+    "b5g": "bonsai", "b5h": "mushroom_ring", "b5i": "lotus", "b5j": "tube_sprig", "b5k": "tendril_pot",
 }
 
 # Offsets of hand-drawn pictures that are not fixed elsewhere.
