@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -448,4 +449,13 @@ TEST(Texts, EveryNamedTextIsPresent) {
     EXPECT_EQ(texts.at("settings.volume.master"), "Master");
     EXPECT_EQ(texts.at("settings.volume.bgm"), "BGM");
     EXPECT_EQ(texts.at("settings.volume.sfx"), "SFX");
+}
+
+// ---- The readable listing ----------------------------------------------------------------
+
+TEST(Listing, DocsContentMatchesTheDataFiles) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+    const std::string script = std::string(ORVANE_SOURCE_ASSETS) + "/../tools/content/dump_content.py";
+    EXPECT_EQ(std::system(("python3 '" + script + "' --check").c_str()), 0)
+        << "docs/CONTENT.md is stale: run tools/content/dump_content.py";
 }
