@@ -122,13 +122,28 @@ TEST(ItemArt, NoTwoIconsAreNearCopies) { expect_distinct(true, MIN_ICON_DISTANCE
 TEST(ItemArt, NoTwoIllustrationsAreNearCopies) { expect_distinct(false, MIN_ILLUSTRATION_DISTANCE); }
 
 TEST(ItemArt, HashSeesARealDifference) {
-  // The hash itself: the same picture hashes equal, and a mirrored picture lands far away.
-  Picture a = load_svg(assets_dir() + "/art/items/m3f.svg", 128, 128);
-  Picture b = load_svg(assets_dir() + "/art/items/m3f.svg", 128, 128);
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(orvane_test::difference_hash(a.get()), orvane_test::difference_hash(b.get()));
-  Picture m = orvane_test::mirrored(a.get());
-  EXPECT_GE((orvane_test::difference_hash(a.get()) ^ orvane_test::difference_hash(m.get())).count(), 24u);
+  // The hash itself: it ignores the size a picture is rendered at, and it sees a picture turned
+  // round. A left-to-right ramp flips every bit when mirrored; an item picture rendered at two
+  // sizes stays well inside the near-copy distance.
+  Picture ramp(SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(ramp);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      auto* px = static_cast<Uint8*>(ramp->pixels) + y * ramp->pitch + x * 4;
+      px[0] = px[1] = px[2] = static_cast<Uint8>(x * 2);
+      px[3] = 255;
+    }
+  Picture turned = orvane_test::mirrored(ramp.get());
+  EXPECT_EQ((orvane_test::difference_hash(ramp.get()) ^ orvane_test::difference_hash(turned.get())).count(), 256u);
+
+  for (const char* rel : {"art/items/m3f.svg", "art/items/icons/r3a.svg"}) {
+    SCOPED_TRACE(rel);
+    Picture a = load_svg(assets_dir() + "/" + rel, 128, 128);
+    Picture b = load_svg(assets_dir() + "/" + rel, 96, 96);
+    ASSERT_TRUE(a && b);
+    const auto near = (orvane_test::difference_hash(a.get()) ^ orvane_test::difference_hash(b.get())).count();
+    EXPECT_LT(near, static_cast<size_t>(MIN_ICON_DISTANCE) / 2);
+  }
 }
 
 TEST(ItemOffsets, TableHoldsTheFittedValues) {

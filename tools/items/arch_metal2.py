@@ -634,3 +634,27 @@ def empty_gimbal(p, r, t):
 
 
 ARCHETYPES.update({"gimbal": gimbal, "empty_gimbal": empty_gimbal})
+
+
+def governor(p, r, t):
+    """A flyball governor: two weighted balls on hinged arms round a turned spindle."""
+    c = tone(BRASS, t)
+    st = tone("#c9d0d6", t)
+    p.rect(-60, -16, 120, 16, fill=body_fill(p, "#4d555d", t), rx=3)
+    p.rect(-30, -30, 60, 16, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    p.rect(-5, -190, 10, 162, fill=body_fill(p, st, t, True), sw=2.5)
+    p.rect(-14, -200, 28, 14, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    p.rect(-12, -116, 24, 12, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    for sx in (-1, 1):
+        bx, by = sx * 66, -110
+        p.line(0, -190, bx, by, stroke=OUTLINE, sw=8)
+        p.line(0, -190, bx, by, stroke=st, sw=4.5)
+        p.line(0, -110, bx * 0.5, -150, stroke=OUTLINE, sw=6)
+        p.line(0, -110, bx * 0.5, -150, stroke=st, sw=3)
+        p.circle(bx, by, 22, fill=p.rad([(0, light(c, 0.6)), (0.6, c), (1, dark(c, 0.35))], fx=0.35, fy=0.3), sw=3)
+        p.circle(bx * 0.5, -150, 4, fill=st, sw=1.5)
+    p.circle(0, -190, 5, fill=st, sw=1.5)
+    return 180, 210
+
+
+ARCHETYPES.update({"governor": governor})

@@ -61,6 +61,21 @@ def membrane(p, r, t):
 def straw(p, r, t, nest=False):
     c = tone("#d9b85a", t)
     w = 160
+    if nest:
+        # bedding pressed into a cup: a ring of bent straws round a dark hollow
+        p.ellipse(0, -34, 80, 34, fill=dark(c, 0.25), sw=3)
+        p.ellipse(0, -44, 50, 16, fill="#4a3a20", sw=2.5)
+        for i in range(40 if p.detail else 20):
+            a0 = r.uniform(0, 2 * math.pi)
+            a1 = a0 + r.uniform(0.5, 1.1)
+            rr = r.uniform(52, 76)
+            pts = [(rr * math.cos(a0 + (a1 - a0) * k / 6), -34 + rr * 0.42 * math.sin(a0 + (a1 - a0) * k / 6))
+                   for k in range(7)]
+            p.path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts), stroke=r.choice([c, light(c, 0.2), dark(c, 0.15)]),
+                   sw=3.2)
+        for k in range(5):
+            p.circle(r.uniform(-60, 60), r.uniform(-30, -8), 2.5, fill="#7a8a9a", stroke=None, op=0.6)
+        return w + 10, 80
     for i in range(26 if p.detail else 14):
         a = r.uniform(-0.35, 0.35)
         L = r.uniform(110, 150)
@@ -302,16 +317,19 @@ def algae_flask(p, r, t):
 
 def poppy_head(p, r, t):
     c = tone("#8a9a7a", t)
-    p.path("M0 0 Q 10 -60 0 -120", stroke=OUTLINE, sw=7)
-    p.path("M0 0 Q 10 -60 0 -120", stroke=dark(c, 0.1), sw=4)
+    k = 1.45
+    p.path("M0 0 Q 8 -40 0 -70", stroke=OUTLINE, sw=8)
+    p.path("M0 0 Q 8 -40 0 -70", stroke=dark(c, 0.1), sw=5)
+    p.open(f"translate(0 {-70 + 120 * k:.1f}) scale({k})")
     p.path("M-36 -140 C -44 -180 44 -180 36 -140 C 30 -118 -30 -118 -36 -140 Z", fill=body_fill(p, c, t), sw=3)
     p.poly(star_pts(0, -172, 30, 12, 8, rot=0), fill=light(c, 0.2), sw=2.5)
     p.circle(0, -172, 8, fill=dark(c, 0.2), sw=2)
-    for k in (-1, 0, 1):
-        p.path(f"M{k * 18} -126 q {k * 4} -20 0 -40", stroke=dark(c, 0.3), sw=1.5)
-    for k in range(3):
-        p.path(f"M{40 + k * 12} {-170 - k * 10} q 10 -6 4 -16", stroke="#c9b8e0", sw=2, op=0.8)
-    return 130, 206
+    for k2 in (-1, 0, 1):
+        p.path(f"M{k2 * 18} -126 q {k2 * 4} -20 0 -40", stroke=dark(c, 0.3), sw=1.5)
+    for k2 in range(3):
+        p.path(f"M{40 + k2 * 12} {-170 - k2 * 10} q 10 -6 4 -16", stroke="#c9b8e0", sw=2, op=0.8)
+    p.close()
+    return 150, 70 + 60 * k
 
 
 def fern(p, r, t):
@@ -451,3 +469,28 @@ ARCHETYPES = {
     "orchid": orchid, "salve_pot": salve_pot, "pear": pear, "bonsai": bonsai, "mushroom_ring": mushroom_ring,
     "lotus": lotus, "tube_sprig": tube_sprig, "tendril_pot": tendril_pot,
 }
+
+
+def rose_vase(p, r, t):
+    """A cut rose standing in a glass of clear water, one petal fallen beside it."""
+    red = tone("#c0283a", t)
+    green = tone("#4f7a34", t)
+    w, h = 56, 96
+    d = "M0 -40 Q 8 -110 -4 -190"
+    p.path(d, stroke=OUTLINE, sw=7)
+    p.path(d, stroke=green, sw=4)
+    for (y, a) in ((-120, -2.4), (-150, -0.7)):
+        from arch_organic import leaf
+        leaf(p, 2, y, a, 34, 11, green)
+    p.rect(-w / 2, -h, w, h, fill=p.lin([(0, "#ffffff", 0.35), (1, "#bfe3e8", 0.3)], x2=1, y2=0), sw=3, rx=6)
+    p.rect(-w / 2 + 4, -h * 0.7, w - 8, h * 0.7 - 4, fill="#cfeaf0", stroke=None, op=0.5, rx=4)
+    p.line(-w / 2 + 8, -h + 8, -w / 2 + 8, -10, stroke="#ffffff", sw=3, op=0.6)
+    cx, cy = -4, -200
+    for k, (rx, ry, dy) in enumerate(((30, 22, 4), (22, 18, -2), (14, 12, -8))):
+        p.ellipse(cx, cy + dy, rx, ry, fill=light(red, 0.08 * k), sw=2.5)
+    p.path(f"M{cx - 8} {cy - 8} q 8 -10 16 0 q -8 6 -16 0", stroke=dark(red, 0.35), sw=2)
+    p.path("M40 -4 q 12 -12 24 -2 q -10 8 -24 2 Z", fill=red, sw=2)
+    return 140, 230
+
+
+ARCHETYPES["rose_vase"] = rose_vase

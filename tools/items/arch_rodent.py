@@ -44,8 +44,8 @@ def mouse(p, x, y, s, c, r, curled=False, eyes=1, tails=1, face=1):
     p.close()
 
 
-def specimen_jar(p, r, t):
-    c = fur(r, t)
+def specimen_jar(p, r, t, colour=None):
+    c = tone(colour, t) if colour else fur(r, t)
     w, h = r.uniform(96, 120), r.uniform(140, 180)
     fluid = r.choice([FLUID, "#a8c9b0", "#c9c07a", "#9ab8c0"])
     jar(p, w, h, fluid=fluid, t=t,

@@ -11,10 +11,7 @@ from svgpen import OUTLINE, blob_pts, dark, f, light, mix, smooth_d, star_pts
 def live(p, r, t, colour=None, kind="rat", extra=(), base="plate"):
     """A living colony animal on a specimen plate, with its ear tag."""
     c = tone(colour, t) if colour else fur(r, t)
-    if base == "plate":
-        p.path("M-86 -14 L 86 -14 L 78 0 L -78 0 Z", fill=body_fill(p, STEEL, t), sw=3)
-        tag(p, 44, -12, 30, 10, marks=1, string=False)
-    y0 = -14 if base == "plate" else 0
+    y0 = stand(p, r, t, base)
     sx = {"rat": 1.25, "mouse": 1.0, "vole": 0.85, "hamster": 1.0}[kind]
     s = {"rat": 1.35, "mouse": 1.15, "vole": 1.0, "hamster": 1.3}[kind]
     if "wings" in extra:
@@ -62,9 +59,93 @@ def live(p, r, t, colour=None, kind="rat", extra=(), base="plate"):
     if "scrap" in extra:
         for k in range(3):
             p.rect(-80 + k * 14, y0 - 10 - (k % 2) * 6, 10, 8, fill="#8a9096", sw=1.5)
-    if "no_shadow" in extra:
-        pass
+    if "mirror_eyes" in extra:
+        ex, ey = 36 * s, y0 - 30 * s
+        p.circle(ex, ey, 5.5, fill=p.rad([(0, "#ffffff"), (0.5, "#c9d0d6"), (1, "#5d636b")]), sw=1.5)
+    if "scars" in extra:
+        for k, (x, y) in enumerate(((-20, -40), (4, -46), (28, -36))):
+            yy = y0 + y * s / 1.2
+            p.line(x - 8, yy + 6, x + 8, yy - 6, stroke="#7a3a3a", sw=2)
+            for j in (-1, 0, 1):
+                p.line(x + j * 5 - 3, yy - j * 4 - 3, x + j * 5 + 3, yy - j * 4 + 3, stroke="#2a2020", sw=1.3)
+    if "mirror" in extra:
+        # a hand mirror propped behind the animal, showing only the room
+        p.rect(-132, y0 - 120, 54, 110, fill=body_fill(p, "#8a6a4a", t), sw=3, rx=26)
+        p.rect(-126, y0 - 114, 42, 98, fill=p.lin([(0, "#e8f0f4"), (0.6, "#9fb4c0"), (1, "#d8e4ea")], x2=1, y2=1),
+               sw=2, rx=20)
+        p.line(-116, y0 - 98, -100, y0 - 40, stroke="#ffffff", sw=3, op=0.7)
+        w, h = 270, max(h, 130)
+    if "pouch" in extra:
+        # cheeks stuffed with whatever it found: a flask and a sample case poke out
+        p.rect(70, y0 - 76, 14, 34, fill=light(GLASS, 0.2), sw=2, rx=3)
+        p.rect(68, y0 - 82, 18, 8, fill="#8a6a4a", sw=1.5)
+        p.rect(-62, y0 - 46, 30, 20, fill="#5a6a7a", sw=2, rx=3)
+    if base == "bell_jar":
+        p.path("M-80 -14 L -80 -110 C -80 -170 80 -170 80 -110 L 80 -14 Z",
+               fill=p.lin([(0, "#ffffff", 0.28), (1, GLASS, 0.12)], x2=1, y2=0), sw=3)
+        p.path("M-64 -30 L -64 -110 C -64 -140 -40 -150 -24 -152", stroke="#ffffff", sw=4, op=0.5)
+        p.circle(0, -168, 10, fill=body_fill(p, STEEL, t), sw=2.5)
+        h = max(h, 180)
     return w, h - y0
+
+
+def stand(p, r, t, base):
+    """What a living animal is shown on; returns the height it stands at. Parts that belong
+    behind the animal (a wheel, gnawed bars) are drawn here too."""
+    if base == "plate" or base == "bars" or base == "bell_jar":
+        if base == "bars":
+            for k in range(7):
+                x = -72 + k * 24
+                bend = 18 if k in (3, 4) else 0
+                sgn = -1 if k == 3 else 1
+                p.path(f"M{x} -14 L{x} -60 Q {x + sgn * bend} -80 {x} -100 L{x} -150", stroke=OUTLINE, sw=7)
+                p.path(f"M{x} -14 L{x} -60 Q {x + sgn * bend} -80 {x} -100 L{x} -150", stroke="#9aa3ab", sw=3.5)
+            p.rect(-84, -156, 168, 10, fill=body_fill(p, "#6b6f73", t), sw=2.5)
+        p.path("M-86 -14 L 86 -14 L 78 0 L -78 0 Z", fill=body_fill(p, STEEL, t), sw=3)
+        tag(p, 44, -12, 30, 10, marks=1, string=False)
+        return -14
+    if base == "block":
+        p.rect(-70, -34, 140, 34, fill=body_fill(p, "#6b4e36", t), rx=4)
+        p.rect(-24, -24, 48, 14, fill="#b8893a", sw=1.5, rx=2)
+        return -34
+    if base == "scale":
+        p.rect(-50, -26, 100, 26, fill=body_fill(p, "#e0e4e8", t), rx=4)
+        p.rect(10, -20, 32, 12, fill="#1f2a24", sw=1.5, rx=2)
+        p.line(16, -14, 34, -14, stroke="#7aff9a", sw=2)
+        p.rect(-6, -40, 12, 16, fill=STEEL, sw=2)
+        p.ellipse(0, -44, 90, 10, fill=body_fill(p, STEEL, t), sw=3)
+        return -48
+    if base == "wheel":
+        cy, R = -86, 82
+        for sx in (-1, 1):
+            p.line(sx * 60, 0, 0, cy, stroke=OUTLINE, sw=7)
+            p.line(sx * 60, 0, 0, cy, stroke="#8d98a3", sw=4)
+        p.circle(0, cy, R, fill=None, stroke=OUTLINE, sw=9)
+        p.circle(0, cy, R, fill=None, stroke="#c0c6cc", sw=5)
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            p.line(0, cy, R * math.cos(a), cy + R * math.sin(a), stroke="#aab3bb", sw=1.6)
+        p.circle(0, cy, 7, fill=body_fill(p, STEEL, t), sw=2)
+        p.rect(-70, -8, 140, 8, fill=body_fill(p, "#6b6f73", t), rx=2)
+        return -8
+    if base == "maze":
+        p.rect(-92, -28, 184, 28, fill=body_fill(p, "#c9ced3", t), rx=3)
+        for x0, x1, y in ((-84, -20, -22), (0, 84, -22), (-60, 40, -12)):
+            p.line(x0, y, x1, y, stroke="#5d636b", sw=2.5)
+        for x, y0_, y1_ in ((-20, -22, -12), (40, -12, -4), (-60, -12, -4)):
+            p.line(x, y0_, x, y1_, stroke="#5d636b", sw=2.5)
+        return -28
+    if base == "cushion":
+        col = "#7a2030" if t < 4 else mix("#7a2030", TIER_COLOURS[t], 0.3)
+        p.path("M-90 -10 C -96 -40 96 -40 90 -10 C 80 2 -80 2 -90 -10 Z", fill=body_fill(p, col, t), sw=3)
+        for sx in (-1, 1):
+            p.path(f"M{sx * 90} -12 l {sx * 8} 14", stroke="#d9b040", sw=3)
+        return -24
+    if base == "dish":
+        p.ellipse(0, -12, 92, 14, fill=light(GLASS, 0.15), sw=3, op=0.9)
+        p.path("M-92 -12 L -92 -4 A 92 10 0 0 0 92 -4 L 92 -12", stroke=OUTLINE, sw=3)
+        return -14
+    return 0
 
 
 def dried_mouse(p, r, t):
@@ -181,7 +262,7 @@ def eye_vial(p, r, t):
     return w + 40, h + 8
 
 
-def braid(p, r, t, colour=None, spool=False, ties="#b30021"):
+def braid(p, r, t, colour=None, spool=False, ties="#b30021", lay=None):
     c = colour or tone(SKIN, t)
     if spool:
         p.rect(-60, -16, 120, 16, fill=body_fill(p, "#8a6a4a", t), rx=3)
@@ -193,6 +274,19 @@ def braid(p, r, t, colour=None, spool=False, ties="#b30021"):
         p.path("M46 -60 q 40 0 50 50", stroke=c, sw=6)
         return 200, 130
     L = 170
+    if lay == "tray":
+        tray(p, 200, 16, t=t)
+        for i in range(14):
+            x = -L / 2 + i * L / 14 + 6
+            p.ellipse(x, -34 + (5 if i % 2 else -5), 9, 7, fill=light(c, 0.1 * (i % 2)), sw=2)
+        for x in (-L / 2 - 6, L / 2 - 2):
+            p.rect(x, -46, 10, 24, fill="#aab3bb", sw=1.5, rx=2)
+            for k in range(3):
+                p.line(x, -42 + k * 7, x + 10, -40 + k * 7, stroke="#5d636b", sw=1.2)
+        p.path(f"M{L / 2 + 8} -34 q 14 4 10 -16 q -2 -10 8 -14", stroke=OUTLINE, sw=7)
+        p.path(f"M{L / 2 + 8} -34 q 14 4 10 -16 q -2 -10 8 -14", stroke=c, sw=4)
+        tag(p, -40, -14, 34, 12, marks=1, string=False)
+        return 220, 70
     p.open("rotate(-35)")
     for i in range(12):
         x = -L / 2 + i * L / 12
@@ -264,7 +358,34 @@ def star_pelt(p, r, t):
     return w, h
 
 
+def nest_ball(p, r, t):
+    """A round nest woven of report scraps and fur, tight enough to hold water."""
+    R = 64
+    cy = -R - 16
+    p.path("M-40 0 L -30 -22 L 30 -22 L 40 0 Z", fill=body_fill(p, STEEL, t), sw=2.5)
+    fur_c = fur(r, t)
+    p.circle(0, cy, R, fill=tone("#c9b48c", t), sw=3)
+    for _ in range(26 if p.detail else 12):
+        a = r.uniform(0, 2 * math.pi)
+        d = r.uniform(0, R - 14)
+        x, y = d * math.cos(a), cy + d * math.sin(a)
+        rot = r.uniform(-80, 80)
+        p.open(f"rotate({rot:.0f} {x:.1f} {y:.1f})")
+        p.rect(x - 9, y - 5, 18, 10, fill=r.choice([PAPER, "#f4f0e4", "#dcd6c4"]), sw=1.4)
+        p.line(x - 6, y - 1, x + 6, y - 1, stroke="#7a7f84", sw=1)
+        p.close()
+    for _ in range(14 if p.detail else 7):
+        a = r.uniform(0, 2 * math.pi)
+        x, y = (R - 10) * math.cos(a) * r.uniform(0.3, 1), cy + (R - 10) * math.sin(a) * r.uniform(0.3, 1)
+        p.path(f"M{f(x)} {f(y)} q {f(r.uniform(-14, 14))} {f(r.uniform(-10, 10))} {f(r.uniform(-20, 20))} {f(r.uniform(-6, 6))}",
+               stroke=fur_c, sw=3)
+    p.circle(0, cy, R, fill=p.rad([(0, "#ffffff", 0.0), (0.8, "#000000", 0.08), (1, "#000000", 0.3)]), sw=3)
+    p.ellipse(-18, cy - 10, 14, 10, fill="#3a2a1a", sw=2)
+    return 2 * R + 4, 2 * R + 16
+
+
 ARCHETYPES = {
+    "nest_ball": nest_ball,
     "live": live, "dried_mouse": dried_mouse, "droppings": droppings, "glass_plates": glass_plates,
     "tail_knot": tail_knot, "nub_bag": nub_bag, "saline_jar": saline_jar, "ear_tag": ear_tag,
     "tooth_card": tooth_card, "litter_jar": litter_jar, "eye_vial": eye_vial, "braid": braid,

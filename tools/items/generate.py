@@ -45,7 +45,7 @@ def seed_of(code):
     return int.from_bytes(hashlib.sha256(code.encode()).digest()[:8], "big")
 
 
-def draw_item(pen, t, plan, seed, scale=1.0):
+def draw_item(pen, t, plan, seed, scale=1.0, hovers=False):
     """Draw the item standing on (0, 0); returns its (width, height).
 
     Very fine and ultra items get a halo hugging their outline (the same drawing again, as light),
@@ -65,7 +65,7 @@ def draw_item(pen, t, plan, seed, scale=1.0):
     pen.close()
     item = take(start)
     lift = 0
-    if pen.detail and 3 <= t <= 4:
+    if pen.detail and 3 <= t <= 4 and not hovers:
         lift = plinth(pen, w, t)
     base = take(start)
     colour = TIER_COLOURS[t]
@@ -114,7 +114,8 @@ def illustration(code, cat, t, plan, standing):
     fixed = FIXED_OFFSETS.get(code)
     # measure first, so the item can be scaled and placed before drawing for real
     probe = Pen(prefix="p")
-    w, h = draw_item(probe, t, plan, seed_of(code))
+    hovers = bool(fixed) and fixed[1] < 0
+    w, h = draw_item(probe, t, plan, seed_of(code), hovers=hovers)
     max_h = 214 if t < 5 else 196
     if fixed and fixed[1] > 0:
         max_h = min(max_h, (GROUND - fixed[1]) - 24)
@@ -135,7 +136,7 @@ def illustration(code, cat, t, plan, standing):
     if dy >= 0:
         shadow(pen, w * s)
     pen.open(f"scale({s:.3f})")
-    draw_item(pen, t, plan, seed_of(code), s)
+    draw_item(pen, t, plan, seed_of(code), s, hovers=hovers)
     pen.close()
     pen.close()
     badge(pen, ILL - 24, 24, 11, t)
