@@ -194,33 +194,34 @@ def ash_jar(p, r, t):
 
 
 def foot_bones(p, r, t, glass=False):
-    """The bones of a foot in side view, wired in their arch; on a rod stand, or standing alone."""
+    """The bones of a foot seen from above, wired toes up on a rod stand: heel, the cluster of
+    ankle bones, and five rays of long bones and toes, the big toe heaviest."""
     c = bone_col(r, t) if not glass else "#d8f0f8"
-    if not glass:
-        base_block(p, 170, 14, t, "#4d555d")
-        p.rect(-24, -50, 8, 38, fill=STEEL, sw=2)
-        y0 = -30
-    else:
-        y0 = -4
-    p.open(f"translate(0 {y0})", op=0.8 if glass else None)
-    # ankle bone on top, heel behind, the arch of the metatarsals running down to the toes
-    for k in range(4):
-        small_bone(p, 10 + k * 2, -30 + k * 4, 72, 8 - k * 0.8, 0.42 - k * 0.05, c)
-    for k in range(4):
-        yy = -12 + k * 4
-        small_bone(p, 56 + k, yy + 4, 18, 6, 0.25, c)
-        small_bone(p, 74 + k, yy + 8, 12, 5, 0.1, c)
-    p.path("M-86 -6 C -96 -30 -84 -52 -60 -52 C -46 -52 -38 -44 -34 -34 L -44 -4 C -56 4 -78 4 -86 -6 Z", fill=c, sw=3)
-    p.path("M-52 -54 C -50 -80 -14 -82 -10 -58 C -14 -46 -44 -44 -52 -54 Z", fill=c, sw=3)
-    for k in range(3):
-        p.ellipse(-22 + k * 11, -46 + k * 4, 8, 10, fill=c, sw=2)
-    if glass:
-        p.path("M-70 -40 C -40 -70 10 -44 70 -8", stroke="#ffffff", sw=2.5, op=0.8)
-    p.close()
+    base_block(p, 120, 14, t, "#4d555d" if not glass else "#2a2430")
+    p.rect(-4, -40, 8, 28, fill=STEEL, sw=2)
     if glass:
         # the shadow it casts is of flesh, not bone
-        p.path("M-92 8 C -70 -4 50 -2 96 6 C 70 14 -50 16 -92 8 Z", fill="#5a3a3a", stroke=None, op=0.45)
-    return 200, 90 if glass else 110
+        p.path("M30 -30 C 8 -30 6 -60 12 -90 C 16 -120 10 -150 20 -166 C 40 -180 80 -176 86 -160 "
+               "C 92 -130 70 -110 66 -80 C 64 -50 56 -30 30 -30 Z", fill="#6a4040", stroke=None, op=0.45)
+    p.open(None, op=0.85 if glass else None)
+    p.ellipse(2, -54, 19, 24, fill=c, sw=3)
+    for (x, y, rx, ry) in ((-9, -70, 13, 11), (9, -72, 12, 12), (-15, -90, 8, 8), (0, -92, 8, 8), (15, -90, 8, 8)):
+        p.ellipse(x, y, rx, ry, fill=c, sw=2.5)
+    rays = [(-22, 7, 46, 2), (-9, 4.3, 48, 3), (2, 4, 46, 3), (12, 3.8, 42, 3), (21, 3.6, 36, 3)]
+    for k, (x0, w, L, n) in enumerate(rays):
+        ang = math.radians(-90 + (k - 2) * 4)
+        x, y = x0 * 0.8, -100
+        for j in range(n + 1):
+            seg = L if j == 0 else L * (0.36 - 0.07 * j) * (1.3 if k == 0 else 1)
+            x2, y2 = x + seg * math.cos(ang), y + seg * math.sin(ang)
+            p.line(x, y, x2, y2, stroke=OUTLINE, sw=w * 2 + 4)
+            p.line(x, y, x2, y2, stroke=c, sw=w * 2)
+            p.circle(x2, y2, w + 1, fill=c, sw=1.6)
+            x, y = x2 + 3 * math.cos(ang), y2 + 3 * math.sin(ang)
+    if glass:
+        p.path("M-6 -56 C -12 -90 -8 -120 -14 -150", stroke="#ffffff", sw=2.5, op=0.8)
+    p.close()
+    return 150, 180
 
 
 def dental_chart(p, r, t):

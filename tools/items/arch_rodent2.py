@@ -34,11 +34,15 @@ def live(p, r, t, colour=None, kind="rat", extra=(), base="plate"):
         mouse(p, 0, y0, s / sx * sx, c, r, eyes=eyes)
         p.close()
         if heads == 2:
-            p.open(f"translate(-8 {y0 - 40}) rotate(-28) scale({s * 0.8:.2f})")
-            p.ellipse(30, -10, 26, 16, fill=c, sw=3)
-            p.circle(38, -16, 3.4, fill="#1b1b1b", stroke=None)
-            p.ellipse(18, -24, 9, 11, fill=light(c, 0.15), sw=2)
-            p.circle(56, -8, 3, fill=SKIN, sw=1.5)
+            # the second head rises from the same neck, looking up and ahead
+            p.open(f"translate({24 * s:.1f} {y0 - 36 * s:.1f}) rotate(-40) scale({s * 0.95:.2f})")
+            p.path("M-10 6 C -12 -14 10 -22 26 -16 C 36 -12 42 -6 44 0 C 40 6 20 10 -10 6 Z", fill=c, sw=3)
+            p.ellipse(8, -18, 8, 10, fill=light(c, 0.15), sw=2)
+            p.ellipse(8, -18, 4, 6, fill=SKIN, stroke=None)
+            p.circle(24, -8, 3, fill="#1b1b1b", stroke=None)
+            p.circle(44, 0, 2.6, fill=SKIN, sw=1.4)
+            for k in (-1, 1):
+                p.line(42, -1, 54, -1 + 4 * k, stroke="#d8d8d0", sw=1)
             p.close()
         w, h = 180 * s / 1.2, 80 * s
     if "coins" in extra:
@@ -287,14 +291,22 @@ def braid(p, r, t, colour=None, spool=False, ties="#b30021", lay=None):
         p.path(f"M{L / 2 + 8} -34 q 14 4 10 -16 q -2 -10 8 -14", stroke=c, sw=4)
         tag(p, -40, -14, 34, 12, marks=1, string=False)
         return 220, 70
-    p.open("rotate(-35)")
-    for i in range(12):
-        x = -L / 2 + i * L / 12
-        p.ellipse(x + 7, -30 + (6 if i % 2 else -6), 9, 7, fill=light(c, 0.1 * (i % 2)), sw=2)
-    for x in (-L / 2 - 6, L / 2 + 2):
-        p.rect(x, -38, 8, 16, fill=ties, sw=1.5)
-    p.close()
-    return 170, 140
+    # a long lock lying in an S on the bench: lobes crossing left and right, a tie and a loose tuft at each end
+    pts = [(-L / 2 + L * k / 15, -26 - 34 * math.sin(math.pi * k / 15 * 1.5)) for k in range(16)]
+    for sx, tip in ((-1, pts[0]), (1, pts[-1])):
+        for j in range(5):
+            a = math.pi / 2 + sx * (1.1 + 0.15 * j) - math.pi / 2
+            p.path(f"M{f(tip[0])} {f(tip[1])} q {f(sx * 10)} {f(-4 + 3 * j)} {f(sx * 22)} {f(-8 + 5 * j)}", stroke=OUTLINE, sw=3.2)
+            p.path(f"M{f(tip[0])} {f(tip[1])} q {f(sx * 10)} {f(-4 + 3 * j)} {f(sx * 22)} {f(-8 + 5 * j)}", stroke=c, sw=1.6)
+    for k in range(len(pts) - 1):
+        (x0, y0), (x1, y1) = pts[k], pts[k + 1]
+        a = math.degrees(math.atan2(y1 - y0, x1 - x0)) + (32 if k % 2 else -32)
+        p.open(f"rotate({a:.0f} {f((x0 + x1) / 2)} {f((y0 + y1) / 2)})")
+        p.ellipse((x0 + x1) / 2, (y0 + y1) / 2, 10, 6, fill=light(c, 0.12 * (k % 2)), sw=2)
+        p.close()
+    for (x, y) in (pts[0], pts[-1]):
+        p.rect(x - 5, y - 8, 10, 16, fill=ties, sw=1.5, rx=2)
+    return 220, 90
 
 
 def rat_king(p, r, t):
@@ -351,7 +363,7 @@ def ear_dish(p, r, t):
 
 def star_pelt(p, r, t):
     from arch_rodent import pelt_board
-    w, h = pelt_board(p, r, t)
+    w, h = pelt_board(p, r, t, colour="#1c1c22")
     for _ in range(12 if p.detail else 6):
         x, y = r.uniform(-26, 26), r.uniform(-h * 0.8, -h * 0.25)
         p.poly(star_pts(x, y, 4, 1.2, 4), fill="#ffffff", stroke=None)

@@ -51,7 +51,7 @@ SUBJECTS = {
     "r1a": "dried_mouse", "r1b": "tuft_bag", "r1c": "droppings", "r1d": ("shavings", {"tray_under": True}),
     "r1e": "glass_plates", "r1f": ("straw", {"nest": True}), "r1g": "tail_knot", "r1h": "nub_bag",
     "r1i": "whisker_card", "r1j": "saline_jar",
-    "r2a": "ear_tag", "r2b": "tooth_card", "r2c": "skull_stand", "r2d": "pelt_board", "r2e": "litter_jar",
+    "r2a": "ear_tag", "r2b": "tooth_card", "r2c": "skull_stand", "r2d": ("pelt_board", {"colour": "#8a8a88", "static": True}), "r2e": "litter_jar",
     "r2f": "eye_vial", "r2g": "paw_tray",
     "r3b": "mount", "r3c": ("braid", {"lay": "tray"}), "r3d": "nest_ball",
     "r3e": ("live", {"colour": "#7a5a40", "extra": ("two_heads",)}), "r3f": "skeleton_case",
