@@ -658,3 +658,26 @@ def governor(p, r, t):
 
 
 ARCHETYPES.update({"governor": governor})
+
+
+def siphon_valve(p, r, t):
+    """A heavy brass valve body between two pipes, frosted on its cold side and glowing on its hot
+    side, with arrows stamped the wrong way round."""
+    c = tone(BRASS, t)
+    p.rect(-100, -70, 56, 30, fill=body_fill(p, "#bfe3f0", t), sw=3)
+    p.rect(44, -70, 56, 30, fill=body_fill(p, "#e0703a", t), sw=3)
+    for k in range(4):
+        p.line(-96 + k * 14, -40, -90 + k * 14, -30, stroke="#e8f8ff", sw=2.5)
+    for k in range(3):
+        p.path(f"M{60 + k * 14} -78 q 6 -10 0 -20", stroke="#ffb060", sw=2.5, op=0.9)
+    p.path("M-46 -100 C -60 -60 -60 -30 -40 -12 L 40 -12 C 60 -30 60 -60 46 -100 Z", fill=body_fill(p, c, t))
+    p.rect(-60, -16, 120, 16, fill=body_fill(p, "#4d555d", t), rx=3)
+    p.rect(-8, -136, 16, 40, fill=body_fill(p, tone(STEEL, t), t, True), sw=2.5)
+    p.ellipse(0, -140, 40, 10, fill=body_fill(p, tone(IRON, t), t), sw=3)
+    for sx in (-1, 1):
+        p.path(f"M{sx * 8} -56 L{sx * 30} -56 M{sx * 8} -56 l {sx * 8} -7 M{sx * 8} -56 l {sx * 8} 7",
+               stroke=dark(c, 0.45), sw=3)
+    return 210, 150
+
+
+ARCHETYPES.update({"siphon_valve": siphon_valve})

@@ -33,7 +33,7 @@ SUBJECTS = {
     "m4a": "clamp", "m4b": "mechanism", "m4c": "gimbal", "m4d": "chronometer", "m4e": "scope",
     "m4f": "micrometer", "m4g": "valve_block", "m4h": "lantern", "m4i": "scalpel", "m4j": "canister",
     "m4k": "bird", "m4l": "sphere", "m4m": "bulb_lamp", "m4n": "steelyard", "m4o": "orrery",
-    "m5a": "pendulum", "m5b": "valve_block", "m5c": "folding_sphere", "m5d": "magnet", "m5e": "bell",
+    "m5a": "pendulum", "m5b": "siphon_valve", "m5c": "folding_sphere", "m5d": "magnet", "m5e": "bell",
     "m5f": "empty_gimbal", "m5g": "clear_ingot", "m5h": "cog_stack", "m5i": "glass_spiral",
     "m6a": "lattice", "m6b": "zero_ingot", "m6c": "mechanism", "m6d": "canister_void", "m6e": "feather",
     "m6f": "sunlit", "m6g": "alloy_heart",
