@@ -1,5 +1,7 @@
 #include "item_art_support.h"
 
+#include "engine/platform/picture_loader.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -18,13 +20,10 @@ std::string assets_dir() {
 }
 
 Picture load_svg(const std::string& path, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return Picture{};
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
+    // Through the game's own picture loader, so the test sees exactly what the screens draw.
+    eng::SurfacePtr raw = eng::load_picture(path, width, height);
     if (!raw) return Picture{};
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0);
     return Picture{conv};
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/picture_loader.h"
 #include "item_art_support.h"
 
 namespace {
@@ -64,6 +65,11 @@ TEST(ItemArt, EveryPictureLoadsAtItsLargestSizeAndIsNotBlank) {
     for (const auto& it : items) {
         for (const auto& [rel, size] : {std::pair{it.img, ILL_MAX}, std::pair{it.icon, ICON_MAX}}) {
             SCOPED_TRACE(it.code + " " + rel);
+            // The size the layouts are fitted to: the picture's own document size.
+            const SDL_Point own = eng::picture_size(assets_dir() + "/" + rel);
+            const int expected = rel == it.img ? 256 : 64;
+            EXPECT_EQ(own.x, expected);
+            EXPECT_EQ(own.y, expected);
             Picture pic = load_svg(assets_dir() + "/" + rel, size, size);
             ASSERT_TRUE(pic) << IMG_GetError();
             EXPECT_EQ(pic->w, size);
