@@ -35,7 +35,7 @@ SUBJECTS = {
     "m4k": "bird", "m4l": "sphere", "m4m": "bulb_lamp", "m4n": "steelyard", "m4o": "orrery",
     "m5a": "pendulum", "m5b": "siphon_valve", "m5c": "folding_sphere", "m5d": "magnet", "m5e": "bell",
     "m5f": "empty_gimbal", "m5g": "clear_ingot", "m5h": "cog_stack", "m5i": "glass_spiral",
-    "m6a": "lattice", "m6b": "zero_ingot", "m6c": "mechanism", "m6d": "canister_void", "m6e": "feather",
+    "m6a": "lattice", "m6b": "zero_ingot", "m6c": "escapement", "m6d": "canister_void", "m6e": "feather",
     "m6f": "sunlit", "m6g": "alloy_heart",
     "b1a": ("pod", {"colour": "#cdb98a", "split": True}), "b1b": "fibre_clump", "b1c": "seeds", "b1d": "shavings", "b1e": "membrane", "b1f": "straw",
     "b1g": "knot_strand", "b1h": "bulb", "b1i": "bristles", "b1j": "puffball",
