@@ -10,6 +10,7 @@
 #include "engine/core/tween.h"
 #include "engine/log.h"
 #include "engine/platform/app.h"
+#include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/plain_text.h"
 #include "engine/platform/texture_button.h"
@@ -35,6 +36,11 @@ public:
             b->pressed.connect(root(), [this] { _on_pause_button_pressed(); });
         if (auto* b = get<TextureButton>("MaskedCog"))
             b->pressed.connect(root(), [this] { _on_masked_cog_pressed(); });
+        // The accept key works the fade button, as a keyboard shortcut.
+        if (auto* input = InputService::of(*root()))
+            input->action_pressed.connect(root(), [this](const std::string& action) {
+                if (action == "accept") _on_fade_button_pressed();
+            });
         if (auto* v = get<ui::HSlider>("Volume"))
             v->value_changed.connect(root(), [this](double value) { _on_volume_value_changed(value); });
         if (auto* t = get<Timer>("AlwaysTimer"))
