@@ -13,6 +13,7 @@
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/script_runner.h"
+#include "engine/platform/test_screens.h"
 #include "engine/ui/register_media.h"
 #include "engine/user_dir.h"
 
@@ -68,8 +69,15 @@ int App::main(int argc, char** argv, const Install& install) {
         return 0;
     }
     App app(cl.options);
+    // The engine's test screens come along when one is asked for, or for a script to drive.
+    const bool want_test_screens =
+        cl.options.script || (cl.options.scene && cl.options.scene->starts_with("test/"));
+    const Install with_tests = [&install, want_test_screens](App& a) {
+        if (install) install(a);
+        if (want_test_screens) install_test_screens(a);
+    };
     std::string error;
-    if (!app.start(install, &error)) {
+    if (!app.start(with_tests, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return app.exit_code() != 0 ? app.exit_code() : 1;
     }
@@ -276,6 +284,10 @@ SurfacePtr App::capture_canvas() {
 
 bool App::screenshot(const std::filesystem::path& path, std::string* error) {
     const std::filesystem::path full = path.is_absolute() ? path : data_dir_ / path;
+    if (full.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(full.parent_path(), ec);
+    }
     SurfacePtr s = capture_canvas();
     if (!s) {
         if (error) *error = std::string("cannot read the canvas: ") + SDL_GetError();
