@@ -219,8 +219,10 @@ void App::step_frame() {
     for (auto& hook : frame_hooks_) hook();
     if (script_ && !script_->finished() && !script_->tick()) quit(script_->exit_code());
 
+    // Headless runs and scripts step a fixed 1/60 s, so that a watched play-through gives the same
+    // results as a headless one; a player's window follows the clock.
     Ticks ticks = FRAME_TICKS_60;
-    if (!options_.headless) {
+    if (!options_.headless && !script_) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double dt = double(now - last_counter_) / double(SDL_GetPerformanceFrequency());
         last_counter_ = now;
