@@ -42,7 +42,7 @@ void Button::draw(DrawContext& context) {
     const Color m = global_modulate();
     context.draw_rect(rect(), t, state_color() * m);
     context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
-    const Vec2 content = view_.measure(size().x, raster_scale(t));
+    const Vec2 content = view_.measure(size().x, raster_scale(context, t));
     const Vec2 origin(0, std::floor((size().y - content.y) / 2.0));
     view_.draw(context, t, origin, size().x, disabled_ ? theme::TEXT_DISABLED : theme::TEXT, m);
 }

@@ -25,7 +25,7 @@ void Label::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     Vec2 origin;
     if (valign_ == VAlign::center) {
-        const Vec2 content = view_.measure(size().x, raster_scale(t));
+        const Vec2 content = view_.measure(size().x, raster_scale(context, t));
         origin.y = std::floor((size().y - content.y) / 2.0);
     }
     view_.draw(context, t, origin, size().x, font_color_, global_modulate());

@@ -140,7 +140,7 @@ void LineEdit::gui_input(const InputEvent& event) {
 void LineEdit::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    last_scale_ = raster_scale(t);
+    last_scale_ = raster_scale(context, t);
     context.draw_rect(rect(), t, theme::FIELD * m);
     context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
     const double inner = std::max(1.0, size().x - 2 * theme::PADDING);

@@ -57,7 +57,7 @@ void OptionPopup::draw(DrawContext& context) {
         if (i == hovered_item) context.draw_rect(row, t, theme::BUTTON_HOVER * m);
         if (i == owner_.selected()) context.draw_rect(Rect2(0, i * h, 3, h), t, theme::ACCENT * m);
         TextView& v = *owner_.item_views_[size_t(i)];
-        const Vec2 content = v.measure(size().x - 2 * theme::PADDING, raster_scale(t));
+        const Vec2 content = v.measure(size().x - 2 * theme::PADDING, raster_scale(context, t));
         v.draw(context, t, Vec2(theme::PADDING * 2, i * h + std::floor((h - content.y) / 2)), size().x, theme::TEXT, m);
     }
     context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
@@ -144,7 +144,7 @@ void OptionButton::draw(DrawContext& context) {
     const Color m = global_modulate();
     context.draw_rect(rect(), t, state_color() * m);
     context.draw_rect(rect(), t, (open_ || has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
-    const Vec2 content = view_.measure(size().x, raster_scale(t));
+    const Vec2 content = view_.measure(size().x, raster_scale(context, t));
     view_.draw(context, t, Vec2(theme::PADDING * 2, std::floor((size().y - content.y) / 2)), size().x,
                disabled() ? theme::TEXT_DISABLED : theme::TEXT, m);
     // The arrow: a small downward triangle at the right.

@@ -81,7 +81,7 @@ void ProgressBar::draw(DrawContext& context) {
     context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
     if (show_percentage_) {
         label_.set_text(std::to_string(int(std::floor(f * 100.0 + 1e-9))) + "%", false);
-        const Vec2 content = label_.measure(size().x, raster_scale(t));
+        const Vec2 content = label_.measure(size().x, raster_scale(context, t));
         label_.draw(context, t, Vec2(0, std::floor((size().y - content.y) / 2)), size().x, theme::TEXT, m);
     }
 }

@@ -2,25 +2,15 @@
 
 #include <cmath>
 
+#include "engine/platform/renderer.h"
+
 namespace eng::ui {
 
 namespace {
 
-TextureFactory* factory = nullptr;
-uint64_t generation = 1;
 double scale = 1.0;
 
 }  // namespace
-
-TextureFactory* texture_factory() { return factory; }
-
-void set_texture_factory(TextureFactory* f) {
-    if (f == factory) return;
-    factory = f;
-    ++generation;
-}
-
-uint64_t texture_generation() { return generation; }
 
 double pixel_scale() { return scale; }
 
@@ -32,6 +22,11 @@ double raster_scale(const Transform2D& transform) {
     const double det = std::fabs(transform.determinant());
     const double own = det > 1e-12 ? std::sqrt(det) : 1.0;
     return scale * own;
+}
+
+double raster_scale(DrawContext& context, const Transform2D& transform) {
+    if (auto* r = dynamic_cast<Renderer*>(&context)) set_pixel_scale(r->scale());
+    return raster_scale(transform);
 }
 
 }  // namespace eng::ui

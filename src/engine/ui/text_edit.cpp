@@ -213,7 +213,7 @@ void TextEdit::gui_input(const InputEvent& event) {
 void TextEdit::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    last_scale_ = raster_scale(t);
+    last_scale_ = raster_scale(context, t);
     set_scroll(scroll_);
     context.draw_rect(rect(), t, theme::FIELD * m);
     context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/platform/textures.h"
 #include "engine/ui/render_support.h"
 
 namespace eng::ui {
@@ -107,14 +108,7 @@ Vec2 TextView::measure(double width, double scale) {
 void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width,
                     const Color& color, const Color& modulate) {
     if (visible_ == 0) return;
-    text::RichLayout& l = layout(width, raster_scale(transform));
-    TextureFactory* factory = texture_factory();
-    if (!factory) return;
-    if (textures_generation_ != texture_generation()) {
-        textures_.clear();
-        textures_generation_ = texture_generation();
-        for (auto& run : l.runs()) run.rendered = false;  // made again for the new renderer
-    }
+    text::RichLayout& l = layout(width, raster_scale(context, transform));
     auto& runs = l.runs();
     if (textures_.size() != runs.size()) textures_.resize(runs.size());
     const double inv = 1.0 / layout_scale_;
@@ -128,9 +122,8 @@ void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 ori
         if (!textures_[i]) {
             SDL_Surface* s = l.surface_of(run);
             if (!s) continue;
-            textures_[i] = factory->from_surface(s);
+            textures_[i] = std::make_unique<PixelTexture>(s);
             run.surface.reset();  // the texture holds the pixels now
-            if (!textures_[i]) continue;
         }
         const Texture& tex = *textures_[i];
         const double w = std::min<double>(shown, tex.width());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/draw_context.h"
+#include "engine/platform/textures.h"
 #include "engine/text/rich_layout.h"
 
 namespace eng::ui {
@@ -64,8 +65,7 @@ private:
     std::unique_ptr<text::RichLayout> layout_;
     double layout_width_ = -1;
     double layout_scale_ = 0;
-    uint64_t textures_generation_ = 0;
-    std::vector<std::unique_ptr<Texture>> textures_;  // one per run, made at first draw
+    std::vector<std::unique_ptr<PixelTexture>> textures_;  // one per run, made at first draw
 };
 
 // Converts a markup colour to a drawing colour.
