@@ -30,8 +30,10 @@ double spring_out(double t) {
     return 1.0 - std::pow(1.0 - t, 2.2) * std::cos(PI * t * (0.5 + 2.5 * t * t * t));
 }
 
-// The `in` form of each curve on the open interval (0, 1).
+// The `in` form of each curve, pinned to exactly 0 and 1 at the ends (elastic's tail would miss 0 by 2^-10).
 double ease_in(Trans trans, double t) {
+    if (t <= 0.0) return 0.0;
+    if (t >= 1.0) return 1.0;
     switch (trans) {
         case Trans::linear: return t;
         case Trans::sine: return 1.0 - std::cos(t * PI / 2.0);
