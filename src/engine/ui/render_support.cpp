@@ -12,7 +12,9 @@ double scale = 1.0;
 
 }  // namespace
 
-double pixel_scale() { return scale; }
+double pixel_scale() {
+    return scale;
+}
 
 void set_pixel_scale(double s) {
     if (std::isfinite(s) && s > 0.05 && s < 20) scale = s;

@@ -9,7 +9,9 @@
 
 namespace eng::ui {
 
-Color to_color(const text::Rgba& c) { return Color(c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+Color to_color(const text::Rgba& c) {
+    return Color(c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
 
 void TextView::invalidate() {
     layout_.reset();
@@ -40,7 +42,8 @@ void TextView::parse() {
         size_t start = 0;
         while (start <= text.size()) {
             const size_t nl = text.find('\n', start);
-            const std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            const std::string part =
+                text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (!part.empty()) markup_.spans.push_back(text::Span{part, {}});
             if (nl == std::string::npos) break;
             markup_.spans.push_back(text::Span{"\n", {}});
@@ -128,7 +131,8 @@ void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 ori
         const Texture& tex = *textures_[i];
         const double w = std::min<double>(shown, tex.width());
         const Rect2 source(0, 0, w, tex.height());
-        const Rect2 dest(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv, tex.height() * inv);
+        const Rect2 dest(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv,
+                         tex.height() * inv);
         const Color tint = run.color ? to_color(*run.color) : color;
         context.draw_texture(tex, source, dest, transform, tint * modulate);
     }

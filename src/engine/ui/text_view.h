@@ -40,8 +40,8 @@ public:
     // Size of the laid-out text in local units for a box `width` wide at `scale` window pixels per unit.
     Vec2 measure(double width, double scale);
     // Draws the text with its top-left at `origin` in a box `width` wide.
-    void draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width, const Color& color,
-              const Color& modulate);
+    void draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width,
+              const Color& color, const Color& modulate);
     // The layout at the last measured size (for carets and hit tests), laid out if needed.
     text::RichLayout& layout(double width, double scale);
     // The raster scale of the current layout.
