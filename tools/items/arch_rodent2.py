@@ -12,8 +12,8 @@ def live(p, r, t, colour=None, kind="rat", extra=(), base="plate"):
     """A living colony animal on a specimen plate, with its ear tag."""
     c = tone(colour, t) if colour else fur(r, t)
     y0 = stand(p, r, t, base)
-    sx = {"rat": 1.25, "mouse": 1.0, "vole": 0.85, "hamster": 1.0}[kind]
-    s = {"rat": 1.35, "mouse": 1.15, "vole": 1.0, "hamster": 1.3}[kind]
+    sx = {"rat": 1.2, "mouse": 1.0, "vole": 0.85, "hamster": 1.0}[kind]
+    s = {"rat": 1.1, "mouse": 1.15, "vole": 1.0, "hamster": 1.3}[kind]
     if "wings" in extra:
         for k, (dx, rot) in enumerate(((-6, -30), (10, -10))):
             p.path(f"M{dx} {y0 - 50} C {dx - 30} {y0 - 110} {dx - 70} {y0 - 100} {dx - 80} {y0 - 70} "
