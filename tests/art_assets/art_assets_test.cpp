@@ -180,7 +180,8 @@ TEST_F(ArtAssets, ManifestNamesEveryAssetAndNothingElse) {
         named.insert((*m)[1]);
     std::vector<fs::path> ours;
     for (const auto& d : {"art", "audio", "video"})
-        for (const auto& f : files_under(ASSETS / d)) ours.push_back(f);
+        for (const auto& f : files_under(ASSETS / d))
+            if (f.extension() != ".md") ours.push_back(f);  // a folder's own notes are not assets
     for (const auto& f : ours) EXPECT_TRUE(named.count(rel(f))) << rel(f) << " is not in assets/MANIFEST.md";
     for (const auto& n : named)
         EXPECT_TRUE(fs::exists(ASSETS.parent_path() / n)) << n << " is in the manifest but missing";

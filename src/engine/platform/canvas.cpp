@@ -1,6 +1,7 @@
 #include "engine/platform/canvas.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -25,14 +26,54 @@ std::vector<Node2D*> draw_order(Node* root) {
         const size_t start = out.size();
         if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
         collect(top, out);
-        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                         [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        std::stable_sort(
+            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
     }
     return out;
 }
 
+namespace {
+
+bool clips_children(const Control& c) {
+    const PropertyValue clip = c.get_property("clip_contents");
+    const bool* on = std::get_if<bool>(&clip);
+    return on && *on;
+}
+
+// The canvas box a clipping control shows its children in.
+Rect2 clip_box(const Control& c) {
+    const Transform2D t = c.global_transform();
+    const Rect2 r = c.rect();
+    const Vec2 corners[4] = {t.xform(r.position), t.xform(Vec2(r.end().x, r.position.y)), t.xform(r.end()),
+                             t.xform(Vec2(r.position.x, r.end().y))};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& p : corners) {
+        lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    return Rect2(lo, hi - lo);
+}
+
+}  // namespace
+
 void draw_tree(Node* root, DrawContext& context) {
-    for (Node2D* n : draw_order(root)) n->draw(context);
+    // Nodes under a clipping control (a scroll container) are drawn inside its box, whatever their
+    // place in the drawing order; a node's own clipping ancestors are found once per frame.
+    std::unordered_map<const Node*, bool> clipping;
+    std::vector<const Control*> clips;
+    for (Node2D* n : draw_order(root)) {
+        clips.clear();
+        for (Node* p = n->parent(); p; p = p->parent()) {
+            auto [it, fresh] = clipping.try_emplace(p, false);
+            if (fresh)
+                if (auto* c = dynamic_cast<Control*>(p)) it->second = clips_children(*c);
+            if (it->second) clips.push_back(static_cast<const Control*>(p));
+        }
+        for (auto c = clips.rbegin(); c != clips.rend(); ++c) context.push_clip_rect(clip_box(**c));
+        n->draw(context);
+        for (size_t i = 0; i < clips.size(); ++i) context.pop_clip_rect();
+    }
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
@@ -40,7 +81,8 @@ bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
         auto* c = dynamic_cast<Control*>(p);
         if (!c) continue;
         const PropertyValue clip = c->get_property("clip_contents");
-        if (const bool* on = std::get_if<bool>(&clip); on && *on && !c->rect().has_point(c->to_local(canvas_point)))
+        if (const bool* on = std::get_if<bool>(&clip);
+            on && *on && !c->rect().has_point(c->to_local(canvas_point)))
             return false;
     }
     return true;
@@ -51,7 +93,8 @@ std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     const std::vector<Node2D*> order = draw_order(root);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* c = dynamic_cast<Control*>(*it);
-        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) || !inside_clipping_ancestors(*c, canvas_point))
+        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) ||
+            !inside_clipping_ancestors(*c, canvas_point))
             continue;
         out.push_back(c);
         if (c->mouse_filter() == MouseFilter::stop) break;
@@ -59,7 +102,9 @@ std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     return out;
 }
 
-Control* MouseRouter::captured() const { return capture_.get(); }
+Control* MouseRouter::captured() const {
+    return capture_.get();
+}
 
 void MouseRouter::set_hovered(const std::vector<Control*>& now) {
     // Exits first (topmost first), then enters, so a handler sees a consistent state.
