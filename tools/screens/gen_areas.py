@@ -137,7 +137,7 @@ def testing():
     for k in range(5):
         d.add(S.rect(40 + k * 46, 96, 30, 8, 3, fill="#8fd3ff", op=0.6))
     save(d, "testing/test_platform.svg", "top-left at (%d, %d); spawn point (150, 46) local = (%d, %d) canvas, "
-         "bottom-centre of the item's picture" % (x0, y0, x0 + 150, y0 + 46), "Buttons/Platform (click mask)")
+         "where the item stands (its picture's point (128, 244))" % (x0, y0, x0 + 150, y0 + 46), "Buttons/Platform (click mask)")
     d = person(SUBJECT[2], SUBJECT[3], skin="#dcb291", hair="#4a3020", hair_style="tied", coat="#c77a3e",
                coat_dark="#8a4f24", shirt="#c77a3e", trousers="#8a4f24", shoes="#2a2a2a", jumpsuit=True)
     save(d, "testing/test_subject.svg", "top-left at (%d, %d); feet at (110, 467) local" % SUBJECT[:2],
@@ -218,7 +218,7 @@ def gallery():
     d.add(S.rect(24, 330, 372, 40, 6, fill=S.SLATE0))
     d.add(S.rect(24, 378, 372, 30, 6, fill=S.SLATE0, op=0.7))
     d.add(S.rect(24, 416, 372, 140, 6, fill=S.SLATE0, op=0.5))
-    save(d, "gallery/gallery_viewer.svg", "top-left at (840, 120); picture anchor (bottom-centre) at (210, 296) "
+    save(d, "gallery/gallery_viewer.svg", "top-left at (840, 120); picture anchor (where the item stands) at (210, 296) "
          "local; name (34, 334)-(386, 366); tier line (34, 380)-(386, 406) with its tier mark at its left; "
          "description (34, 420)-(386, 552)", "gallery viewer")
 

@@ -27,11 +27,12 @@ with open(os.path.join(ROOT, "assets", "data", "item_offsets.json")) as fh:
 
 
 def item(code, x, y, icon=False, box=0):
-    """An item standing bottom-centre on (x, y) with its display offset; an icon fitted in a box."""
+    """An item standing on (x, y) (its picture's point (128, 244)) moved by its display offset; an
+    icon centred in a box."""
     if icon:
         return "assets/art/items/icons/%s.svg %d %d" % (code, x + (box - 64) // 2, y + (box - 64) // 2)
     ox, oy = OFFSETS.get(code, (0, 0))
-    return "assets/art/items/%s.svg %d %d" % (code, x - 128 + ox, y - 256 + oy)
+    return "assets/art/items/%s.svg %d %d" % (code, x - 128 + ox, y - 244 + oy)
 
 
 def screens():
