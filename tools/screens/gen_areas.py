@@ -98,8 +98,20 @@ def research():
         d.add(S.rect(x, 190, 160, 100, 6, fill="#16262a", stroke=S.STEEL1, sw=3))
         d.add(S.path(S.poly([(x + 12, 270), (x + 40, 230), (x + 70, 250), (x + 100, 210), (x + 148, 226)], False),
                      stroke="#7fe0ff", sw=2.5, op=0.8))
-    d.add(S.rect(80, 560, 1120, 40, 6, fill=S.STEEL0))
-    d.add(S.rect(80, 560, 1120, 8, 4, fill=S.STEEL2))
+    # a lab bench along the back wall, behind the researchers: top, front with drawers, a few vessels
+    d.add(S.path(S.poly([(318, 468), (962, 468), (972, 480), (308, 480)]), fill=S.STEEL2))
+    d.add(S.rect(308, 480, 664, 80, fill=d.lin([(0, S.STEEL0), (1, S.SLATE3)])))
+    for k in range(6):
+        x = 322 + k * 108
+        d.add(S.rect(x, 492, 96, 56, 3, stroke=S.SLATE1, sw=1.5, op=0.8))
+        d.add(S.rect(x + 36, 500, 24, 4, 2, fill=S.STEEL2, op=0.8))
+    for x, h, col in ((356, 34, "#7fe0ff"), (384, 24, S.GREEN_GLOW), (874, 30, "#d571eb"), (902, 40, "#7fe0ff")):
+        d.add(S.path("M%d %d V%d L%d 468 H%d L%d %d V%d Z" % (x - 4, 468 - h, 468 - h * 0.55, x - 12, x + 12, x + 4,
+                                                             468 - h * 0.55, 468 - h), fill=S.STEEL4, op=0.35))
+        d.add(S.path(S.poly([(x - 9, 462), (x + 9, 462), (x + 12, 468), (x - 12, 468)]), fill=col, op=0.6))
+    d.add(S.rect(600, 440, 80, 28, 3, fill=S.SLATE2, stroke=S.STEEL1, sw=2))
+    d.add(S.rect(610, 447, 40, 14, 2, fill="#16262a"))
+    d.add(S.circle(664, 454, 5, fill=S.GREEN_GLOW, op=0.8))
     save(d, "research/research_bg.svg", "top-left at (0, 0); researchers stand at the marked places",
          "research team backdrop")
     looks = {
@@ -126,7 +138,18 @@ def testing():
     d.add(S.rect(390, 190, 500, 160, 4, fill=d.lin([(0, "#234652"), (1, "#0f1c22")])))
     d.add(S.line(420, 200, 520, 340, "#ffffff", 6, op=0.07))
     d.add(S.line(470, 200, 570, 340, "#ffffff", 3, op=0.06))
-    d.add(S.rect(750, 640, 300, 16, 3, fill="#d7b53a", op=0.7))
+    # the subject's place: a painted floor ring in the floor's perspective, with four alignment ticks
+    fx, fy = 890, 643
+    d.add(S.ellipse(fx, fy, 118, 24, fill="#d7b53a", op=0.14))
+    d.add(S.ellipse(fx, fy, 118, 24, stroke="#d7b53a", sw=4, op=0.75))
+    d.add(S.ellipse(fx, fy, 92, 17, stroke="#d7b53a", sw=1.5, op=0.45))
+    for dx, dy in ((-132, 0), (132, 0), (0, -29), (0, 29)):
+        if dx:
+            d.add(S.line(fx + dx - 8 * (dx > 0) + 8 * (dx < 0), fy, fx + dx + 10 * (dx > 0) - 10 * (dx < 0), fy,
+                         "#d7b53a", 3, op=0.75))
+        else:
+            d.add(S.line(fx, fy + dy - 3 * (dy > 0) + 3 * (dy < 0), fx, fy + dy + 4 * (dy > 0) - 4 * (dy < 0),
+                         "#d7b53a", 3, op=0.75))
     save(d, "testing/testing_bg.svg", "top-left at (0, 0)", "testing zone backdrop")
     x0, y0, w, h = TEST_PLATFORM
     d = S.Doc(w, h)
