@@ -44,9 +44,21 @@ def corridor(d, wall_top, wall_bot, floor, accent):
 def hallway():
     d = S.Doc(1280, 720)
     corridor(d, "#3b4a52", "#27323a", "#2b363d", S.GREEN)
-    for x in (40, 1120):
-        d.add(S.rect(x, 220, 120, 330, 6, fill=S.SLATE1, stroke=S.STEEL1, sw=3))
-        d.add(S.rect(x + 20, 240, 80, 120, 4, fill="#20343a"))
+    # doors in the side walls, drawn in the walls' perspective toward the far wall
+    def on_wall(x, h):
+        """The point at depth x (0 near .. 300 far, left wall) and height h (0 floor .. 1 ceiling)."""
+        top, bottom = 150 * x / 300, 720 - 160 * x / 300
+        return (x, bottom - h * (bottom - top))
+
+    for side in (1, -1):
+        def pt(x, h):
+            px, py = on_wall(x, h)
+            return (px if side > 0 else 1280 - px, py)
+
+        d.add(S.path(S.poly([pt(40, 0.0), pt(40, 0.62), pt(170, 0.62), pt(170, 0.0)]), fill=S.SLATE1,
+                     stroke=S.STEEL1, sw=3, join="round"))
+        d.add(S.path(S.poly([pt(58, 0.36), pt(58, 0.56), pt(152, 0.56), pt(152, 0.36)]), fill="#20343a"))
+        d.add(S.path(S.poly([pt(140, 0.27), pt(140, 0.33), pt(150, 0.33), pt(150, 0.27)]), fill=S.STEEL2))
     d.add(S.rect(360, 470, 560, 24, 4, fill=S.SLATE1, op=0.6))
     save(d, "hallway/hallway_bg.svg", "top-left at (0, 0)", "hallway backdrop")
     x0, y0, w, h = BOARD
