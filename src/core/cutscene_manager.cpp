@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
+#include "engine/core/scene_tree.h"
 
 namespace orvane {
 
@@ -20,9 +21,12 @@ CutsceneManager::CutsceneManager(Globals& globals, eng::Random& random, eng::Lay
     if (auto* next = box_->next_button()) next->hide();
 }
 
-void CutsceneManager::set_input(const eng::InputMap* input) { box_->set_input(input); }
+void CutsceneManager::set_input(const eng::InputMap* input) {
+    box_->set_input(input);
+}
 
-void CutsceneManager::start_dialogue(const eng::Value& script, std::string_view arc, std::string_view story_key) {
+void CutsceneManager::start_dialogue(const eng::Value& script, std::string_view arc,
+                                     std::string_view story_key) {
     const eng::Value copy = script.deep_copy();
     box_->is_active_speaker = true;
     box_->choices_visible(false);
@@ -65,6 +69,12 @@ void CutsceneManager::_on_anim_finished(const std::string& animation) {
     // Once the box is fully away it takes no clicks at all.
     if (animation == INTRO && !is_showing())
         if (eng::Node* ui = box_->find("UI")) ui->hide();
+}
+
+CutsceneManager& install_cutscene_manager(eng::SceneTree& tree, Globals& globals, eng::Random& random,
+                                          const eng::InputMap& input) {
+    auto manager = std::make_unique<CutsceneManager>(globals, random, tree.layouts(), &input);
+    return *static_cast<CutsceneManager*>(tree.add_overlay(std::move(manager)));
 }
 
 }  // namespace orvane

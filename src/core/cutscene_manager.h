@@ -15,6 +15,7 @@
 
 namespace eng {
 class InputMap;
+class SceneTree;
 class Random;
 }  // namespace eng
 
@@ -29,7 +30,8 @@ public:
 
     // Builds the manager and its box (from the box's layout in `layouts`); the box reads its keys
     // from `input` when given. Add it to the tree as a service (SceneTree::add_service).
-    CutsceneManager(Globals& globals, eng::Random& random, eng::Layouts& layouts, const eng::InputMap* input = nullptr);
+    CutsceneManager(Globals& globals, eng::Random& random, eng::Layouts& layouts,
+                    const eng::InputMap* input = nullptr);
 
     // Shows a dialogue from `story_key` (plain; the reader picks the variant) in `arc` of `script`;
     // returns at once. A dialogue already showing is replaced without raising on_cutscene_finished.
@@ -64,5 +66,11 @@ private:
     std::optional<std::string> active_arc_;
     std::optional<std::string> active_story_key_;
 };
+
+// Builds the manager with its box and puts it on a layer above every screen, reading the dialogue
+// keys from `input`; the shell's one call. Install it before the global overlay, so a change of
+// screen fades over the box too.
+CutsceneManager& install_cutscene_manager(eng::SceneTree& tree, Globals& globals, eng::Random& random,
+                                          const eng::InputMap& input);
 
 }  // namespace orvane

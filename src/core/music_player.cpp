@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_tree.h"
+
 namespace orvane {
 
 namespace {
@@ -12,6 +14,8 @@ void setup(eng::audio::AudioPlayer& player) {
     // Our tracks are written to loop without a seam.
     player.set_loop(true);
     player.set_volume_db(MusicPlayer::TRACK_DB);
+    // Advanced by the service itself, so the hand-over sees exactly where the new track has got to.
+    player.set_self_driven(true);
 }
 
 }  // namespace
@@ -36,6 +40,8 @@ void MusicPlayer::play_song(std::string_view track) {
 }
 
 void MusicPlayer::process(double dt) {
+    main_.advance(dt);
+    dummy_.advance(dt);
     if (!fading_) return;
     const float step = FADE_DB_PER_SECOND * static_cast<float>(dt);
     main_.set_volume_db(main_.volume_db() - step);
@@ -50,6 +56,12 @@ void MusicPlayer::process(double dt) {
     if (dummy_.playing() || dummy_.length() > 0) main_.play(position);
     dummy_.stop();
     fading_ = false;
+}
+
+MusicPlayer& install_music_player(eng::SceneTree& tree, const std::filesystem::path& assets_dir,
+                                  eng::audio::AudioServer* audio) {
+    auto player = std::make_unique<MusicPlayer>(assets_dir / BGM_FOLDER, audio);
+    return *static_cast<MusicPlayer*>(tree.add_service(std::move(player)));
 }
 
 }  // namespace orvane

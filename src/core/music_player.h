@@ -10,7 +10,14 @@
 #include "engine/audio/audio_server.h"
 #include "engine/core/node.h"
 
+namespace eng {
+class SceneTree;
+}
+
 namespace orvane {
+
+// Where the tracks live, under the game's assets.
+inline constexpr std::string_view BGM_FOLDER = "audio/bgm";
 
 class MusicPlayer : public eng::Node {
 public:
@@ -50,5 +57,10 @@ private:
     std::string current_track_;
     bool fading_ = false;
 };
+
+// Builds the music service on `audio` (the current server when null) for the tracks under
+// assets_dir/audio/bgm and adds it to the tree as a global service; the shell's one call.
+MusicPlayer& install_music_player(eng::SceneTree& tree, const std::filesystem::path& assets_dir,
+                                  eng::audio::AudioServer* audio = nullptr);
 
 }  // namespace orvane

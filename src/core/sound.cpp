@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/audio/asset_path.h"
 #include "engine/log.h"
 
 namespace orvane {
@@ -30,26 +31,30 @@ Sound::~Sound() {
 
 eng::audio::AudioPlayer* Sound::alive(eng::audio::AudioPlayer* p) const {
     if (!p) return nullptr;
+    if (p == external_) return p;
     for (auto& owned : players_)
         if (owned.get() == p) return p;
     return nullptr;
 }
 
 void Sound::play(const std::filesystem::path& path) {
+    const std::string resolved = eng::audio::resolve_asset_path(path.string());
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
+    if (!std::filesystem::is_regular_file(resolved, ec)) return;
     elapsed_time_ = 0;
     auto player = std::make_unique<eng::audio::AudioPlayer>(audio_);
     eng::audio::AudioPlayer* raw = player.get();
     player->set_bus(settings_.bus);
-    player->set_path(path.string());
+    player->set_path(resolved);
     // Removed after the frame rather than inside the server's update that reports the end.
     player->on_finished = [this, raw] { finished_.push_back(raw); };
     players_.push_back(std::move(player));
     raw->play(0.0);
     elapsed_timer_->start();
-    if (!audio_override_) next_audio_ = raw;
-    else active_audio_ = raw;
+    if (!audio_override_)
+        next_audio_ = raw;
+    else
+        active_audio_ = raw;
     crossfade_pivot_ = raw->length();
 }
 
@@ -60,26 +65,28 @@ void Sound::arm(std::optional<std::filesystem::path> override_path) {
 
 void Sound::crossfade(const std::filesystem::path& path, std::optional<std::filesystem::path> override_path,
                       float start_volume) {
-    if (!active_audio()) {
-        // Nothing to fade from: the sound simply starts at the given level.
-        eng::log_warning("sound: cross-fade without an outgoing player; playing " + path.string() + " alone");
-    }
+    // Without an outgoing player the sound that came in last goes out; with neither, the new sound
+    // simply starts at the given level.
+    if (!active_audio()) active_audio_ = next_audio();
     const bool has_override = override_path.has_value();
     arm(std::move(override_path));
     play(path);
-    if (has_override) override_ = true;
-    else if (auto* next = next_audio()) next->set_volume_db(start_volume);
+    if (has_override)
+        override_ = true;
+    else if (auto* next = next_audio())
+        next->set_volume_db(start_volume);
     if (auto* active = active_audio()) start_volume_ = active->volume_db();
 }
 
-void Sound::custom_crossfade(eng::audio::AudioPlayer* player, std::optional<std::filesystem::path> override_path,
-                             float start_volume) {
+void Sound::custom_crossfade(eng::audio::AudioPlayer* player,
+                             std::optional<std::filesystem::path> override_path, float start_volume) {
     if (!player) {
         eng::log_warning("sound: custom cross-fade without a player; nothing done");
         return;
     }
     const bool has_override = override_path.has_value();
     arm(std::move(override_path));
+    if (!alive(player)) external_ = player;
     active_audio_ = player;
     if (has_override) {
         override_ = true;
@@ -121,7 +128,8 @@ void Sound::_on_fadeout_timer_timeout() {
 
 void Sound::_on_fadein_timer_timeout() {
     auto* next = next_audio();
-    if (next && next->volume_db() <= FADE_IN_CEILING_DB) next->set_volume_db(next->volume_db() + settings_.volume_increase);
+    if (next && next->volume_db() <= FADE_IN_CEILING_DB)
+        next->set_volume_db(next->volume_db() + settings_.volume_increase);
 }
 
 void Sound::_on_elapsed_timer_timeout() {
@@ -133,14 +141,18 @@ void Sound::_on_elapsed_timer_timeout() {
 }
 
 void Sound::drop_finished() {
+    if (external_ && active_audio_ != external_) external_ = nullptr;
     for (auto* p : finished_) {
         if (active_audio_ == p) active_audio_ = nullptr;
         if (next_audio_ == p) next_audio_ = nullptr;
-        std::erase_if(players_, [p](const std::unique_ptr<eng::audio::AudioPlayer>& o) { return o.get() == p; });
+        std::erase_if(players_,
+                      [p](const std::unique_ptr<eng::audio::AudioPlayer>& o) { return o.get() == p; });
     }
     finished_.clear();
 }
 
-void Sound::process(double) { drop_finished(); }
+void Sound::process(double) {
+    drop_finished();
+}
 
 }  // namespace orvane

@@ -46,8 +46,10 @@ public:
     // Starts a sound and arms a cross-fade to it (or, with an override, to the override).
     void crossfade(const std::filesystem::path& path, std::optional<std::filesystem::path> override_path = {},
                    float start_volume = SILENT_START_DB);
-    // Makes an already playing player the outgoing one and starts fading at once.
-    void custom_crossfade(eng::audio::AudioPlayer* player, std::optional<std::filesystem::path> override_path = {},
+    // Makes an already playing player the outgoing one and starts fading at once. A player the
+    // component does not own must outlive the fade (until another player goes out in its place).
+    void custom_crossfade(eng::audio::AudioPlayer* player,
+                          std::optional<std::filesystem::path> override_path = {},
                           float start_volume = SILENT_START_DB);
     // Cross-fades to a pending override, if there is one.
     void fade_in();
@@ -91,6 +93,7 @@ private:
     std::vector<eng::audio::AudioPlayer*> finished_;
     eng::audio::AudioPlayer* active_audio_ = nullptr;
     eng::audio::AudioPlayer* next_audio_ = nullptr;
+    eng::audio::AudioPlayer* external_ = nullptr;  // an outgoing player handed in from outside
     std::optional<std::filesystem::path> audio_override_;
     bool override_ = false;
     float start_volume_ = 0.0f;

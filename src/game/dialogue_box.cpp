@@ -8,6 +8,7 @@
 #include "engine/platform/input_map.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/text/markup.h"
+#include "engine/ui/register_media.h"
 #include "engine/ui/render_support.h"
 #include "engine/ui/theme.h"
 
@@ -71,15 +72,10 @@ eng::PropertyValue DialogueChoice::get_property(std::string_view name) const {
 
 void register_dialogue_layout_types(eng::LayoutRegistry& registry) {
     if (!registry.has_type("TextureButton")) eng::register_picture_nodes(registry);
-    if (!registry.has_type("RichTextLabel")) {
-        registry.register_type("RichTextLabel", "Control", [] { return std::make_unique<eng::ui::RichTextLabel>(); });
-        for (const char* p : {"text", "font_size", "font_color", "align", "autowrap", "visible_characters"})
-            registry.register_property("RichTextLabel", p, generic(p));
-    }
-    if (!registry.has_type("DialogueChoice")) {
-        registry.register_type("DialogueChoice", "TextureButton", [] { return std::make_unique<DialogueChoice>(); });
-        for (const char* p : {"text", "font_size"}) registry.register_property("DialogueChoice", p, generic(p));
-    }
+    if (!registry.has_type("RichTextLabel")) eng::ui::register_media_types(registry);
+    registry.register_type("DialogueChoice", "TextureButton",
+                           [] { return std::make_unique<DialogueChoice>(); });
+    for (const char* p : {"text", "font_size"}) registry.register_property("DialogueChoice", p, generic(p));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -93,7 +89,10 @@ DialogueBox::DialogueBox(Globals& globals, eng::Random& random, eng::Layouts& la
     register_dialogue_layout_types(layouts.registry());
     if (std::unique_ptr<eng::Node> built = layouts.instance(LAYOUT)) {
         while (built->child_count() > 0) add_child_node(built->remove_child(built->child(0)));
+    } else {
+        eng::log_error("dialogue box: its layout " + std::string(LAYOUT) + " cannot be built");
     }
+    set_layout_file(std::string(LAYOUT));
     content_ = get<eng::ui::RichTextLabel>("UI/Content");
     next_ = get<eng::TextureButton>("UI/next");
     anim_ = get<eng::AnimationPlayer>("Anim");
@@ -119,6 +118,9 @@ DialogueChoice* DialogueBox::choice_button(std::string_view title) const {
 }
 
 void DialogueBox::initialize(const eng::Value& script) {
+    // A choice still pending from the dialogue this one replaces belongs to that dialogue's script.
+    choice_response_ = false;
+    choice_outcome_.reset();
     story_ = script;
     reader_.init_pre(script);
 }
@@ -155,7 +157,8 @@ std::string DialogueBox::filter_required_items_amount(const std::string& line) {
     const eng::ValueMap* items = owed.map();
     if (!items || items->empty()) return line;
     std::string out = line;
-    for (const auto& [code, amount] : *items) replace_all(out, "{" + code + "}", std::to_string(amount.as_int()));
+    for (const auto& [code, amount] : *items)
+        replace_all(out, "{" + code + "}", std::to_string(amount.as_int()));
     return out;
 }
 
