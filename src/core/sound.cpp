@@ -101,7 +101,11 @@ void Sound::custom_crossfade(eng::audio::AudioPlayer* player,
 }
 
 void Sound::fade_in() {
-    if (!audio_override_) return;
+    if (!audio_override_) {
+        // A plain cross-fade: its incoming player starts near silence and has to be raised too.
+        if (next_audio() && fadein_timer_->is_stopped()) fadein_timer_->start();
+        return;
+    }
     const std::filesystem::path target = *audio_override_;
     // The outgoing player is the one started while the override was pending.
     audio_override_.reset();

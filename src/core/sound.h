@@ -51,7 +51,7 @@ public:
     void custom_crossfade(eng::audio::AudioPlayer* player,
                           std::optional<std::filesystem::path> override_path = {},
                           float start_volume = SILENT_START_DB);
-    // Cross-fades to a pending override, if there is one.
+    // Cross-fades to a pending override, if there is one; otherwise starts raising the incoming player.
     void fade_in();
     // Starts lowering the outgoing player, when it plays and no fade-out is running.
     void fade_out();
