@@ -26,8 +26,8 @@ public:
     using Entry = std::pair<std::string, Value>;
 
     // Number of keys.
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    size_t size() const;
+    bool empty() const;
     // True when the key is present.
     bool has(std::string_view key) const;
     // The value under key, or nullptr.
@@ -42,10 +42,10 @@ public:
     void clear();
     // Entries in insertion order.
     const std::vector<Entry>& entries() const { return entries_; }
-    std::vector<Entry>::iterator begin() { return entries_.begin(); }
-    std::vector<Entry>::iterator end() { return entries_.end(); }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    std::vector<Entry>::iterator begin();
+    std::vector<Entry>::iterator end();
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
     // Keys in insertion order.
     std::vector<std::string> keys() const;
 
@@ -121,5 +121,25 @@ private:
                  std::shared_ptr<ValueMap>>
         data_;
 };
+
+// ValueMap's inline members need the complete Value (clang instantiates them at the class's end).
+inline size_t ValueMap::size() const {
+    return entries_.size();
+}
+inline bool ValueMap::empty() const {
+    return entries_.empty();
+}
+inline std::vector<ValueMap::Entry>::iterator ValueMap::begin() {
+    return entries_.begin();
+}
+inline std::vector<ValueMap::Entry>::iterator ValueMap::end() {
+    return entries_.end();
+}
+inline std::vector<ValueMap::Entry>::const_iterator ValueMap::begin() const {
+    return entries_.begin();
+}
+inline std::vector<ValueMap::Entry>::const_iterator ValueMap::end() const {
+    return entries_.end();
+}
 
 }  // namespace eng

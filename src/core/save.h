@@ -1,0 +1,78 @@
+#pragma once
+// Save: the record files in the per-user data directory and the game's one save slot.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/value.h"
+
+namespace orvane {
+
+class Globals;
+
+class Save {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // A store over data_dir (already resolved and created), attached to globals for its record
+    // and its settings file. clock gives the time for stamps (the system clock when empty).
+    Save(Globals& globals, std::filesystem::path data_dir, Clock clock = {});
+    ~Save();
+    Save(const Save&) = delete;
+    Save& operator=(const Save&) = delete;
+
+    // Title of the save file; the boot scene sets "save_data".
+    std::string save_name = "data";
+    // Ending of every record file.
+    std::string save_format = ".dat";
+    // Outside page addresses, set by the boot scene.
+    std::string link_discord, link_twitter, link_patreon, link_itch, link_steam, link_substar;
+
+    // Told of every record file that could not be written (after the error is logged), with the
+    // file's title and the reason; the shell shows the player a notification for the save slot.
+    std::function<void(const std::string& title, const std::string& reason)> on_save_failed;
+
+    // With reset, first makes the record fresh; then writes {"game_data", "time"} to the save file.
+    // False when the file could not be written (the old file is then unchanged).
+    bool update_save(bool reset = false);
+    // Reads the save file; when it holds a map with a "game_data" map, that record (checked key
+    // by key) replaces Globals.game_data and the answer is true. Otherwise nothing changes.
+    bool continue_save();
+    // Whether the record file of that title exists (the save file by default).
+    bool exists() const;
+    bool exists(std::string_view title) const;
+    // The path of the save file.
+    std::string get_save_path() const;
+    // The path of the record file of that title.
+    std::filesystem::path record_path(std::string_view title) const;
+    // Writes value as the whole content of the record file of that title, atomically. False (logged,
+    // on_save_failed told) when it could not be encoded or written; the old file is then unchanged.
+    bool _game_save(std::string_view title, const eng::Value& value);
+    // The one value held by the record file of that title; null when the file is missing,
+    // unreadable or cannot be decoded.
+    eng::Value _game_load(std::string_view title) const;
+    // The time of the clock in UTC as "MAR-7-2026-14-5-9": month, day, year, hour, minute, second,
+    // without leading zeros.
+    std::string timestamp() const;
+    // The same stamp for a given time.
+    static std::string timestamp_of(std::chrono::system_clock::time_point when);
+
+    // The game state record held by the bytes of a save file, checked key by key; empty when the
+    // bytes do not decode to a map with a "game_data" map. Used by continue_save.
+    static std::optional<eng::Value> record_from_bytes(std::span<const uint8_t> bytes,
+                                                       std::string* error = nullptr);
+
+    // The data directory.
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+
+private:
+    Globals& globals_;
+    std::filesystem::path data_dir_;
+    Clock clock_;
+};
+
+}  // namespace orvane

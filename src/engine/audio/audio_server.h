@@ -1,0 +1,119 @@
+#pragma once
+// The audio server: the buses, the backend and every live player. The frame loop calls update(dt)
+// once per frame; players then follow the device (mixer) or the frame clock (null backend), take up
+// bus changes and report their ends.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_bus.h"
+
+namespace eng::audio {
+
+class AudioPlayer;
+
+class AudioServer {
+public:
+    enum class Mode { null, device };
+    // A server on the null backend or on the mixer; a device that cannot be opened logs one line and
+    // falls back to the null backend.
+    explicit AudioServer(Mode mode = Mode::null);
+    ~AudioServer();
+    AudioServer(const AudioServer&) = delete;
+    AudioServer& operator=(const AudioServer&) = delete;
+
+    AudioBuses& buses() { return buses_; }
+    const AudioBuses& buses() const { return buses_; }
+    // True when sound reaches a device.
+    bool real() const { return backend_->real(); }
+
+    // Advances every player by one frame of `dt` seconds.
+    void update(double dt);
+
+    // Loads a sound once per path and kind; null (logged once per path) when the file is missing or
+    // unreadable.
+    std::shared_ptr<Sound> load(const std::string& path, bool stream);
+    AudioBackend& backend() { return *backend_; }
+    // Plays a sound made elsewhere (a video's sound track) in place of a file.
+
+    // The server players use when none is given: the one installed, else a null server made on demand.
+    static AudioServer& current();
+    // Makes `server` the current one (null: back to the on-demand null server).
+    static void install(AudioServer* server);
+
+private:
+    friend class AudioPlayer;
+    void attach(AudioPlayer* player);
+    void detach(AudioPlayer* player);
+
+    AudioBuses buses_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<AudioPlayer*> players_;
+    std::map<std::pair<std::string, bool>, std::weak_ptr<Sound>> loaded_;
+    std::map<std::string, bool> failed_;
+};
+
+// A player of one sound file on a bus: volume in dB, play from a position, playback position, stop,
+// looping, and `on_finished` at the end of a sound that does not loop.
+class AudioPlayer {
+public:
+    // A player on `server` (default: AudioServer::current()).
+    explicit AudioPlayer(AudioServer* server = nullptr);
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    // Plays `sound` (made by the server's backend) instead of a file.
+    void set_sound(std::shared_ptr<Sound> sound);
+    // The file to play; a change stops the current sound.
+    void set_path(const std::string& path);
+    const std::string& path() const { return path_; }
+    // Plays through the one music stream instead of a decoded chunk. Default: off.
+    void set_stream(bool stream);
+    bool stream() const { return stream_; }
+    // The bus, "Master", "BGM" or "SFX" (an unknown name plays on Master alone). Default "Master".
+    void set_bus(const std::string& bus) { bus_ = bus; }
+    const std::string& bus() const { return bus_; }
+    // Own level in dB; takes effect at once.
+    void set_volume_db(float db);
+    float volume_db() const { return volume_db_; }
+    void set_loop(bool loop) { loop_ = loop; }
+    bool loop() const { return loop_; }
+
+    // Starts from `from` seconds (restarts when playing). A missing file logs once and stays silent.
+    void play(double from = 0.0);
+    // Stops without reporting `on_finished`.
+    void stop();
+    // True while a sound plays.
+    bool playing() const;
+    // Seconds into the sound; 0 when not playing.
+    double playback_position() const;
+    // Length of the loaded sound in seconds (0 without one).
+    double length() const;
+    // The gain last handed to the backend (own × bus × Master).
+    float current_gain() const { return gain_; }
+
+    // Called once when a sound that does not loop reaches its end.
+    std::function<void()> on_finished;
+
+private:
+    friend class AudioServer;
+    void update(double dt);
+    void release();
+    bool ensure_loaded();
+
+    AudioServer* server_;
+    std::string path_;
+    std::string bus_ = "Master";
+    float volume_db_ = 0.0f;
+    bool loop_ = false;
+    bool stream_ = false;
+    std::shared_ptr<Sound> sound_;
+    std::unique_ptr<Voice> voice_;
+    float gain_ = 1.0f;
+};
+
+}  // namespace eng::audio

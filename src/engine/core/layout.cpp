@@ -1,0 +1,647 @@
+#include "engine/core/layout.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/animation_player.h"
+#include "engine/core/control.h"
+#include "engine/core/node2d.h"
+#include "engine/core/timer.h"
+#include "engine/log.h"
+
+namespace eng {
+
+void LayoutContext::error(std::string_view message) {
+    std::string line = file + " at " + (node_path.empty() ? std::string("(root)") : node_path) + ": " +
+                       std::string(message);
+    log_error(line);
+    if (errors) errors->push_back(std::move(line));
+}
+
+bool read_number(const LayoutValue& v, double& out) {
+    if (!v.is_number()) return false;
+    out = v.get<double>();
+    return true;
+}
+
+bool read_vec2(const LayoutValue& v, Vec2& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    out = Vec2(v[0].get<double>(), v[1].get<double>());
+    return true;
+}
+
+bool read_color(const LayoutValue& v, Color& out) {
+    if (v.is_string()) return Color::from_hex(v.get_ref<const std::string&>().c_str(), out);
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
+    double ch[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return false;
+        ch[i] = v[i].get<double>();
+    }
+    out = Color(ch[0], ch[1], ch[2], ch[3]);
+    return true;
+}
+
+bool read_property_value(const LayoutValue& v, PropertyValue& out) {
+    if (v.is_boolean()) {
+        out = v.get<bool>();
+        return true;
+    }
+    if (v.is_number()) {
+        out = v.get<double>();
+        return true;
+    }
+    Vec2 p;
+    if (read_vec2(v, p)) {
+        out = p;
+        return true;
+    }
+    Color c;
+    if ((v.is_array() || (v.is_string() && !v.get_ref<const std::string&>().empty() &&
+                          v.get_ref<const std::string&>()[0] == '#')) &&
+        read_color(v, c)) {
+        out = c;
+        return true;
+    }
+    if (v.is_string()) {
+        out = v.get<std::string>();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool read_key(const LayoutValue& kj, AnimationKey& key) {
+    if (!kj.is_object() || !kj.contains("time") || !kj.contains("value")) return false;
+    for (auto it = kj.begin(); it != kj.end(); ++it) {
+        const std::string& k = it.key();
+        const LayoutValue& v = it.value();
+        if (k == "time") {
+            if (!read_number(v, key.time) || key.time < 0) return false;
+        } else if (k == "value") {
+            if (!read_property_value(v, key.value)) return false;
+        } else if (k == "trans") {
+            auto t = v.is_string() ? trans_from_name(v.get_ref<const std::string&>()) : std::nullopt;
+            if (!t) return false;
+            key.trans = *t;
+        } else if (k == "ease") {
+            auto e = v.is_string() ? ease_from_name(v.get_ref<const std::string&>()) : std::nullopt;
+            if (!e) return false;
+            key.ease = *e;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool read_animation(const LayoutValue& j, Animation& anim, LayoutContext& ctx, const std::string& name) {
+    if (!j.is_object()) {
+        ctx.error("animation '" + name + "' must be an object");
+        return false;
+    }
+    bool ok = true;
+    for (auto& [key, value] : j.items()) {
+        if (key == "length") {
+            if (!read_number(value, anim.length) || anim.length < 0) {
+                ctx.error("animation '" + name + "': bad length");
+                ok = false;
+            }
+        } else if (key == "loop") {
+            if (!value.is_boolean()) {
+                ctx.error("animation '" + name + "': loop must be true or false");
+                ok = false;
+            } else {
+                anim.loop = value.get<bool>();
+            }
+        } else if (key == "tracks") {
+            if (!value.is_array()) {
+                ctx.error("animation '" + name + "': tracks must be a list");
+                ok = false;
+                continue;
+            }
+            for (auto& tj : value) {
+                AnimationTrack track;
+                if (!tj.is_object()) {
+                    ctx.error("animation '" + name + "': a track must be an object");
+                    ok = false;
+                    continue;
+                }
+                for (auto& [tk, tv] : tj.items()) {
+                    if (tk == "path" && tv.is_string()) {
+                        track.path = tv.get<std::string>();
+                    } else if (tk == "property" && tv.is_string()) {
+                        track.property = tv.get<std::string>();
+                    } else if (tk == "interpolation" && tv.is_string() &&
+                               (tv == "linear" || tv == "discrete")) {
+                        track.interpolation = tv == "linear" ? Interpolation::linear : Interpolation::discrete;
+                    } else if (tk == "keys" && tv.is_array()) {
+                        for (auto& kj : tv) {
+                            AnimationKey key;
+                            if (!read_key(kj, key)) {
+                                ctx.error("animation '" + name + "': bad key " + kj.dump());
+                                ok = false;
+                                continue;
+                            }
+                            track.keys.push_back(std::move(key));
+                        }
+                    } else {
+                        ctx.error("animation '" + name + "': bad track entry '" + tk + "'");
+                        ok = false;
+                    }
+                }
+                if (track.property.empty() || track.keys.empty()) {
+                    ctx.error("animation '" + name + "': a track needs a property and keys");
+                    ok = false;
+                    continue;
+                }
+                anim.tracks.push_back(std::move(track));
+            }
+        } else {
+            ctx.error("animation '" + name + "': unknown entry '" + key + "'");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+template <typename T>
+PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
+    return [f = std::move(f)](Node& n, const LayoutValue& v, LayoutContext&) {
+        T* t = dynamic_cast<T*>(&n);
+        return t && f(*t, v);
+    };
+}
+
+}  // namespace
+
+LayoutRegistry::LayoutRegistry() {
+    register_type("Node", "", [] { return std::make_unique<Node>(); });
+    register_type("Node2D", "Node", [] { return std::make_unique<Node2D>(); });
+    register_type("Control", "Node2D", [] { return std::make_unique<Control>(); });
+    register_type("Timer", "Node", [] { return std::make_unique<Timer>(); });
+    register_type("AnimationPlayer", "Node", [] { return std::make_unique<AnimationPlayer>(); });
+
+    register_property("Node", "visible", typed<Node>([](Node& n, const LayoutValue& v) {
+                          if (!v.is_boolean()) return false;
+                          n.set_visible(v.get<bool>());
+                          return true;
+                      }));
+    register_property("Node", "process_mode", typed<Node>([](Node& n, const LayoutValue& v) {
+                          auto m = v.is_string() ? process_mode_from_name(v.get<std::string>()) : std::nullopt;
+                          if (m) n.set_process_mode(*m);
+                          return m.has_value();
+                      }));
+    register_property("Node", "groups", typed<Node>([](Node& n, const LayoutValue& v) {
+                          if (!v.is_array()) return false;
+                          for (auto& g : v)
+                              if (!g.is_string()) return false;
+                          for (auto& g : v) n.add_to_group(g.get<std::string>());
+                          return true;
+                      }));
+    auto vec_prop = [this](const char* name, void (Node2D::*set)(Vec2)) {
+        register_property("Node2D", name, typed<Node2D>([set](Node2D& n, const LayoutValue& v) {
+                              Vec2 p;
+                              if (!read_vec2(v, p)) return false;
+                              (n.*set)(p);
+                              return true;
+                          }));
+    };
+    vec_prop("position", &Node2D::set_position);
+    vec_prop("offset", &Node2D::set_offset);
+    register_property("Node2D", "scale", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+                          Vec2 p;
+                          double d;
+                          if (read_number(v, d)) p = {d, d};
+                          else if (!read_vec2(v, p)) return false;
+                          n.set_scale(p);
+                          return true;
+                      }));
+    register_property("Node2D", "rotation", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+                          double d;
+                          if (!read_number(v, d)) return false;
+                          n.set_rotation(d);
+                          return true;
+                      }));
+    register_property("Node2D", "modulate", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+                          Color c;
+                          if (!read_color(v, c)) return false;
+                          n.set_modulate(c);
+                          return true;
+                      }));
+    register_property("Node2D", "alpha", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+                          double d;
+                          if (!read_number(v, d)) return false;
+                          n.set_alpha(d);
+                          return true;
+                      }));
+    register_property("Node2D", "flip_h", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+                          if (!v.is_boolean()) return false;
+                          n.set_flip_h(v.get<bool>());
+                          return true;
+                      }));
+    auto z_setter = typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+        if (!v.is_number_integer()) return false;
+        n.set_z_index(v.get<int>());
+        return true;
+    });
+    register_property("Node2D", "z", z_setter);
+    register_property("Node2D", "z_index", z_setter);
+    register_property("Node2D", "z_as_relative", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
+                          if (!v.is_boolean()) return false;
+                          n.set_z_as_relative(v.get<bool>());
+                          return true;
+                      }));
+    register_property("Control", "size", typed<Control>([](Control& c, const LayoutValue& v) {
+                          Vec2 p;
+                          if (!read_vec2(v, p) || p.x < 0 || p.y < 0) return false;
+                          c.set_size(p);
+                          return true;
+                      }));
+    register_property("Control", "mouse_filter", typed<Control>([](Control& c, const LayoutValue& v) {
+                          auto f = v.is_string() ? mouse_filter_from_name(v.get<std::string>()) : std::nullopt;
+                          if (f) c.set_mouse_filter(*f);
+                          return f.has_value();
+                      }));
+    register_property("Timer", "wait_time", typed<Timer>([](Timer& t, const LayoutValue& v) {
+                          double d;
+                          if (!read_number(v, d) || d <= 0) return false;
+                          t.set_wait_time(d);
+                          return true;
+                      }));
+    register_property("Timer", "one_shot", typed<Timer>([](Timer& t, const LayoutValue& v) {
+                          if (!v.is_boolean()) return false;
+                          t.set_one_shot(v.get<bool>());
+                          return true;
+                      }));
+    register_property("Timer", "autostart", typed<Timer>([](Timer& t, const LayoutValue& v) {
+                          if (!v.is_boolean()) return false;
+                          t.set_autostart(v.get<bool>());
+                          return true;
+                      }));
+    register_property("AnimationPlayer", "autoplay", typed<AnimationPlayer>([](AnimationPlayer& p, const LayoutValue& v) {
+                          if (!v.is_string()) return false;
+                          p.set_autoplay(v.get<std::string>());
+                          return true;
+                      }));
+    register_property("AnimationPlayer", "animations", [](Node& n, const LayoutValue& v, LayoutContext& ctx) {
+        auto* p = dynamic_cast<AnimationPlayer*>(&n);
+        if (!p || !v.is_object()) return false;
+        for (auto& [name, aj] : v.items()) {
+            Animation anim;
+            if (read_animation(aj, anim, ctx, name)) p->add_animation(name, std::move(anim));
+        }
+        return true;
+    });
+}
+
+void LayoutRegistry::register_type(std::string type, std::string base_type, NodeFactory factory) {
+    auto& e = types_[std::move(type)];
+    e.base = std::move(base_type);
+    e.factory = std::move(factory);
+}
+
+void LayoutRegistry::register_property(std::string type, std::string property, PropertySetter setter) {
+    types_[std::move(type)].properties[std::move(property)] = std::move(setter);
+}
+
+void LayoutRegistry::register_controller(std::string name, ControllerFactory factory) {
+    controllers_[std::move(name)] = std::move(factory);
+}
+
+bool LayoutRegistry::has_type(std::string_view type) const {
+    auto it = types_.find(type);
+    return it != types_.end() && it->second.factory;
+}
+
+std::unique_ptr<Node> LayoutRegistry::create(std::string_view type) const {
+    auto it = types_.find(type);
+    if (it == types_.end() || !it->second.factory) return nullptr;
+    return it->second.factory();
+}
+
+const PropertySetter* LayoutRegistry::find_property(std::string_view type, std::string_view property) const {
+    std::string_view t = type;
+    for (int guard = 0; guard < 64 && !t.empty(); ++guard) {
+        auto it = types_.find(t);
+        if (it == types_.end()) return nullptr;
+        auto p = it->second.properties.find(property);
+        if (p != it->second.properties.end()) return &p->second;
+        t = it->second.base;
+    }
+    return nullptr;
+}
+
+const ControllerFactory* LayoutRegistry::find_controller(std::string_view name) const {
+    auto it = controllers_.find(name);
+    return it == controllers_.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void Layouts::set_root_dir(std::filesystem::path dir) {
+    root_dir_ = std::move(dir);
+    cache_.clear();
+}
+
+namespace {
+
+// The node path ("Root/Panel/Ok") of the object a JSON pointer lands in, walking "children" steps.
+std::string node_path_of(const LayoutValue& doc, const std::vector<std::string>& pointer, const std::string& stem) {
+    const LayoutValue* cur = &doc;
+    std::string path = cur->is_object() && cur->contains("name") && (*cur)["name"].is_string()
+                           ? (*cur)["name"].get<std::string>()
+                           : stem;
+    for (size_t i = 0; i + 1 < pointer.size(); i += 2) {
+        if (pointer[i] != "children" || !cur->is_object() || !cur->contains("children")) break;
+        const LayoutValue& kids = (*cur)["children"];
+        size_t idx = std::stoul(pointer[i + 1]);
+        if (!kids.is_array() || idx >= kids.size()) break;
+        cur = &kids[idx];
+        path += "/" + (cur->is_object() && cur->contains("name") && (*cur)["name"].is_string()
+                           ? (*cur)["name"].get<std::string>()
+                           : "#" + pointer[i + 1]);
+    }
+    return path;
+}
+
+std::string file_stem(std::string_view file) { return std::filesystem::path(file).stem().string(); }
+
+}  // namespace
+
+Layouts::Parsed Layouts::parse_text(std::string_view file, std::string_view text) const {
+    Parsed out;
+    struct Frame {
+        bool is_array = false;
+        size_t index = 0;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    std::vector<Frame> stack;
+    struct Duplicate {
+        std::vector<std::string> pointer;
+        std::string key;
+    };
+    std::vector<Duplicate> duplicates;
+    auto element_done = [&] {
+        if (!stack.empty() && stack.back().is_array) ++stack.back().index;
+    };
+    auto cb = [&](int, nlohmann::ordered_json::parse_event_t ev, LayoutValue& parsed) {
+        using E = nlohmann::ordered_json::parse_event_t;
+        switch (ev) {
+            case E::object_start: stack.emplace_back(); break;
+            case E::array_start:
+                stack.emplace_back();
+                stack.back().is_array = true;
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!stack.empty()) stack.pop_back();
+                element_done();
+                break;
+            case E::key: {
+                std::string key = parsed.get<std::string>();
+                if (!stack.empty()) {
+                    if (!stack.back().keys.insert(key).second) {
+                        Duplicate d;
+                        for (size_t i = 0; i + 1 < stack.size(); ++i)
+                            d.pointer.push_back(stack[i].is_array ? std::to_string(stack[i].index) : stack[i].key);
+                        d.key = key;
+                        duplicates.push_back(std::move(d));
+                    }
+                    stack.back().key = std::move(key);
+                }
+                break;
+            }
+            case E::value: element_done(); break;
+        }
+        return true;
+    };
+    try {
+        out.doc = LayoutValue::parse(text.begin(), text.end(), cb);
+    } catch (const std::exception& e) {
+        out.errors.push_back(std::string(file) + ": not valid JSON: " + e.what());
+        return out;
+    }
+    const std::string stem = file_stem(file);
+    for (auto& d : duplicates)
+        out.errors.push_back(std::string(file) + " at " + node_path_of(out.doc, d.pointer, stem) +
+                             ": duplicate key '" + d.key + "'");
+    if (!out.doc.is_object()) {
+        out.errors.push_back(std::string(file) + ": a layout must be a JSON object (its root part)");
+        return out;
+    }
+    out.valid = true;
+    return out;
+}
+
+const Layouts::Parsed& Layouts::parse_file(std::string_view file) {
+    auto it = cache_.find(file);
+    if (it != cache_.end()) return it->second;
+    Parsed parsed;
+    std::ifstream in(root_dir_ / std::filesystem::path(file), std::ios::binary);
+    if (!in) {
+        parsed.errors.push_back(std::string(file) + ": cannot read layout file (looked in '" +
+                                (root_dir_ / std::filesystem::path(file)).string() + "')");
+    } else {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        parsed = parse_text(file, ss.str());
+    }
+    return cache_.emplace(std::string(file), std::move(parsed)).first->second;
+}
+
+LayoutResult Layouts::load(std::string_view file, const ControllerFactory& controller) {
+    return build(file, parse_file(file), controller);
+}
+
+LayoutResult Layouts::load_text(std::string_view file, std::string_view json_text, const ControllerFactory& controller) {
+    const Parsed parsed = parse_text(file, json_text);
+    return build(file, parsed, controller);
+}
+
+std::unique_ptr<Node> Layouts::instance(std::string_view file, const ControllerFactory& controller) {
+    return load(file, controller).root;
+}
+
+std::vector<std::string> Layouts::validate(std::string_view file) { return load(file).errors; }
+
+LayoutResult Layouts::build(std::string_view file, const Parsed& parsed, const ControllerFactory& controller) {
+    LayoutResult result;
+    for (auto& e : parsed.errors) {
+        log_error(e);
+        result.errors.push_back(e);
+    }
+    if (!parsed.valid) return result;
+    LayoutContext ctx;
+    ctx.file = std::string(file);
+    ctx.layouts = this;
+    ctx.errors = &result.errors;
+    instancing_.push_back(ctx.file);
+    result.root = build_node(parsed.doc, ctx, true, controller ? &controller : nullptr);
+    instancing_.pop_back();
+    if (result.root) result.root->set_layout_file(std::string(file));
+    // Every animation track must reach a node that has its property.
+    if (result.root) {
+        std::vector<Node*> stack{result.root.get()};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            for (auto& c : n->children()) stack.push_back(c.get());
+            auto* player = dynamic_cast<AnimationPlayer*>(n);
+            if (!player || player->owning_layout_file() != file) continue;
+            Node* base = player->parent() ? player->parent() : player;
+            for (auto& name : player->animation_names()) {
+                for (auto& track : player->animation(name)->tracks) {
+                    std::string why;
+                    Node* target = base->find(track.path.empty() ? std::string_view(".") : track.path, &why);
+                    LayoutContext tctx = ctx;
+                    tctx.node_path = result.root->path_to(player).empty() ? player->name()
+                                                                          : player->path();
+                    if (!target) {
+                        tctx.error("animation '" + name + "': track path '" + track.path + "': " + why);
+                    } else if (std::holds_alternative<std::monostate>(target->get_property(track.property))) {
+                        tctx.error("animation '" + name + "': node '" + track.path + "' has no property '" +
+                                   track.property + "'");
+                    }
+                }
+            }
+        }
+    }
+    return result;
+}
+
+bool Layouts::apply_properties(Node& node, std::string_view type, const LayoutValue& j, LayoutContext& ctx) {
+    bool ok = true;
+    for (auto& [key, value] : j.items()) {
+        if (key == "type" || key == "name" || key == "children" || key == "instance" || key == "controller")
+            continue;
+        const PropertySetter* setter = registry_.find_property(type, key);
+        if (!setter) {
+            ctx.error("unknown property '" + key + "' for type " + std::string(type));
+            ok = false;
+            continue;
+        }
+        if (!(*setter)(node, value, ctx)) {
+            ctx.error("bad value for property '" + key + "': " + value.dump());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& ctx, bool is_root,
+                                          const ControllerFactory* controller) {
+    if (!j.is_object()) {
+        ctx.error("a part must be a JSON object");
+        return nullptr;
+    }
+    std::string name;
+    if (j.contains("name")) {
+        if (!j["name"].is_string() || j["name"].get_ref<const std::string&>().empty() ||
+            j["name"].get_ref<const std::string&>().find('/') != std::string::npos) {
+            ctx.error("bad part name " + j["name"].dump());
+            return nullptr;
+        }
+        name = j["name"].get<std::string>();
+    } else if (is_root) {
+        name = file_stem(ctx.file);
+    } else {
+        ctx.error("a part without a name");
+        return nullptr;
+    }
+    const std::string parent_path = ctx.node_path;
+    ctx.node_path = parent_path.empty() ? name : parent_path + "/" + name;
+    struct Restore {
+        LayoutContext& c;
+        std::string p;
+        ~Restore() { c.node_path = p; }
+    } restore{ctx, parent_path};
+
+    std::unique_ptr<Node> node;
+    std::string type;
+    if (j.contains("instance")) {
+        if (!j["instance"].is_string()) {
+            ctx.error("'instance' must name a layout file");
+            return nullptr;
+        }
+        const std::string sub = j["instance"].get<std::string>();
+        if (std::find(instancing_.begin(), instancing_.end(), sub) != instancing_.end()) {
+            ctx.error("layout '" + sub + "' instances itself");
+            return nullptr;
+        }
+        if (j.contains("type")) {
+            ctx.error("an instanced part takes its type from its layout; drop 'type'");
+            return nullptr;
+        }
+        const Parsed& parsed = parse_file(sub);
+        for (auto& e : parsed.errors) {
+            log_error(e);
+            if (ctx.errors) ctx.errors->push_back(e);
+        }
+        if (!parsed.valid) {
+            ctx.error("instanced layout '" + sub + "' could not be read");
+            return nullptr;
+        }
+        LayoutContext sub_ctx;
+        sub_ctx.file = sub;
+        sub_ctx.layouts = this;
+        sub_ctx.errors = ctx.errors;
+        instancing_.push_back(sub);
+        node = build_node(parsed.doc, sub_ctx, true, nullptr);
+        instancing_.pop_back();
+        if (!node) return nullptr;
+        node->set_layout_file(sub);
+        node->set_name(name);
+        type = parsed.doc.contains("type") && parsed.doc["type"].is_string() ? parsed.doc["type"].get<std::string>()
+                                                                               : "Node";
+    } else {
+        if (!j.contains("type") || !j["type"].is_string()) {
+            ctx.error("a part needs a 'type'");
+            return nullptr;
+        }
+        type = j["type"].get<std::string>();
+        node = registry_.create(type);
+        if (!node) {
+            ctx.error("unknown type '" + type + "'");
+            return nullptr;
+        }
+        node->set_name(name);
+    }
+    apply_properties(*node, type, j, ctx);
+
+    if (j.contains("controller")) {
+        const auto& cj = j["controller"];
+        const ControllerFactory* f = cj.is_string() ? registry_.find_controller(cj.get<std::string>()) : nullptr;
+        if (!is_root) {
+            ctx.error("only a layout's root part may name a controller");
+        } else if (!f) {
+            ctx.error("unknown controller " + cj.dump());
+        } else if (!controller) {
+            node->set_controller((*f)());
+        }
+    }
+    if (is_root && controller && *controller) node->set_controller((*controller)());
+
+    if (j.contains("children")) {
+        const auto& kids = j["children"];
+        if (!kids.is_array()) {
+            ctx.error("'children' must be a list");
+        } else {
+            for (auto& kj : kids) {
+                std::unique_ptr<Node> child = build_node(kj, ctx, false, nullptr);
+                if (!child) continue;
+                if (node->child_named(child->name())) {
+                    ctx.error("duplicate part name '" + child->name() + "' among the children of '" + name + "'");
+                    continue;
+                }
+                node->add_child_node(std::move(child));
+            }
+        }
+    }
+    return node;
+}
+
+}  // namespace eng

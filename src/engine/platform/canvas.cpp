@@ -1,0 +1,146 @@
+#include "engine/platform/canvas.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+
+void collect(Node* n, std::vector<Node2D*>& out) {
+    for (const auto& c : n->children()) {
+        Node* child = c.get();
+        if (!child->visible()) continue;
+        if (auto* d = dynamic_cast<Node2D*>(child)) out.push_back(d);
+        collect(child, out);
+    }
+}
+
+}  // namespace
+
+std::vector<Node2D*> draw_order(Node* root) {
+    std::vector<Node2D*> out;
+    if (!root || !root->visible()) return out;
+    for (const auto& layer : root->children()) {
+        Node* top = layer.get();
+        if (!top->visible()) continue;
+        const size_t start = out.size();
+        if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
+        collect(top, out);
+        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                         [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+    }
+    return out;
+}
+
+void draw_tree(Node* root, DrawContext& context) {
+    for (Node2D* n : draw_order(root)) n->draw(context);
+}
+
+bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
+    for (Node* p = control.parent(); p; p = p->parent()) {
+        auto* c = dynamic_cast<Control*>(p);
+        if (!c) continue;
+        const PropertyValue clip = c->get_property("clip_contents");
+        if (const bool* on = std::get_if<bool>(&clip); on && *on && !c->rect().has_point(c->to_local(canvas_point)))
+            return false;
+    }
+    return true;
+}
+
+std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
+    std::vector<Control*> out;
+    const std::vector<Node2D*> order = draw_order(root);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto* c = dynamic_cast<Control*>(*it);
+        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) || !inside_clipping_ancestors(*c, canvas_point))
+            continue;
+        out.push_back(c);
+        if (c->mouse_filter() == MouseFilter::stop) break;
+    }
+    return out;
+}
+
+Control* MouseRouter::captured() const { return capture_.get(); }
+
+void MouseRouter::set_hovered(const std::vector<Control*>& now) {
+    // Exits first (topmost first), then enters, so a handler sees a consistent state.
+    std::vector<Ref> keep;
+    for (const Ref& r : hovered_) {
+        Control* c = r.get();
+        if (!c) continue;
+        if (std::find(now.begin(), now.end(), c) == now.end()) {
+            c->notify_hover(false);
+        } else {
+            keep.push_back(r);
+        }
+    }
+    for (Control* c : now) {
+        const bool had = std::any_of(keep.begin(), keep.end(), [&](const Ref& r) { return r.get() == c; });
+        if (!had) {
+            keep.push_back({c, c->lifetime()});
+            c->notify_hover(true);
+        }
+    }
+    hovered_ = std::move(keep);
+}
+
+void MouseRouter::pointer_left() {
+    has_pointer_ = false;
+    set_hovered({});
+}
+
+void MouseRouter::refresh_hover(Node* root) {
+    if (!has_pointer_) {
+        set_hovered({});
+        return;
+    }
+    // While a button is held, only the control that took the press can be hovered.
+    std::vector<Control*> now = controls_at(root, pointer_);
+    if (Control* cap = captured()) {
+        const bool over = std::find(now.begin(), now.end(), cap) != now.end();
+        now.clear();
+        if (over) now.push_back(cap);
+    }
+    set_hovered(now);
+}
+
+std::vector<Control*> MouseRouter::route(Node* root, const InputEvent& event) {
+    if (!event.is_mouse()) return {};
+    pointer_ = event.position;
+    has_pointer_ = true;
+    auto deliver = [&](Control* c) {
+        InputEvent local = event;
+        local.local_position = c->to_local(event.position);
+        c->gui_input(local);
+    };
+    Control* cap = captured();
+    if (cap && !cap->takes_mouse()) {  // hidden, disabled by a pause, or filter changed: let go
+        capture_ = {};
+        cap = nullptr;
+    }
+    if (event.type == InputType::mouse_motion && cap) {
+        refresh_hover(root);
+        deliver(cap);
+        return {cap};
+    }
+    if (event.type == InputType::mouse_button && !event.pressed && cap && event.button == capture_button_) {
+        capture_ = {};
+        capture_button_ = MouseButton::none;
+        deliver(cap);
+        refresh_hover(root);
+        return {cap};
+    }
+    std::vector<Control*> targets = controls_at(root, event.position);
+    if (event.type == InputType::mouse_motion) set_hovered(targets);
+    if (event.type == InputType::mouse_button && event.pressed && !targets.empty() && !cap) {
+        capture_ = {targets.front(), targets.front()->lifetime()};
+        capture_button_ = event.button;
+    }
+    // Handlers may free controls of the list: deliver only to those still alive.
+    std::vector<std::pair<Control*, std::weak_ptr<void>>> alive;
+    for (Control* c : targets) alive.emplace_back(c, c->lifetime());
+    for (auto& [c, token] : alive)
+        if (!token.expired()) deliver(c);
+    return targets;
+}
+
+}  // namespace eng

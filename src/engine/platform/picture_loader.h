@@ -1,0 +1,25 @@
+#pragma once
+// Reading pictures from disk: PNG (and whatever SDL_image reads) as is, SVG rasterised at a size.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace eng {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// True when the path names an SVG file (by its ending, case-insensitive).
+bool is_svg(const std::filesystem::path& path);
+
+// Loads a picture. An SVG is rasterised at width x height pixels (its own size when both are 0,
+// keeping its aspect when one is 0); other formats ignore the size. Null when it cannot be read.
+SurfacePtr load_picture(const std::filesystem::path& path, int width, int height);
+
+// The picture's own size in pixels (an SVG's document size); {0, 0} when it cannot be read.
+SDL_Point picture_size(const std::filesystem::path& path);
+
+}  // namespace eng

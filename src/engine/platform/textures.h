@@ -1,0 +1,60 @@
+#pragma once
+// The two kinds of picture the platform renderer draws through the core's Texture interface:
+// a Picture is a file (PNG as is, SVG rasterised at the size it is shown), a PixelTexture is pixels
+// made in memory (rendered text, video frames).
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/draw_context.h"
+
+namespace eng {
+
+// A picture file. width()/height() are its own size; the renderer picks the raster at draw time.
+class Picture : public Texture {
+public:
+    Picture(std::filesystem::path path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {}
+    const std::filesystem::path& path() const { return path_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+private:
+    std::filesystem::path path_;
+    int width_;
+    int height_;
+};
+
+// The shared Picture of a file, or nullptr when the file is missing or cannot be read. Each file is
+// read once per run for its size; its pixels are loaded when it is first drawn.
+std::shared_ptr<Picture> load_picture_texture(const std::filesystem::path& path);
+
+// Pixels made in memory. The renderer uploads them the first time they are drawn and again after
+// each update().
+class PixelTexture : public Texture {
+public:
+    // Takes a copy of the surface (any format; kept as RGBA). An empty texture when surface is null.
+    explicit PixelTexture(SDL_Surface* surface);
+    ~PixelTexture() override;
+    PixelTexture(const PixelTexture&) = delete;
+    PixelTexture& operator=(const PixelTexture&) = delete;
+
+    int width() const override { return surface_ ? surface_->w : 0; }
+    int height() const override { return surface_ ? surface_->h : 0; }
+    // Replaces the pixels (a new size is fine).
+    void update(SDL_Surface* surface);
+    // The RGBA pixels.
+    SDL_Surface* surface() const { return surface_; }
+    // Raised by update(): the renderer compares it with what it uploaded.
+    uint64_t version() const { return version_; }
+    // Expires when the texture is destroyed (the renderer drops its upload then).
+    std::weak_ptr<void> lifetime() const { return alive_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    uint64_t version_ = 1;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+};
+
+}  // namespace eng

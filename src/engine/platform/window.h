@@ -1,0 +1,69 @@
+#pragma once
+// The game's window: mode, size, centring on the usable area of its display. Headless runs keep a
+// window under SDL's dummy driver, so the same calls work and can be tested.
+#include <SDL.h>
+
+#include <string>
+
+namespace eng {
+
+enum class WindowMode { windowed, borderless, fullscreen };
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Decoration sizes around a window's client area.
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where a client area of w x h goes so that the window with its decorations sits in the middle of
+// `usable`: the returned point is the client area's top-left corner.
+SDL_Point centered_position(const Rect& usable, int w, int h, const Borders& borders);
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window (hidden when headless) at the given client size; false with `error` on failure.
+    bool open(const std::string& title, int width, int height, bool headless, std::string* error);
+    void close();
+
+    SDL_Window* sdl() const { return window_; }
+    bool headless() const { return headless_; }
+
+    // Switches mode. Full screen is the desktop's full screen (no mode switch); borderless is a window
+    // without decorations at the current size; windowed brings decorations back.
+    void set_mode(WindowMode mode);
+    WindowMode mode() const { return mode_; }
+
+    // Sets the client size of a windowed or borderless window (kept for later in full screen).
+    void set_size(int width, int height);
+    // The client size in window coordinates (what mouse events use).
+    SDL_Point size() const;
+    // The drawable size in pixels (larger than size() on high-density displays).
+    SDL_Point pixel_size() const;
+
+    // Centres the window on the usable area of its display, counting its decorations (zero when the
+    // platform cannot tell).
+    void center();
+    // The usable area of the window's display (without panels and docks).
+    Rect usable_area() const;
+    // The window's decoration sizes; zero where unknown.
+    Borders borders() const;
+
+    // Shows the window (windowed runs show it once the first frame is ready).
+    void show();
+
+private:
+    SDL_Window* window_ = nullptr;
+    bool headless_ = false;
+    WindowMode mode_ = WindowMode::windowed;
+    int windowed_w_ = 0, windowed_h_ = 0;
+};
+
+}  // namespace eng

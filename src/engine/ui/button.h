@@ -1,0 +1,46 @@
+#pragma once
+// Button: a captioned control that reports `pressed` when the left button is released over it after a
+// press on it. A disabled button takes no input and is drawn dimmed.
+#include <string>
+
+#include "engine/core/control.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/theme.h"
+
+namespace eng::ui {
+
+class Button : public Control {
+public:
+    explicit Button(std::string name = "Button");
+
+    void set_text(const std::string& text) { view_.set_text(text, false); }
+    const std::string& text() const { return view_.text(); }
+    void set_font_size(int size) { view_.set_font_size(size); }
+    void set_disabled(bool disabled);
+    bool disabled() const { return disabled_; }
+    // True while the left button is held after a press on it.
+    bool is_pressing() const { return pressing_; }
+
+    // Raised on release over the button after a press on it.
+    Signal<> pressed;
+    // Raised when the left button goes down and up on it.
+    Signal<> button_down;
+    Signal<> button_up;
+
+    void gui_input(const InputEvent& event) override;
+    void draw(DrawContext& context) override;
+    // text, disabled, font_size; "pressing" and "hovered" read only.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+protected:
+    // Background colour for the current state.
+    Color state_color() const;
+    TextView view_;
+
+private:
+    bool disabled_ = false;
+    bool pressing_ = false;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,67 @@
+#pragma once
+// Label (plain text) and RichTextLabel (the game's markup, with a visible-character count for typing).
+#include <string>
+
+#include "engine/core/control.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/theme.h"
+
+namespace eng::ui {
+
+enum class HAlign { left, center };
+enum class VAlign { top, center };
+
+class Label : public Control {
+public:
+    explicit Label(std::string name = "Label");
+
+    // The text, shown as written.
+    virtual void set_text(const std::string& text);
+    const std::string& text() const { return view_.text(); }
+    void set_font_size(int size) { view_.set_font_size(size); }
+    int font_size() const { return view_.font_size(); }
+    // Font colour (multiplied by modulate).
+    void set_font_color(const Color& c) { font_color_ = c; }
+    const Color& font_color() const { return font_color_; }
+    void set_align(HAlign a);
+    HAlign align() const { return align_; }
+    void set_valign(VAlign a) { valign_ = a; }
+    void set_autowrap(bool wrap) { view_.set_wrap(wrap); }
+    void set_mono(bool mono) { view_.set_mono(mono); }
+    // Size the text takes at the control's width.
+    Vec2 content_size();
+
+    void draw(DrawContext& context) override;
+    // text, font_size, font_color, align ("left"/"center"), autowrap plus the control's properties.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+protected:
+    TextView view_;
+
+private:
+    Color font_color_ = theme::TEXT;
+    HAlign align_ = HAlign::left;
+    VAlign valign_ = VAlign::top;
+};
+
+class RichTextLabel : public Label {
+public:
+    explicit RichTextLabel(std::string name = "RichTextLabel");
+
+    // The text as markup: [color=…], [center], [b], [i], [p], line breaks.
+    void set_text(const std::string& text) override;
+    // Shows only the first n countable characters (negative: all); tags and breaks never count.
+    void set_visible_characters(int n) { view_.set_visible_characters(n); }
+    int visible_characters() const { return view_.visible_characters(); }
+    // Countable characters of the text: what typing runs through.
+    int get_total_character_count() const { return view_.char_count(); }
+    // The text without its tags.
+    const std::string& get_parsed_text() const { return view_.plain(); }
+
+    // visible_characters (tweenable), char_count and parsed_text (read only) besides Label's.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,178 @@
+#include "engine/ui/range.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/property_util.h"
+#include "engine/ui/render_support.h"
+#include "engine/ui/theme.h"
+
+namespace eng::ui {
+
+Range::Range(std::string name) : Control(std::move(name)) {}
+
+double Range::snapped(double v) const {
+    if (!std::isfinite(v)) v = min_;
+    if (step_ > 0) {
+        v = min_ + std::round((v - min_) / step_) * step_;
+        // Keep grid values tidy (0.15, not 0.15000000000000002) without moving them off the grid.
+        v = std::round(v * 1e9) / 1e9;
+    }
+    return std::clamp(v, min_, max_);
+}
+
+void Range::set_range(double min_value, double max_value) {
+    if (!std::isfinite(min_value) || !std::isfinite(max_value)) return;
+    min_ = min_value;
+    max_ = std::max(min_value, max_value);
+    set_value(value_);
+}
+
+void Range::set_step(double step) {
+    step_ = std::isfinite(step) && step > 0 ? step : 0.0;
+    set_value(value_);
+}
+
+void Range::set_value(double v) {
+    const double s = snapped(v);
+    if (s == value_) return;
+    value_ = s;
+    value_changed.emit(value_);
+}
+
+void Range::set_value_no_signal(double v) { value_ = snapped(v); }
+
+double Range::fraction() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+
+bool Range::set_property(std::string_view name, const PropertyValue& value) {
+    const auto d = prop::as_real(value);
+    if (name == "value") return d ? (set_value(*d), true) : false;
+    if (name == "min_value") return d ? (set_min(*d), true) : false;
+    if (name == "max_value") return d ? (set_max(*d), true) : false;
+    if (name == "step") return d ? (set_step(*d), true) : false;
+    return Control::set_property(name, value);
+}
+
+PropertyValue Range::get_property(std::string_view name) const {
+    if (name == "value") return value_;
+    if (name == "min_value") return min_;
+    if (name == "max_value") return max_;
+    if (name == "step") return step_;
+    if (name == "fraction") return fraction();
+    return Control::get_property(name);
+}
+
+ProgressBar::ProgressBar(std::string name)
+    : Range(std::move(name)), fill_color_(theme::ACCENT), background_color_(theme::TRACK) {
+    set_step(0.0);
+    set_mouse_filter(MouseFilter::ignore);
+    label_.set_center(true);
+    label_.set_font_size(14);
+}
+
+void ProgressBar::draw(DrawContext& context) {
+    const Transform2D t = global_transform();
+    const Color m = global_modulate();
+    context.draw_rect(rect(), t, background_color_ * m);
+    const double f = std::clamp(fraction(), 0.0, 1.0);
+    if (f > 0) context.draw_rect(Rect2(0, 0, size().x * f, size().y), t, fill_color_ * m);
+    context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
+    if (show_percentage_) {
+        label_.set_text(std::to_string(int(std::floor(f * 100.0 + 1e-9))) + "%", false);
+        const Vec2 content = label_.measure(size().x, raster_scale(t));
+        label_.draw(context, t, Vec2(0, std::floor((size().y - content.y) / 2)), size().x, theme::TEXT, m);
+    }
+}
+
+bool ProgressBar::set_property(std::string_view name, const PropertyValue& value) {
+    if (name == "show_percentage") {
+        if (auto b = prop::as_bool(value)) return set_show_percentage(*b), true;
+        return false;
+    }
+    if (name == "fill_color") {
+        if (auto c = prop::as_color(value)) return set_fill_color(*c), true;
+        return false;
+    }
+    if (name == "background_color") {
+        if (auto c = prop::as_color(value)) return set_background_color(*c), true;
+        return false;
+    }
+    return Range::set_property(name, value);
+}
+
+HSlider::HSlider(std::string name) : Range(std::move(name)) {}
+
+double HSlider::value_at(double x) const {
+    const double usable = std::max(1.0, size().x - GRABBER);
+    const double f = std::clamp((x - GRABBER / 2) / usable, 0.0, 1.0);
+    return min_value() + f * (max_value() - min_value());
+}
+
+void HSlider::gui_input(const InputEvent& event) {
+    if (!editable_) return;
+    switch (event.type) {
+        case InputType::mouse_button:
+            if (event.button != MouseButton::left) return;
+            if (event.pressed) {
+                dragging_ = true;
+                drag_start_value_ = value();
+                drag_started.emit();
+                set_value(value_at(event.local_position.x));
+            } else if (dragging_) {
+                dragging_ = false;
+                drag_ended.emit(value() != drag_start_value_);
+            }
+            return;
+        case InputType::mouse_motion:
+            if (dragging_) set_value(value_at(event.local_position.x));
+            return;
+        case InputType::mouse_wheel: {
+            const double unit = step() > 0 ? step() : (max_value() - min_value()) / 20.0;
+            if (event.wheel.y != 0) set_value(value() + (event.wheel.y > 0 ? unit : -unit));
+            return;
+        }
+        case InputType::key: {
+            if (!event.pressed) return;
+            const double unit = step() > 0 ? step() : (max_value() - min_value()) / 20.0;
+            if (event.keycode == SDLK_RIGHT) set_value(value() + unit);
+            if (event.keycode == SDLK_LEFT) set_value(value() - unit);
+            return;
+        }
+        default: return;
+    }
+}
+
+void HSlider::draw(DrawContext& context) {
+    const Transform2D t = global_transform();
+    const Color m = global_modulate();
+    const double track_h = std::max(4.0, std::round(size().y / 5));
+    const double cy = size().y / 2;
+    context.draw_rect(Rect2(GRABBER / 2, cy - track_h / 2, std::max(0.0, size().x - GRABBER), track_h), t, theme::TRACK * m);
+    const double gx = GRABBER / 2 + std::clamp(fraction(), 0.0, 1.0) * std::max(0.0, size().x - GRABBER);
+    context.draw_rect(Rect2(GRABBER / 2, cy - track_h / 2, gx - GRABBER / 2, track_h), t, theme::ACCENT * m);
+    const Color grab = !editable_ ? theme::BUTTON_DISABLED
+                       : dragging_ ? theme::ACCENT_LIGHT
+                       : is_hovered() ? theme::BUTTON_HOVER
+                                      : theme::BUTTON;
+    const Rect2 g(gx - GRABBER / 2, cy - size().y * 0.4, GRABBER, size().y * 0.8);
+    context.draw_rect(g, t, grab * m);
+    context.draw_rect(g, t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
+}
+
+bool HSlider::set_property(std::string_view name, const PropertyValue& value) {
+    if (name == "editable") {
+        if (auto b = prop::as_bool(value)) return set_editable(*b), true;
+        return false;
+    }
+    return Range::set_property(name, value);
+}
+
+PropertyValue HSlider::get_property(std::string_view name) const {
+    if (name == "editable") return editable_;
+    if (name == "dragging") return dragging_;
+    return Range::get_property(name);
+}
+
+}  // namespace eng::ui

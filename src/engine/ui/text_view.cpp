@@ -1,0 +1,128 @@
+#include "engine/ui/text_view.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/ui/render_support.h"
+
+namespace eng::ui {
+
+Color to_color(const text::Rgba& c) { return Color(c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+
+void TextView::invalidate() {
+    layout_.reset();
+    textures_.clear();
+}
+
+void TextView::set_text(const std::string& text, bool rich) {
+    if (text == text_ && rich == rich_) return;
+    text_ = text;
+    rich_ = rich;
+    if (rich) {
+        markup_ = text::parse_markup(text);
+    } else {
+        // Plain text: only line breaks mean anything.
+        markup_ = text::Markup{};
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t nl = text.find('\n', start);
+            const std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            if (!part.empty()) markup_.spans.push_back(text::Span{part, {}});
+            if (nl == std::string::npos) break;
+            markup_.spans.push_back(text::Span{"\n", {}});
+            start = nl + 1;
+        }
+        for (const auto& s : markup_.spans) {
+            markup_.plain += s.text;
+            if (!text::is_break(s)) markup_.char_count += text::utf8_length(s.text);
+        }
+    }
+    invalidate();
+}
+
+void TextView::set_font_size(int size) {
+    if (size == font_size_ || size <= 0) return;
+    font_size_ = size;
+    invalidate();
+}
+
+void TextView::set_wrap(bool wrap) {
+    if (wrap == wrap_) return;
+    wrap_ = wrap;
+    invalidate();
+}
+
+void TextView::set_center(bool center) {
+    if (center == center_) return;
+    center_ = center;
+    invalidate();
+}
+
+void TextView::set_mono(bool mono) {
+    if (mono == mono_) return;
+    mono_ = mono;
+    invalidate();
+}
+
+text::RichLayout& TextView::layout(double width, double scale) {
+    if (!(scale > 0)) scale = 1.0;
+    // Without wrapping and centring the width does not matter to the layout.
+    const double key_width = wrap_ || center_ ? width : 0;
+    if (!layout_ || std::fabs(key_width - layout_width_) > 0.01 || std::fabs(scale - layout_scale_) > 1e-6) {
+        text::LayoutOptions o;
+        o.font_size = std::max(1, int(std::lround(font_size_ * scale)));
+        o.wrap_width = wrap_ ? std::max(1, int(std::floor(width * scale))) : 0;
+        o.center = center_;
+        o.mono = mono_;
+        layout_ = std::make_unique<text::RichLayout>(markup_, text::FontLibrary::shared(), o);
+        layout_width_ = key_width;
+        layout_scale_ = scale;
+        textures_.clear();
+    }
+    return *layout_;
+}
+
+Vec2 TextView::measure(double width, double scale) {
+    text::RichLayout& l = layout(width, scale);
+    return Vec2(l.width() / layout_scale_, l.height() / layout_scale_);
+}
+
+void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width,
+                    const Color& color, const Color& modulate) {
+    if (visible_ == 0) return;
+    text::RichLayout& l = layout(width, raster_scale(transform));
+    TextureFactory* factory = texture_factory();
+    if (!factory) return;
+    if (textures_generation_ != texture_generation()) {
+        textures_.clear();
+        textures_generation_ = texture_generation();
+        for (auto& run : l.runs()) run.rendered = false;  // made again for the new renderer
+    }
+    auto& runs = l.runs();
+    if (textures_.size() != runs.size()) textures_.resize(runs.size());
+    const double inv = 1.0 / layout_scale_;
+    // Lines centred without wrapping centre in the box width given here.
+    double shift_all = 0;
+    if (center_ && !wrap_) shift_all = (width * layout_scale_ - l.box_width()) / 2.0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        text::LayoutRun& run = runs[i];
+        const int shown = l.visible_width(run, visible_);
+        if (shown <= 0) continue;
+        if (!textures_[i]) {
+            SDL_Surface* s = l.surface_of(run);
+            if (!s) continue;
+            textures_[i] = factory->from_surface(s);
+            run.surface.reset();  // the texture holds the pixels now
+            if (!textures_[i]) continue;
+        }
+        const Texture& tex = *textures_[i];
+        const double w = std::min<double>(shown, tex.width());
+        const Rect2 source(0, 0, w, tex.height());
+        const Rect2 dest(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv, tex.height() * inv);
+        const Color tint = run.color ? to_color(*run.color) : color;
+        context.draw_texture(tex, source, dest, transform, tint * modulate);
+    }
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,69 @@
+#pragma once
+// A piece of text as controls draw it: plain or rich markup, laid out at the pixel size it takes on
+// screen, each run turned into a texture once, and a visible-character count that clips runs instead
+// of re-rendering them. Layout is redone only when the text, size, width or screen scale changes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/draw_context.h"
+#include "engine/text/rich_layout.h"
+
+namespace eng::ui {
+
+class TextView {
+public:
+    // The text; with `rich` it is read as markup, else shown exactly as written.
+    void set_text(const std::string& text, bool rich);
+    const std::string& text() const { return text_; }
+    // Font size in canvas units.
+    void set_font_size(int size);
+    int font_size() const { return font_size_; }
+    // Wrap at the box width (else one line per break).
+    void set_wrap(bool wrap);
+    // Centre every line in the box.
+    void set_center(bool center);
+    // Monospaced faces (code, the save editor).
+    void set_mono(bool mono);
+    // Countable characters (no tags, no line breaks).
+    int char_count() const { return markup_.char_count; }
+    // The text without tags.
+    const std::string& plain() const { return markup_.plain; }
+    // How many characters show (negative: all).
+    void set_visible_characters(int n) { visible_ = n; }
+    int visible_characters() const { return visible_; }
+
+    // Size of the laid-out text in local units for a box `width` wide at `scale` window pixels per unit.
+    Vec2 measure(double width, double scale);
+    // Draws the text with its top-left at `origin` in a box `width` wide.
+    void draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width, const Color& color,
+              const Color& modulate);
+    // The layout at the last measured size (for carets and hit tests), laid out if needed.
+    text::RichLayout& layout(double width, double scale);
+    // The raster scale of the current layout.
+    double layout_scale() const { return layout_scale_; }
+
+private:
+    void invalidate();
+
+    std::string text_;
+    bool rich_ = false;
+    text::Markup markup_;
+    int font_size_ = 16;
+    bool wrap_ = false;
+    bool center_ = false;
+    bool mono_ = false;
+    int visible_ = -1;
+
+    std::unique_ptr<text::RichLayout> layout_;
+    double layout_width_ = -1;
+    double layout_scale_ = 0;
+    uint64_t textures_generation_ = 0;
+    std::vector<std::unique_ptr<Texture>> textures_;  // one per run, made at first draw
+};
+
+// Converts a markup colour to a drawing colour.
+Color to_color(const text::Rgba& c);
+
+}  // namespace eng::ui

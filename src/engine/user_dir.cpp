@@ -1,0 +1,190 @@
+#include "engine/user_dir.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+
+WriteSyscall g_write = nullptr;
+
+ssize_t do_write(int fd, const void* buf, size_t count) {
+    return g_write ? g_write(fd, buf, count) : ::write(fd, buf, count);
+}
+
+std::string errno_text(const char* what, int err) {
+    return std::string(what) + ": " + std::strerror(err);
+}
+
+void set_error(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+bool write_all(int fd, const uint8_t* data, size_t size, int* err) {
+    while (size > 0) {
+        const ssize_t n = do_write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            *err = errno;
+            return false;
+        }
+        if (n == 0) {  // no progress and no error: treat as a full device rather than spin
+            *err = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+int retry_eintr(int (*fn)(int), int fd) {
+    int r;
+    do {
+        r = fn(fd);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
+
+}  // namespace
+
+void set_write_syscall_for_testing(WriteSyscall fn) {
+    g_write = fn;
+}
+
+bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                       std::string* error) {
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        set_error(error, errno_text(("cannot create a temporary file in " + dir.string()).c_str(), errno));
+        return false;
+    }
+    auto abandon = [&](std::string why) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        set_error(error, std::move(why));
+        return false;
+    };
+    ::fchmod(fd, 0644);
+    int err = 0;
+    if (!write_all(fd, bytes.data(), bytes.size(), &err)) return abandon(errno_text("write failed", err));
+    if (retry_eintr(::fdatasync, fd) != 0) return abandon(errno_text("fdatasync failed", errno));
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(tmpl.c_str());
+        set_error(error, errno_text("close failed", e));
+        return false;
+    }
+    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tmpl.c_str());
+        set_error(error, errno_text(("cannot replace " + path.string()).c_str(), e));
+        return false;
+    }
+    // The new file is in place; syncing the directory makes the rename itself durable. Some file
+    // systems cannot sync a directory, which does not undo the write, so it is only a warning.
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0 || retry_eintr(::fsync, dfd) != 0) {
+        log_warning(errno_text(("cannot sync directory " + dir.string()).c_str(), errno));
+    }
+    if (dfd >= 0) ::close(dfd);
+    return true;
+}
+
+int remove_stale_temporaries(const std::filesystem::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        const size_t mark = name.rfind(".tmp-");
+        // Only names write_file_atomic makes: "." + file name + ".tmp-" + six characters.
+        if (name.size() < 8 || name[0] != '.' || mark == std::string::npos || mark + 11 != name.size())
+            continue;
+        std::error_code rm;
+        if (e.is_regular_file(rm) && std::filesystem::remove(e.path(), rm)) ++removed;
+    }
+    return removed;
+}
+
+std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path& path, size_t max_bytes,
+                                                     std::string* error) {
+    // O_NONBLOCK keeps a FIFO planted under the file's name from blocking the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        set_error(error, errno_text("cannot open", errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        set_error(error, "not a regular file");
+        return std::nullopt;
+    }
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > max_bytes) {
+        ::close(fd);
+        set_error(error, "file larger than " + std::to_string(max_bytes) + " bytes");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            // The file may have grown since fstat; read on, but never past the cap.
+            if (out.size() > max_bytes) break;
+            out.resize(std::min(max_bytes + 1, out.size() + 4096));
+        }
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            set_error(error, errno_text("read failed", e));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (got > max_bytes) {
+        set_error(error, "file larger than " + std::to_string(max_bytes) + " bytes");
+        return std::nullopt;
+    }
+    out.resize(got);
+    return out;
+}
+
+std::filesystem::path UserDir::resolve(const std::optional<std::filesystem::path>& flag_dir) {
+    std::filesystem::path dir;
+    const char* env_dir = std::getenv("ORVANE_DATA_DIR");
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (flag_dir && !flag_dir->empty()) {
+        dir = *flag_dir;
+    } else if (env_dir && *env_dir) {
+        dir = env_dir;
+    } else if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        dir = std::filesystem::path(xdg) / "orvane";
+    } else {
+        const char* home = std::getenv("HOME");
+        std::string home_dir = home && *home ? home : "";
+        if (home_dir.empty()) {
+            if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home_dir = pw->pw_dir;
+        }
+        dir = std::filesystem::path(home_dir.empty() ? "." : home_dir) / ".local" / "share" / "orvane";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) log_error("cannot create the data directory " + dir.string() + ": " + ec.message());
+    return dir;
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// The per-user data directory and the file operations every record file and screenshot goes through.
+#include <sys/types.h>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Replaces path with bytes atomically: a unique temporary file in the same directory is fully
+// written, flushed to disk, renamed over path, and the directory is synced. On any failure the old
+// file is left byte-identical, the temporary file is removed, false is returned and *error says why.
+bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                       std::string* error = nullptr);
+
+// The whole content of a regular file, refused without reading when it is larger than max_bytes.
+// Empty when the file is missing, unreadable, not a regular file or too large (*error says which).
+std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path& path, size_t max_bytes,
+                                                     std::string* error = nullptr);
+
+// Removes the temporary files that write_file_atomic leaves behind when the program is killed in
+// the middle of a write. Returns how many were removed.
+int remove_stale_temporaries(const std::filesystem::path& dir);
+
+// Test seam: the write(2) used by write_file_atomic. nullptr restores the real one.
+using WriteSyscall = ssize_t (*)(int fd, const void* buf, size_t count);
+void set_write_syscall_for_testing(WriteSyscall fn);
+
+class UserDir {
+public:
+    // The data directory: flag_dir (--data-dir) when given, else $ORVANE_DATA_DIR, else
+    // $XDG_DATA_HOME/orvane (an empty or relative XDG_DATA_HOME counts as unset), else
+    // ~/.local/share/orvane. The directory is created; a failure to create it is logged.
+    static std::filesystem::path resolve(const std::optional<std::filesystem::path>& flag_dir);
+};
+
+}  // namespace eng

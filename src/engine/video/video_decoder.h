@@ -1,0 +1,67 @@
+#pragma once
+// Decodes a video file on the frame clock: each advance(dt) moves the video's time on and converts
+// the latest frame due by then to RGBA. Its sound, if any, is decoded whole at open and resampled to
+// the format asked for (the mixer's), since intro videos are short.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng::video {
+
+class VideoDecoder {
+public:
+    VideoDecoder();
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // Opens a file; false (with error() set) when it is missing or holds no decodable video.
+    bool open(const std::string& path);
+    // Why the last open failed.
+    const std::string& error() const { return error_; }
+    bool is_open() const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Frames per second as the file states it (0 when unknown).
+    double frame_rate() const { return frame_rate_; }
+    // Length in seconds (from the container, else from the last frame).
+    double duration() const { return duration_; }
+    // Seconds of video time played.
+    double time() const { return time_; }
+
+    // Moves the video's time on by dt and decodes what is due. Returns true when a new frame is ready.
+    bool advance(double dt);
+    // True once the video's time has passed its end (or it could not be opened).
+    bool finished() const { return finished_; }
+
+    // The current frame, RGBA, width × height × 4 bytes; empty before the first frame.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Raised by one for every converted frame, so a texture is updated only on change.
+    uint64_t frame_serial() const { return serial_; }
+
+    // Decodes the whole sound track as interleaved signed 16-bit samples at `rate` and `channels`.
+    // Empty when the file has no sound or it cannot be decoded.
+    std::vector<int16_t> decode_audio(int rate, int channels) const;
+
+private:
+    struct State;
+    bool decode_next();  // fills the pending frame; false at the end
+    void convert_pending();
+    void close();
+
+    std::unique_ptr<State> state_;
+    std::string path_;
+    std::string error_;
+    int width_ = 0;
+    int height_ = 0;
+    double frame_rate_ = 0;
+    double duration_ = 0;
+    double time_ = 0;
+    bool finished_ = true;
+    std::vector<uint8_t> pixels_;
+    uint64_t serial_ = 0;
+};
+
+}  // namespace eng::video

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/control.h"
+#include "engine/core/node2d.h"
+#include "engine/core/scene_tree.h"
+#include "tree_fixture.h"
+
+namespace eng {
+namespace {
+
+// A node that records its hooks into a shared journal.
+struct Probe : Node {
+    explicit Probe(std::string n, std::vector<std::string>* j) : Node(std::move(n)), journal(j) {}
+    void enter_tree() override { journal->push_back("enter " + name()); }
+    void ready() override { journal->push_back("ready " + name()); }
+    void exit_tree() override {
+        // Exit handlers see the whole subtree intact: every child still attached and named.
+        std::string kids;
+        for (auto& c : children()) kids += c->name();
+        journal->push_back("exit " + name() + "[" + kids + "]" + (parent() ? "" : " orphan"));
+    }
+    std::vector<std::string>* journal;
+};
+
+TEST(Node, HooksRunInOrderAndExitSeesIntactSubtree) {
+    SceneTree tree;
+    std::vector<std::string> j;
+    auto a = std::make_unique<Probe>("A", &j);
+    auto* b = a->add_child(std::make_unique<Probe>("B", &j));
+    b->add_child(std::make_unique<Probe>("C", &j));
+    Node* a_raw = tree.root()->add_child(std::move(a));
+    EXPECT_EQ(j, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready C", "ready B", "ready A"}));
+    j.clear();
+    a_raw->queue_free();
+    EXPECT_EQ(tree.root()->child_named("A"), a_raw);  // deferred to the end of the frame
+    tree.step_frames(1);
+    EXPECT_EQ(j, (std::vector<std::string>{"exit A[B]", "exit B[C]", "exit C[]"}));
+    EXPECT_EQ(tree.root()->child_named("A"), nullptr);
+}
+
+TEST(Node, PathLookups) {
+    SceneTree tree;
+    testing::ErrorLog errors;
+    auto* screen = tree.root()->emplace_child<Node>("Screen");
+    auto* ui = screen->emplace_child<Node>("UI");
+    auto* content = ui->emplace_child<Node>("Content");
+    auto* ok = content->emplace_child<Control>("Ok");
+    auto* hud1 = screen->emplace_child<Node>("HUD");
+    auto* hud2 = ui->emplace_child<Node>("Panel");
+    hud1->emplace_child<Node>("Notice");
+    hud2->emplace_child<Node>("Notice");
+    tree.root()->emplace_child<Node>("Service")->emplace_child<Node>("box");
+
+    struct Case {
+        const char* path;
+        Node* want;
+    } cases[] = {
+        {"UI/Content/Ok", ok},   {"UI/Content/../Content/Ok", ok}, {"/Service/box", tree.root()->find("Service/box")},
+        {"**/Ok", ok},           {"UI/**/Ok", ok},                 {"**/Missing", nullptr},
+        {"**/Notice", nullptr},  {"HUD/**/Notice", hud1->child(0)}, {"UI/Nope", nullptr},
+        {".", screen},           {"..", tree.root()},
+    };
+    for (auto& c : cases) EXPECT_EQ(screen->find(c.path), c.want) << c.path;
+
+    std::string why;
+    EXPECT_EQ(screen->find("**/Notice", &why), nullptr);
+    EXPECT_NE(why.find("several"), std::string::npos) << why;
+    EXPECT_EQ(ok->path(), "/Screen/UI/Content/Ok");
+    EXPECT_EQ(ok->path_to(hud1), "../../../HUD");
+
+    screen->set_layout_file("layouts/screen.json");
+    EXPECT_EQ(screen->get<Control>("UI/Content/Ok"), ok);
+    EXPECT_EQ(screen->get<Control>("UI/Content"), nullptr);  // wrong type
+    EXPECT_EQ(content->get<Node>("Cancel"), nullptr);
+    EXPECT_TRUE(errors.has({"layouts/screen.json", "Cancel", "/Screen/UI/Content"}));
+}
+
+TEST(Node2D, TransformAndModulateCompose) {
+    Node2D panel("Panel");
+    panel.set_position({100, 50});
+    panel.set_rotation(90);
+    panel.set_scale({2, 2});
+    panel.set_modulate(Color(1, 1, 1, 0.5));
+    auto* mid = panel.emplace_child<Node>("Group");  // a plain node passes the transform through
+    auto* child = mid->emplace_child<Node2D>("Icon");
+    child->set_position({10, 0});
+    child->set_modulate(Color(1, 0.5, 1, 0.5));
+
+    const Vec2 p = child->global_position();
+    EXPECT_NEAR(p.x, 100, 1e-9);
+    EXPECT_NEAR(p.y, 70, 1e-9);  // +x rotated 90 degrees points down, scaled by 2
+    EXPECT_EQ(child->global_modulate(), Color(1, 0.5, 1, 0.25));
+    const Vec2 back = child->to_local(p + Vec2{0, 2});
+    EXPECT_NEAR(back.x, 1, 1e-9);
+    EXPECT_NEAR(back.y, 0, 1e-9);
+}
+
+}  // namespace
+}  // namespace eng
