@@ -2,8 +2,10 @@
 // One log for the whole program, with levels. Tests install a sink to see every line, and the
 // harness fails a test that logs an error it did not declare as expected.
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -27,5 +29,32 @@ void remove_log_sink(int handle);
 
 // Lines below this level are not printed to stderr (sinks still see them). Default: info.
 void set_log_print_level(LogLevel level);
+
+// Records every line at or above a level while it lives (tests and the harness check for errors with it).
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    explicit LogCapture(LogLevel min_level = LogLevel::warning);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Copies of the lines recorded so far.
+    std::vector<Line> lines() const;
+    // The texts of the error lines recorded so far.
+    std::vector<std::string> errors() const;
+    // True when a recorded line at `level` or above contains `fragment`.
+    bool contains(std::string_view fragment, LogLevel level = LogLevel::error) const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+    LogLevel min_level_;
+    int handle_ = 0;
+};
 
 }  // namespace eng

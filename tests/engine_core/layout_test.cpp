@@ -46,7 +46,7 @@ TEST_F(LayoutFixture, BuildsScreenWithTwoNamedInstancesOfOneSubLayout) {
     ASSERT_TRUE(tree.change_scene("main/orvane"));
     Node* screen = tree.current_scene();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
     EXPECT_EQ(screen->name(), "screen");
     EXPECT_EQ(screen->layout_file(), "layouts/screen.json");
 
@@ -120,7 +120,7 @@ TEST_F(LayoutFixture, ErrorsNameFileAndNodePath) {
             found = found || all;
         }
         EXPECT_TRUE(found) << c.what << ": " << (r.errors.empty() ? "no error" : r.errors.front());
-        EXPECT_EQ(errors.lines.size(), r.errors.size()) << c.what << ": every error is logged";
+        EXPECT_EQ(errors.lines().size(), r.errors.size()) << c.what << ": every error is logged";
     }
     // What is sound is still built; the faulty part is left out.
     LayoutResult r = tree.layouts().load_text(

@@ -171,7 +171,7 @@ TEST(Tween, KillFreeAndPause) {
     tree.step_frames(30);
     EXPECT_EQ(a->position().x, 0.0);
     EXPECT_EQ(a->position().y, 10.0);
-    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_TRUE(errors.lines().empty());
 
     // A property the node does not have is an error, and the tween still ends.
     tree.set_paused(false);
