@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/asset_path.h"
 #include "engine/log.h"
 
 namespace eng::audio {
@@ -64,7 +65,7 @@ void AudioServer::update(double dt) {
     // A finished handler may create or destroy players: walk a copy and skip the ones that left.
     const std::vector<AudioPlayer*> snapshot = players_;
     for (AudioPlayer* p : snapshot)
-        if (std::find(players_.begin(), players_.end(), p) != players_.end()) p->update(dt);
+        if (!p->self_driven_ && std::find(players_.begin(), players_.end(), p) != players_.end()) p->advance(dt);
 }
 
 AudioPlayer::AudioPlayer(AudioServer* server) : server_(server ? server : &AudioServer::current()) {
@@ -110,7 +111,7 @@ void AudioPlayer::set_volume_db(float db) {
 bool AudioPlayer::ensure_loaded() {
     if (sound_) return true;
     if (!server_ || path_.empty()) return false;
-    sound_ = server_->load(path_, stream_);
+    sound_ = server_->load(resolve_asset_path(path_), stream_);
     return sound_ != nullptr;
 }
 
@@ -130,8 +131,8 @@ double AudioPlayer::playback_position() const { return playing() ? voice_->posit
 
 double AudioPlayer::length() const { return sound_ ? sound_->length() : 0.0; }
 
-void AudioPlayer::update(double dt) {
-    if (!voice_) return;
+void AudioPlayer::advance(double dt) {
+    if (!voice_ || !server_) return;
     voice_->advance(dt);
     if (!voice_->playing()) {
         const bool ended = !voice_->preempted();

@@ -30,7 +30,7 @@ public:
     // True when sound reaches a device.
     bool real() const { return backend_->real(); }
 
-    // Advances every player by one frame of `dt` seconds.
+    // Advances every player that is not self-driven by one frame of `dt` seconds.
     void update(double dt);
 
     // Loads a sound once per path and kind; null (logged once per path) when the file is missing or
@@ -93,15 +93,24 @@ public:
     double playback_position() const;
     // Length of the loaded sound in seconds (0 without one).
     double length() const;
+    // The server it plays on (null once that server is gone).
+    AudioServer* server() const { return server_; }
     // The gain last handed to the backend (own × bus × Master).
     float current_gain() const { return gain_; }
 
     // Called once when a sound that does not loop reaches its end.
     std::function<void()> on_finished;
 
+    // A self-driven player is advanced by its owner (a node's processing) through advance(), and the
+    // server's update() leaves it alone.
+    void set_self_driven(bool on) { self_driven_ = on; }
+    // Advances the player by dt: follows the device or the frame clock, takes up bus changes, reports
+    // its end.
+    void advance(double dt);
+
 private:
     friend class AudioServer;
-    void update(double dt);
+    bool self_driven_ = false;
     void release();
     bool ensure_loaded();
 

@@ -60,6 +60,15 @@ bool Label::set_property(std::string_view name, const PropertyValue& value) {
         if (auto b = prop::as_bool(value)) return set_autowrap(*b), true;
         return false;
     }
+    if (name == "font") {
+        // A face name: regular, bold, italic, bold_italic or mono.
+        auto f = prop::as_text(value);
+        if (!f) return false;
+        if (*f == "mono") return set_mono(true), true;
+        if (*f != "regular" && *f != "bold" && *f != "italic" && *f != "bold_italic") return false;
+        view_.set_base_style(*f == "bold" || *f == "bold_italic", *f == "italic" || *f == "bold_italic");
+        return true;
+    }
     if (name == "mono") {
         if (auto b = prop::as_bool(value)) return set_mono(*b), true;
         return false;

@@ -19,7 +19,19 @@ void TextView::set_text(const std::string& text, bool rich) {
     if (text == text_ && rich == rich_) return;
     text_ = text;
     rich_ = rich;
-    if (rich) {
+    parse();
+}
+
+void TextView::set_base_style(bool bold, bool italic) {
+    if (bold == base_bold_ && italic == base_italic_) return;
+    base_bold_ = bold;
+    base_italic_ = italic;
+    parse();
+}
+
+void TextView::parse() {
+    const std::string& text = text_;
+    if (rich_) {
         markup_ = text::parse_markup(text);
     } else {
         // Plain text: only line breaks mean anything.
@@ -37,6 +49,10 @@ void TextView::set_text(const std::string& text, bool rich) {
             markup_.plain += s.text;
             if (!text::is_break(s)) markup_.char_count += text::utf8_length(s.text);
         }
+    }
+    for (auto& s : markup_.spans) {
+        s.style.bold |= base_bold_;
+        s.style.italic |= base_italic_;
     }
     invalidate();
 }

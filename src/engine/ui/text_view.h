@@ -26,6 +26,8 @@ public:
     void set_center(bool center);
     // Monospaced faces (code, the save editor).
     void set_mono(bool mono);
+    // Bold and/or italic for the whole text (markup may add more).
+    void set_base_style(bool bold, bool italic);
     // Countable characters (no tags, no line breaks).
     int char_count() const { return markup_.char_count; }
     // The text without tags.
@@ -46,6 +48,7 @@ public:
 
 private:
     void invalidate();
+    void parse();
 
     std::string text_;
     bool rich_ = false;
@@ -54,6 +57,8 @@ private:
     bool wrap_ = false;
     bool center_ = false;
     bool mono_ = false;
+    bool base_bold_ = false;
+    bool base_italic_ = false;
     int visible_ = -1;
 
     std::unique_ptr<text::RichLayout> layout_;

@@ -1,0 +1,40 @@
+#pragma once
+// Camera: a drawn node over a world layer (its children). It shows the world point `center` in the
+// middle of the view, magnified by `zoom` about that point; zoom and center are properties, so tweens
+// and animation tracks move them (the facility map zooms to 1.5 and back).
+#include <string>
+
+#include "engine/core/node2d.h"
+
+namespace eng::ui {
+
+class Camera : public Node2D {
+public:
+    explicit Camera(std::string name = "Camera");
+
+    // Magnification, both axes (values at or below zero are refused).
+    void set_zoom(Vec2 zoom);
+    void set_zoom(double zoom) { set_zoom(Vec2(zoom, zoom)); }
+    Vec2 zoom() const { return zoom_; }
+    // The world point shown at the middle of the view.
+    void set_center(Vec2 center);
+    Vec2 center() const { return center_; }
+    // Size of the view in canvas units (default the 1280x720 canvas).
+    void set_view_size(Vec2 size);
+    Vec2 view_size() const { return view_; }
+    // The canvas point where a world point appears, and back.
+    Vec2 world_to_view(Vec2 world) const;
+    Vec2 view_to_world(Vec2 view) const;
+
+    // zoom (real or vector, tweenable), zoom:x, zoom:y, center, center:x, center:y, view_size.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+private:
+    void apply();
+    Vec2 zoom_{1, 1};
+    Vec2 center_{640, 360};
+    Vec2 view_{1280, 720};
+};
+
+}  // namespace eng::ui

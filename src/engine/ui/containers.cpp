@@ -1,0 +1,260 @@
+#include "engine/ui/containers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/property_util.h"
+#include "engine/ui/theme.h"
+
+namespace eng::ui {
+
+namespace {
+
+std::vector<Control*> visible_controls(const Node& n) {
+    std::vector<Control*> out;
+    for (const auto& c : n.children())
+        if (auto* ctl = dynamic_cast<Control*>(c.get()); ctl && ctl->visible()) out.push_back(ctl);
+    return out;
+}
+
+}  // namespace
+
+BoxContainer::BoxContainer(std::string name, bool vertical) : Container(std::move(name)), vertical_(vertical) {
+    set_mouse_filter(MouseFilter::pass);
+}
+
+void BoxContainer::arrange() {
+    double at = 0, across = 0;
+    bool first = true;
+    for (Control* c : visible_controls(*this)) {
+        if (!first) at += separation_;
+        first = false;
+        c->set_position(vertical_ ? Vec2(c->position().x, at) : Vec2(at, c->position().y));
+        at += vertical_ ? c->size().y : c->size().x;
+        across = std::max(across, vertical_ ? c->size().x : c->size().y);
+    }
+    if (fit_) {
+        const Vec2 s = vertical_ ? Vec2(std::max(size().x, across), at) : Vec2(at, std::max(size().y, across));
+        if (!(s == size())) set_size(s);
+    }
+}
+
+bool BoxContainer::set_property(std::string_view name, const PropertyValue& value) {
+    if (name == "separation") {
+        if (auto d = prop::as_real(value)) return set_separation(*d), true;
+        return false;
+    }
+    if (name == "fit") {
+        if (auto b = prop::as_bool(value)) return set_fit(*b), true;
+        return false;
+    }
+    return Container::set_property(name, value);
+}
+
+PropertyValue BoxContainer::get_property(std::string_view name) const {
+    if (name == "separation") return separation_;
+    return Container::get_property(name);
+}
+
+Grid::Grid(std::string name) : Container(std::move(name)) { set_mouse_filter(MouseFilter::pass); }
+
+void Grid::arrange() {
+    const std::vector<Control*> kids = visible_controls(*this);
+    const size_t cols = size_t(columns_);
+    const size_t rows = (kids.size() + cols - 1) / cols;
+    std::vector<double> widths(cols, 0.0), heights(rows, 0.0);
+    for (size_t i = 0; i < kids.size(); ++i) {
+        widths[i % cols] = std::max(widths[i % cols], kids[i]->size().x);
+        heights[i / cols] = std::max(heights[i / cols], kids[i]->size().y);
+    }
+    std::vector<double> xs(cols, 0.0), ys(rows, 0.0);
+    for (size_t c = 1; c < cols; ++c) xs[c] = xs[c - 1] + widths[c - 1] + h_sep_;
+    for (size_t r = 1; r < rows; ++r) ys[r] = ys[r - 1] + heights[r - 1] + v_sep_;
+    for (size_t i = 0; i < kids.size(); ++i) kids[i]->set_position(Vec2(xs[i % cols], ys[i / cols]));
+    const double w = cols ? xs[cols - 1] + widths[cols - 1] : 0;
+    const double h = rows ? ys[rows - 1] + heights[rows - 1] : 0;
+    const Vec2 s(std::max(size().x, kids.empty() ? 0.0 : w), rows ? h : 0.0);
+    if (!(s == size())) set_size(s);
+}
+
+bool Grid::set_property(std::string_view name, const PropertyValue& value) {
+    const auto d = prop::as_real(value);
+    if (name == "columns") return d ? (set_columns(int(std::lround(*d))), true) : false;
+    if (name == "h_separation") return d ? (set_h_separation(*d), true) : false;
+    if (name == "v_separation") return d ? (set_v_separation(*d), true) : false;
+    if (name == "separation") return d ? (set_h_separation(*d), set_v_separation(*d), true) : false;
+    return Container::set_property(name, value);
+}
+
+PropertyValue Grid::get_property(std::string_view name) const {
+    if (name == "columns") return double(columns_);
+    return Container::get_property(name);
+}
+
+ColorRect::ColorRect(std::string name) : Control(std::move(name)) {}
+
+void ColorRect::draw(DrawContext& context) { context.draw_rect(rect(), global_transform(), color_ * global_modulate()); }
+
+bool ColorRect::set_property(std::string_view name, const PropertyValue& value) {
+    if (name == "color") {
+        if (auto c = prop::as_color(value)) return set_color(*c), true;
+        return false;
+    }
+    return Control::set_property(name, value);
+}
+
+PropertyValue ColorRect::get_property(std::string_view name) const {
+    if (name == "color") return color_;
+    return Control::get_property(name);
+}
+
+Panel::Panel(std::string name) : Control(std::move(name)), color_(theme::PANEL), border_(theme::PANEL_BORDER) {}
+
+void Panel::draw(DrawContext& context) {
+    const Transform2D t = global_transform();
+    const Color m = global_modulate();
+    context.draw_rect(rect(), t, color_ * m);
+    if (border_width_ > 0) context.draw_rect(rect(), t, border_ * m, false, border_width_);
+}
+
+bool Panel::set_property(std::string_view name, const PropertyValue& value) {
+    if (name == "color") {
+        if (auto c = prop::as_color(value)) return set_color(*c), true;
+        return false;
+    }
+    if (name == "border_color") {
+        if (auto c = prop::as_color(value)) return set_border_color(*c), true;
+        return false;
+    }
+    if (name == "border_width") {
+        if (auto d = prop::as_real(value)) return set_border_width(*d), true;
+        return false;
+    }
+    return Control::set_property(name, value);
+}
+
+PropertyValue Panel::get_property(std::string_view name) const {
+    if (name == "color") return color_;
+    return Control::get_property(name);
+}
+
+ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) {}
+
+Control* ScrollContainer::content() const {
+    for (const auto& c : children())
+        if (auto* ctl = dynamic_cast<Control*>(c.get())) return ctl;
+    return nullptr;
+}
+
+Vec2 ScrollContainer::max_scroll() const {
+    const Control* c = content();
+    if (!c) return {};
+    return Vec2(horizontal_ ? std::max(0.0, c->size().x - size().x) : 0.0, std::max(0.0, c->size().y - size().y));
+}
+
+void ScrollContainer::set_scroll(Vec2 s) {
+    const Vec2 m = max_scroll();
+    scroll_ = Vec2(std::clamp(s.x, 0.0, m.x), std::clamp(s.y, 0.0, m.y));
+    if (Control* c = content()) c->set_position(Vec2(-scroll_.x, -scroll_.y));
+}
+
+void ScrollContainer::arrange() {
+    // The content may have grown or shrunk (a grid refilled): keep the offset valid.
+    if (Container* inner = dynamic_cast<Container*>(content())) inner->arrange();
+    set_scroll(scroll_);
+}
+
+Rect2 ScrollContainer::v_thumb() const {
+    const Control* c = content();
+    if (!c || c->size().y <= size().y) return {};
+    const double h = std::max(24.0, size().y * size().y / c->size().y);
+    const double y = (size().y - h) * (scroll_.y / std::max(1.0, max_scroll().y));
+    return Rect2(size().x - BAR, y, BAR, h);
+}
+
+Rect2 ScrollContainer::h_thumb() const {
+    const Control* c = content();
+    if (!horizontal_ || !c || c->size().x <= size().x) return {};
+    const double w = std::max(24.0, size().x * size().x / c->size().x);
+    const double x = (size().x - w) * (scroll_.x / std::max(1.0, max_scroll().x));
+    return Rect2(x, size().y - BAR, w, BAR);
+}
+
+void ScrollContainer::gui_input(const InputEvent& event) {
+    const Vec2 p = event.local_position;
+    switch (event.type) {
+        case InputType::mouse_wheel:
+            if (event.modifiers & MOD_SHIFT && horizontal_)
+                set_scroll(scroll_ - Vec2(event.wheel.y * wheel_step_, 0));
+            else
+                set_scroll(scroll_ - Vec2(event.wheel.x * wheel_step_, event.wheel.y * wheel_step_));
+            return;
+        case InputType::mouse_button:
+            if (event.button != MouseButton::left) return;
+            if (!event.pressed) {
+                dragging_ = 0;
+                return;
+            }
+            if (max_scroll().y > 0 && p.x >= size().x - BAR) {
+                const Rect2 th = v_thumb();
+                // A press on the track away from the thumb jumps there first.
+                if (!th.has_point(p)) {
+                    const double f = std::clamp((p.y - th.size.y / 2) / std::max(1.0, size().y - th.size.y), 0.0, 1.0);
+                    set_scroll(Vec2(scroll_.x, f * max_scroll().y));
+                }
+                dragging_ = 1;
+                drag_from_ = p;
+            } else if (max_scroll().x > 0 && p.y >= size().y - BAR) {
+                dragging_ = 2;
+                drag_from_ = p;
+            }
+            return;
+        case InputType::mouse_motion:
+            if (dragging_ == 1) {
+                const double track = std::max(1.0, size().y - v_thumb().size.y);
+                set_scroll(scroll_ + Vec2(0, (p.y - drag_from_.y) / track * max_scroll().y));
+                drag_from_ = p;
+            } else if (dragging_ == 2) {
+                const double track = std::max(1.0, size().x - h_thumb().size.x);
+                set_scroll(scroll_ + Vec2((p.x - drag_from_.x) / track * max_scroll().x, 0));
+                drag_from_ = p;
+            }
+            return;
+        default: return;
+    }
+}
+
+void ScrollContainer::draw(DrawContext& context) {
+    const Transform2D t = global_transform();
+    const Color m = global_modulate();
+    const Rect2 v = v_thumb();
+    if (v.size.y > 0) {
+        context.draw_rect(Rect2(size().x - BAR, 0, BAR, size().y), t, theme::TRACK * m);
+        context.draw_rect(Rect2(v.position.x + 2, v.position.y, BAR - 4, v.size.y), t,
+                          (dragging_ == 1 ? theme::ACCENT_LIGHT : theme::SCROLL_BAR) * m);
+    }
+    const Rect2 h = h_thumb();
+    if (h.size.x > 0) context.draw_rect(Rect2(h.position.x, h.position.y + 2, h.size.x, BAR - 4), t, theme::SCROLL_BAR * m);
+}
+
+bool ScrollContainer::set_property(std::string_view name, const PropertyValue& value) {
+    const auto d = prop::as_real(value);
+    if (name == "scroll_y") return d ? (set_scroll(Vec2(scroll_.x, *d)), true) : false;
+    if (name == "scroll_x") return d ? (set_scroll(Vec2(*d, scroll_.y)), true) : false;
+    if (name == "wheel_step") return d ? (set_wheel_step(*d), true) : false;
+    if (name == "horizontal") {
+        if (auto b = prop::as_bool(value)) return set_horizontal(*b), true;
+        return false;
+    }
+    return Container::set_property(name, value);
+}
+
+PropertyValue ScrollContainer::get_property(std::string_view name) const {
+    if (name == "clip_contents") return true;
+    if (name == "scroll_y") return scroll_.y;
+    if (name == "scroll_x") return scroll_.x;
+    return Container::get_property(name);
+}
+
+}  // namespace eng::ui

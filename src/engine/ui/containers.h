@@ -1,0 +1,132 @@
+#pragma once
+// Containers and plain boxes: HBox and VBox line their visible control children up with a gap, Grid
+// puts them in columns, Panel and ColorRect are filled rectangles, ScrollContainer scrolls its first
+// control child by wheel and by dragging its bars. Containers place children each frame and as they
+// become ready, so headless tests see the same positions as a drawn screen.
+#include <string>
+
+#include "engine/core/control.h"
+
+namespace eng::ui {
+
+class Container : public Control {
+public:
+    using Control::Control;
+    // Places the children now.
+    virtual void arrange() {}
+
+protected:
+    void ready() override { arrange(); }
+    void process(double) override { arrange(); }
+};
+
+class BoxContainer : public Container {
+public:
+    BoxContainer(std::string name, bool vertical);
+    void set_separation(double s) { separation_ = s; }
+    double separation() const { return separation_; }
+    // Grow the box to hold its children (default on).
+    void set_fit(bool fit) { fit_ = fit; }
+    void arrange() override;
+    // separation, fit besides the control's.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+private:
+    bool vertical_;
+    double separation_ = 4.0;
+    bool fit_ = true;
+};
+
+class HBox : public BoxContainer {
+public:
+    explicit HBox(std::string name = "HBox") : BoxContainer(std::move(name), false) {}
+};
+
+class VBox : public BoxContainer {
+public:
+    explicit VBox(std::string name = "VBox") : BoxContainer(std::move(name), true) {}
+};
+
+class Grid : public Container {
+public:
+    explicit Grid(std::string name = "Grid");
+    void set_columns(int c) { columns_ = c < 1 ? 1 : c; }
+    int columns() const { return columns_; }
+    void set_h_separation(double s) { h_sep_ = s; }
+    void set_v_separation(double s) { v_sep_ = s; }
+    // Cells take the widest child of their column and the tallest of their row; the grid fits them.
+    void arrange() override;
+    // columns, h_separation, v_separation (or separation for both).
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+private:
+    int columns_ = 1;
+    double h_sep_ = 4.0;
+    double v_sep_ = 4.0;
+};
+
+class ColorRect : public Control {
+public:
+    explicit ColorRect(std::string name = "ColorRect");
+    void set_color(const Color& c) { color_ = c; }
+    const Color& color() const { return color_; }
+    void draw(DrawContext& context) override;
+    // color besides the control's.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+private:
+    Color color_{1, 1, 1, 1};
+};
+
+class Panel : public Control {
+public:
+    explicit Panel(std::string name = "Panel");
+    void set_color(const Color& c) { color_ = c; }
+    void set_border_color(const Color& c) { border_ = c; }
+    void set_border_width(double w) { border_width_ = w; }
+    void draw(DrawContext& context) override;
+    // color, border_color, border_width besides the control's.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+private:
+    Color color_;
+    Color border_;
+    double border_width_ = 1.0;
+};
+
+class ScrollContainer : public Container {
+public:
+    explicit ScrollContainer(std::string name = "ScrollContainer");
+    // The scrolled child: the first control child.
+    Control* content() const;
+    Vec2 scroll() const { return scroll_; }
+    // Scrolls to an offset, clamped to the content.
+    void set_scroll(Vec2 s);
+    Vec2 max_scroll() const;
+    void set_horizontal(bool on) { horizontal_ = on; }
+    void set_wheel_step(double px) { wheel_step_ = px; }
+
+    void arrange() override;
+    void gui_input(const InputEvent& event) override;
+    void draw(DrawContext& context) override;
+    // scroll_x, scroll_y (tweenable), horizontal, wheel_step; clip_contents reads true.
+    bool set_property(std::string_view name, const PropertyValue& value) override;
+    PropertyValue get_property(std::string_view name) const override;
+
+private:
+    static constexpr double BAR = 10.0;
+    // The vertical bar's thumb in local units (empty when nothing scrolls).
+    Rect2 v_thumb() const;
+    Rect2 h_thumb() const;
+    Vec2 scroll_;
+    bool horizontal_ = false;
+    double wheel_step_ = 40.0;
+    int dragging_ = 0;  // 1 vertical bar, 2 horizontal bar
+    Vec2 drag_from_;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,16 @@
+#pragma once
+// Registers the media node types (controls, camera, sound and video players) and their layout
+// properties with a layout registry. The app calls it once for its tree's registry.
+#include "engine/core/layout.h"
+
+namespace eng::ui {
+
+// Adds Label, RichTextLabel, Button, ProgressBar, HSlider, OptionButton, LineEdit, TextEdit,
+// ScrollContainer, HBox, VBox, Grid, Panel, ColorRect, Camera, AudioStreamPlayer and VideoPlayer.
+void register_media_types(LayoutRegistry& registry);
+
+// A layout value as a generic property value: text, number, bool, [x, y] as a vector, "#rrggbb"
+// stays text (setters read colours from text). Nothing for other shapes.
+PropertyValue property_from_layout(const LayoutValue& value);
+
+}  // namespace eng::ui
