@@ -1,8 +1,10 @@
 #include "engine/serialize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -19,7 +21,9 @@ class ValueBuilder {
 public:
     using json = nlohmann::json;
 
-    ValueBuilder(bool cbor, size_t input_size) : cbor_(cbor), input_size_(input_size) {}
+    // consumed, when given, counts the bytes the reader has taken so far.
+    ValueBuilder(bool cbor, size_t input_size, const size_t* consumed)
+        : cbor_(cbor), input_size_(input_size), consumed_(consumed) {}
 
     bool null() { return add(Value()); }
     bool boolean(bool v) { return add(Value(v)); }
@@ -88,9 +92,10 @@ private:
     }
     bool open(std::size_t elements) {
         if (stack_.size() >= static_cast<size_t>(MAX_DECODE_DEPTH)) return fail("nesting too deep");
-        // Every element takes at least one byte, so a declared length beyond the input is a lie.
-        if (elements != static_cast<std::size_t>(-1) && elements > input_size_)
-            return fail("length larger than the input");
+        // Every element takes at least one byte, so a declared length beyond the bytes left is a lie.
+        const size_t left = consumed_ ? input_size_ - std::min(*consumed_, input_size_) : input_size_;
+        if (elements != static_cast<std::size_t>(-1) && elements > left)
+            return fail("length larger than the bytes left");
         return true;
     }
     bool close() {
@@ -115,6 +120,7 @@ private:
 
     bool cbor_;
     size_t input_size_;
+    const size_t* consumed_;
     std::vector<Value> stack_;  // handles to the open containers, innermost last
     std::optional<Value> root_;
     std::string key_;
@@ -270,8 +276,36 @@ private:
     std::string reason_;
 };
 
+// A byte iterator that counts how far the reader has got, so declared lengths can be checked
+// against the bytes that remain.
+struct CountingIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = uint8_t;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const uint8_t*;
+    using reference = const uint8_t&;
+
+    const uint8_t* at;
+    size_t* consumed;
+
+    reference operator*() const { return *at; }
+    CountingIterator& operator++() {
+        ++at;
+        ++*consumed;
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        CountingIterator old = *this;
+        ++*this;
+        return old;
+    }
+    bool operator==(const CountingIterator& o) const { return at == o.at; }
+    bool operator!=(const CountingIterator& o) const { return at != o.at; }
+};
+
 template <typename Input>
-std::optional<Value> parse(Input first, Input last, size_t size, bool cbor, std::string* error) {
+std::optional<Value> parse(Input first, Input last, size_t size, bool cbor, const size_t* consumed,
+                           std::string* error) {
     if (size == 0) {
         set_error(error, "empty input");
         return std::nullopt;
@@ -280,7 +314,7 @@ std::optional<Value> parse(Input first, Input last, size_t size, bool cbor, std:
         set_error(error, "input larger than the size cap");
         return std::nullopt;
     }
-    ValueBuilder builder(cbor, size);
+    ValueBuilder builder(cbor, size, consumed);
     bool ok = false;
     try {
         ok = nlohmann::json::sax_parse(
@@ -309,7 +343,10 @@ std::optional<std::vector<uint8_t>> to_cbor(const Value& value, std::string* err
 }
 
 std::optional<Value> from_cbor(std::span<const uint8_t> bytes, std::string* error) {
-    return parse(bytes.begin(), bytes.end(), bytes.size(), true, error);
+    size_t consumed = 0;
+    return parse(CountingIterator{bytes.data(), &consumed},
+                 CountingIterator{bytes.data() + bytes.size(), &consumed}, bytes.size(), true, &consumed,
+                 error);
 }
 
 std::optional<std::string> to_json(const Value& value, int indent, std::string* error) {
@@ -333,7 +370,7 @@ std::optional<std::string> to_json(const Value& value, int indent, std::string* 
 }
 
 std::optional<Value> from_json(std::string_view text, std::string* error) {
-    return parse(text.begin(), text.end(), text.size(), false, error);
+    return parse(text.begin(), text.end(), text.size(), false, nullptr, error);
 }
 
 bool is_valid_utf8(std::string_view s) {

@@ -2,32 +2,55 @@
 
 namespace eng {
 
-bool ValueMap::has(std::string_view key) const { return index_.count(std::string(key)) != 0; }
+namespace {
+// Small maps (most records) are searched in order; larger ones keep a hash index.
+constexpr size_t INDEX_FROM = 8;
+}  // namespace
+
+long ValueMap::position(std::string_view key) const {
+    if (entries_.size() <= INDEX_FROM) {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first == key) return static_cast<long>(i);
+        return -1;
+    }
+    auto it = index_.find(std::string(key));
+    return it == index_.end() ? -1 : static_cast<long>(it->second);
+}
+
+bool ValueMap::has(std::string_view key) const { return position(key) >= 0; }
 
 const Value* ValueMap::find(std::string_view key) const {
-    auto it = index_.find(std::string(key));
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const long i = position(key);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
 }
 
 Value* ValueMap::find(std::string_view key) {
-    auto it = index_.find(std::string(key));
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const long i = position(key);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
 }
 
 Value& ValueMap::operator[](std::string_view key) {
     if (Value* v = find(key)) return *v;
-    index_.emplace(std::string(key), entries_.size());
     entries_.emplace_back(std::string(key), Value());
+    if (entries_.size() == INDEX_FROM + 1) {
+        reindex();
+    } else if (entries_.size() > INDEX_FROM) {
+        index_.emplace(entries_.back().first, entries_.size() - 1);
+    }
     return entries_.back().second;
 }
 
 void ValueMap::set(std::string_view key, Value value) { (*this)[key] = std::move(value); }
 
 bool ValueMap::erase(std::string_view key) {
-    auto it = index_.find(std::string(key));
-    if (it == index_.end()) return false;
-    entries_.erase(entries_.begin() + static_cast<long>(it->second));
-    reindex();
+    const long i = position(key);
+    if (i < 0) return false;
+    entries_.erase(entries_.begin() + i);
+    if (entries_.size() > INDEX_FROM) {
+        reindex();
+    } else {
+        index_.clear();
+    }
     return true;
 }
 

@@ -50,9 +50,10 @@ public:
     std::vector<std::string> keys() const;
 
 private:
+    long position(std::string_view key) const;  // index in entries_, or -1
     void reindex();
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    std::unordered_map<std::string, size_t> index_;  // kept only for maps past a few keys
 };
 
 class Value {

@@ -102,6 +102,7 @@ TEST(Serialize, BadBinaryInputReadsAsNoValue) {
         {"list longer than the input", {0x9A, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
         {"map longer than the input", {0xBB, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"text longer than the input", {0x7A, 0x7F, 0xFF, 0xFF, 0xFF, 'a', 'b'}},
+        {"inner list longer than the bytes left", {0x82, 0x01, 0x85, 0x01, 0x02, 0x03}},
         {"depth bomb of 100,000 levels", nested_cbor(100000)},
         {"invalid UTF-8 text", {0x62, 0xC3, 0x28}},
         {"surrogate in text", {0x63, 0xED, 0xA0, 0x80}},
@@ -124,6 +125,10 @@ TEST(Serialize, BadBinaryInputReadsAsNoValue) {
     }
     for (size_t n = 0; n < valid.size(); ++n)
         EXPECT_FALSE(eng::from_cbor(std::span(valid).first(n))) << "prefix of " << n << " bytes";
+    // A declared length is refused up front, before any element is read.
+    std::string error;
+    EXPECT_FALSE(eng::from_cbor(std::vector<uint8_t>{0x82, 0x01, 0x85, 0x01, 0x02, 0x03}, &error));
+    EXPECT_NE(error.find("bytes left"), std::string::npos) << error;
 }
 
 TEST(Serialize, BinaryIntegerEdgesAndOtherEncoders) {
