@@ -1,7 +1,13 @@
-// The program's entry point stays thin: everything lives in the libraries.
-#include <cstdio>
+// The program's entry point stays thin: the app, its screens and services live in the libraries.
+#include <string>
 
-int main() {
-    std::puts("orvane: not yet playable");
-    return 0;
+#include "engine/platform/app.h"
+#include "engine/platform/test_screens.h"
+
+int main(int argc, char** argv) {
+    return eng::App::main(argc, argv, [](eng::App& app) {
+        // No game screens are installed yet: the engine's test screens stand in, starting on the demo.
+        eng::install_test_screens(app);
+        app.set_start_scene("test/engine_demo");
+    });
 }

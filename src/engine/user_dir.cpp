@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -110,7 +111,11 @@ int remove_stale_temporaries(const std::filesystem::path& dir) {
         // Only names write_file_atomic makes: "." + file name + ".tmp-" + six characters.
         if (name.size() < 8 || name[0] != '.' || mark == std::string::npos || mark + 11 != name.size())
             continue;
+        // A temporary file written to in the last minute may belong to another running copy of
+        // the game that is saving right now; leave it to that copy.
         std::error_code rm;
+        const auto written = std::filesystem::last_write_time(e.path(), rm);
+        if (rm || std::filesystem::file_time_type::clock::now() - written < std::chrono::minutes(1)) continue;
         if (e.is_regular_file(rm) && std::filesystem::remove(e.path(), rm)) ++removed;
     }
     return removed;

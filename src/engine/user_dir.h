@@ -23,7 +23,7 @@ std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path
                                                      std::string* error = nullptr);
 
 // Removes the temporary files that write_file_atomic leaves behind when the program is killed in
-// the middle of a write. Returns how many were removed.
+// the middle of a write (those untouched for a minute). Returns how many were removed.
 int remove_stale_temporaries(const std::filesystem::path& dir);
 
 // Test seam: the write(2) used by write_file_atomic. nullptr restores the real one.

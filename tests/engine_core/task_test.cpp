@@ -26,9 +26,8 @@ Task timed_steps(SceneTree* tree, std::vector<int64_t>* resumed) {
     resumed->push_back(tree->frame());
 }
 
-Task wait_then_record(SceneTree* tree, double seconds, bool through_pause, int64_t* at) {
-    if (through_pause) co_await wait_always(seconds);
-    else co_await wait(seconds);
+Task wait_then_record(SceneTree* tree, WaitAwaiter w, int64_t* at) {
+    co_await w;
     *at = tree->frame();
 }
 
@@ -76,18 +75,29 @@ TEST(Task, WaitsResumeOnTheFrameTheirTimeIsUp) {
     EXPECT_EQ(n->running_task_count(), 0u);
 }
 
-TEST(Task, PausableWaitHoldsDuringPauseWhileAlwaysWaitCountsOn) {
+TEST(Task, WaitsHoldOrCountOnThroughAPauseByKind) {
     SceneTree tree;
-    auto* n = tree.root()->emplace_child<Node>("Hud");
-    int64_t game_wait = -1, real_wait = -1;
-    n->start(wait_then_record(&tree, 1.0, false, &game_wait));
-    n->start(wait_then_record(&tree, 1.0, true, &real_wait));
+    auto* hud = tree.root()->emplace_child<Node>("Hud");
+    auto* globals = tree.root()->emplace_child<Node>("Globals");
+    globals->set_process_mode(ProcessMode::always);
+    struct Case {
+        const char* what;
+        Node* owner;
+        WaitAwaiter w;
+        int64_t want;
+        int64_t got = -1;
+    } cases[] = {
+        {"pausable owner, wait", hud, wait(1.0), 90},
+        {"pausable owner, wait_always", hud, wait_always(1.0), 60},
+        {"always owner, wait", globals, wait(1.0), 60},
+        {"always owner, wait_unpaused", globals, wait_unpaused(1.0), 90},
+    };
+    for (auto& c : cases) c.owner->start(wait_then_record(&tree, c.w, &c.got));
     tree.set_paused(true);
     tree.step_frames(30);
     tree.set_paused(false);
     tree.step_frames(90);
-    EXPECT_EQ(real_wait, 60);
-    EXPECT_EQ(game_wait, 90);
+    for (auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
 TEST(Task, FreedNodesWaitingStepsNeverResume) {

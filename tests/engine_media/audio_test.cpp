@@ -164,8 +164,8 @@ int peak_of(AudioServer& server, AudioPlayer& player) {
 }
 
 TEST(AudioMixer, LoudnessOnTheMixedSamples) {
-    if (const char* d = std::getenv("SDL_AUDIODRIVER"); !d || std::string(d) != "dummy")
-        GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+    // The measurement runs on SDL's dummy device, which mixes in real time with no sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioServer server(AudioServer::Mode::device);
     ASSERT_TRUE(server.real());
     Mix_SetPostMix(measure_peak, nullptr);

@@ -190,6 +190,7 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
     for (int round = 0; round < 200; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
+        const size_t files_before = file_names(f.data_dir).size();
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -215,13 +216,21 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
         const bool ok = gen == last_done || gen == last_done + 1 || (last_done == -1 && gen >= 0);
         ASSERT_TRUE(ok) << "round " << round << ": generation " << gen << " after " << last_done;
         ASSERT_EQ(stored.get("game_data"), generation_record(gen)) << "round " << round;
-        if (file_names(f.data_dir).size() > 1) ++mid_write_kills;
+        if (file_names(f.data_dir).size() > files_before) ++mid_write_kills;  // it left a temporary
     }
     eng::set_log_print_level(eng::LogLevel::info);
-    // Some kills landed in the middle of a write (a temporary file was left); the next start
-    // clears them away.
+    // Some kills landed in the middle of a write (a temporary file was left); a later start
+    // clears away the ones nobody has touched for a while.
     EXPECT_GT(mid_write_kills, 0);
+    for (const auto& name : file_names(f.data_dir)) {
+        if (name == "save_data.dat") continue;
+        std::filesystem::last_write_time(
+            f.data_dir / name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    store_test::write_bytes(f.data_dir / ".settings.dat.tmp-ABC123", {1, 2});  // being written right now
+    store_test::write_bytes(f.data_dir / "notes.tmp-ABCDEF", {1});             // not one of ours
     orvane::Globals g(ORVANE_SOURCE_ASSETS);
     orvane::Save next(g, f.data_dir);
-    EXPECT_EQ(file_names(f.data_dir), std::vector<std::string>{"save_data.dat"});
+    EXPECT_EQ(file_names(f.data_dir),
+              (std::vector<std::string>{".settings.dat.tmp-ABC123", "notes.tmp-ABCDEF", "save_data.dat"}));
 }

@@ -80,6 +80,13 @@ void AnimationPlayer::seek(double seconds) {
     apply(*anim);
 }
 
+PropertyValue AnimationPlayer::get_property(std::string_view name) const {
+    if (name == "current_animation") return current_;
+    if (name == "playing") return playing_;
+    if (name == "position") return current_position();
+    return Node::get_property(name);
+}
+
 void AnimationPlayer::ready() {
     if (!autoplay_.empty()) play(autoplay_);
 }

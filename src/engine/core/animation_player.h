@@ -71,6 +71,9 @@ public:
     // Raised with the animation's name when a non-looping animation reaches its end (or, backwards, its start).
     Signal<const std::string&> finished;
 
+    // current_animation (text), playing (bool), position (seconds).
+    PropertyValue get_property(std::string_view name) const override;
+
 protected:
     void ready() override;
     void advance_ticks(Ticks ticks) override;

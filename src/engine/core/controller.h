@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
+#include "engine/core/task.h"
 
 namespace eng {
 
@@ -21,6 +22,13 @@ public:
     template <typename T = Node>
     T* get(std::string_view path) const {
         return root_ ? root_->get<T>(path) : nullptr;
+    }
+
+    // The root's lifetime token, so `signal.connect(this, ...)` in a controller is bound to its screen.
+    std::weak_ptr<void> lifetime() const { return root_ ? root_->lifetime() : std::weak_ptr<void>{}; }
+    // Starts a waiting step owned by the root (destroyed with the screen).
+    void start(Task task) {
+        if (root_) root_->start(std::move(task));
     }
 
     // Called once, after the root and every node under it (sub-layout controllers included) are ready.

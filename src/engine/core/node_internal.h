@@ -19,7 +19,7 @@ struct PendingWait {
     std::weak_ptr<void> alive;  // the coroutine frame's token
     Ticks remaining = 0;
     bool timed = true;
-    bool through_pause = false;
+    ProcessMode mode = ProcessMode::inherit;  // inherit: counts while the owner can process
     int64_t born_frame = -1;  // a wait made during a frame counts from the next one
     std::function<bool()> predicate;
 };

@@ -85,7 +85,9 @@ void SceneTree::step(Ticks ticks) {
                 continue;
             }
             if (w.timed) {
-                if (w.born_frame != frame_ && (w.through_pause || can)) w.remaining -= ticks;
+                const bool counts = w.mode == ProcessMode::always ||
+                                    (w.mode == ProcessMode::pausable ? !paused_ : can);
+                if (w.born_frame != frame_ && counts) w.remaining -= ticks;
                 ready = w.born_frame != frame_ && w.remaining <= 0;
             } else {
                 ready = !w.predicate || w.predicate();

@@ -42,7 +42,7 @@ void WaitAwaiter::await_suspend(Task::Handle h) {
     PendingWait w;
     w.timed = true;
     w.remaining = ticks;
-    w.through_pause = through_pause;
+    w.mode = mode;
     register_wait(h, std::move(w));
 }
 
@@ -53,10 +53,11 @@ void PredicateAwaiter::await_suspend(Task::Handle h) {
     register_wait(h, std::move(w));
 }
 
-WaitAwaiter wait(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), false}; }
-WaitAwaiter wait_always(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), true}; }
-WaitAwaiter wait_ticks(Ticks ticks, bool through_pause) { return WaitAwaiter{ticks, through_pause}; }
-WaitAwaiter next_frame() { return WaitAwaiter{1, true}; }
+WaitAwaiter wait(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::inherit}; }
+WaitAwaiter wait_unpaused(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::pausable}; }
+WaitAwaiter wait_always(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::always}; }
+WaitAwaiter wait_ticks(Ticks ticks, ProcessMode mode) { return WaitAwaiter{ticks, mode}; }
+WaitAwaiter next_frame() { return WaitAwaiter{1, ProcessMode::always}; }
 
 PredicateAwaiter wait_until(std::function<bool()> predicate) { return PredicateAwaiter{std::move(predicate)}; }
 

@@ -81,7 +81,7 @@ private:
 // Waits a number of seconds of frame time.
 struct WaitAwaiter {
     Ticks ticks = 0;
-    bool through_pause = false;
+    ProcessMode mode = ProcessMode::inherit;  // inherit: the owner's mode
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h);
     void await_resume() const noexcept {}
@@ -95,13 +95,17 @@ struct PredicateAwaiter {
     void await_resume() const noexcept {}
 };
 
-// Seconds of running game time: does not advance while the owner cannot process (a pause).
-// A wait started during a frame counts from the next frame; wait(0) resumes on the next frame.
+// Seconds that count while the owner node can process: a pausable owner's wait holds during a pause,
+// an `always` owner's counts on. A wait started during a frame counts from the next frame; wait(0)
+// resumes on the next frame.
 WaitAwaiter wait(double seconds);
-// Seconds that count on through a pause.
+// Seconds of running game time, whatever the owner's mode: never advances while the game is paused.
+WaitAwaiter wait_unpaused(double seconds);
+// Seconds that count on through a pause, whatever the owner's mode.
 WaitAwaiter wait_always(double seconds);
-// Exactly n frames' worth of ticks of the frames that follow (next_frame() is one frame).
-WaitAwaiter wait_ticks(Ticks ticks, bool through_pause = false);
+// A wait of exact ticks under a given mode.
+WaitAwaiter wait_ticks(Ticks ticks, ProcessMode mode = ProcessMode::inherit);
+// Resumes on the next frame, paused or not.
 WaitAwaiter next_frame();
 // Until the predicate is true (checked every frame, paused or not).
 PredicateAwaiter wait_until(std::function<bool()> predicate);

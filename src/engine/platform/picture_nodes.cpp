@@ -30,7 +30,7 @@ std::shared_ptr<Picture> code_picture(const Node& n, const std::string& path) {
 }
 
 template <typename T>
-const T* get(const PropertyValue& v) {
+const T* as(const PropertyValue& v) {
     return std::get_if<T>(&v);
 }
 
@@ -113,21 +113,21 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
 
 bool set_effect_property(PictureEffects& e, std::string_view name, const PropertyValue& value) {
     if (name == "outline_color") {
-        if (const auto* c = get<Color>(value)) return e.outline_color = *c, true;
+        if (const auto* c = as<Color>(value)) return e.outline_color = *c, true;
     } else if (name == "outline_width") {
-        if (const auto* d = get<double>(value)) return e.outline_width = std::max(0.0, *d), true;
+        if (const auto* d = as<double>(value)) return e.outline_width = std::max(0.0, *d), true;
     } else if (name == "outline") {
-        if (const auto* b = get<bool>(value)) return e.outline = *b, true;
+        if (const auto* b = as<bool>(value)) return e.outline = *b, true;
     } else if (name == "outline_on_hover") {
-        if (const auto* b = get<bool>(value)) return e.outline_on_hover = *b, true;
+        if (const auto* b = as<bool>(value)) return e.outline_on_hover = *b, true;
     } else if (name == "wobble") {
-        if (const auto* b = get<bool>(value)) return e.wobble = *b, true;
+        if (const auto* b = as<bool>(value)) return e.wobble = *b, true;
     } else if (name == "wobble_amplitude") {
-        if (const auto* d = get<double>(value)) return e.wobble_amplitude = *d, true;
+        if (const auto* d = as<double>(value)) return e.wobble_amplitude = *d, true;
     } else if (name == "wobble_speed") {
-        if (const auto* d = get<double>(value)) return e.wobble_speed = *d, true;
+        if (const auto* d = as<double>(value)) return e.wobble_speed = *d, true;
     } else if (name == "black_tint") {
-        if (const auto* b = get<bool>(value)) return e.black_tint = *b, true;
+        if (const auto* b = as<bool>(value)) return e.black_tint = *b, true;
     }
     return false;
 }
@@ -178,15 +178,15 @@ void Sprite::draw(DrawContext& context) {
 
 bool Sprite::set_property(std::string_view name, const PropertyValue& value) {
     if (name == "texture") {
-        if (const auto* s = get<std::string>(value)) return set_texture(*s), true;
+        if (const auto* s = as<std::string>(value)) return set_texture(*s), true;
         return false;
     }
     if (name == "centered") {
-        if (const auto* b = get<bool>(value)) return centered_ = *b, true;
+        if (const auto* b = as<bool>(value)) return centered_ = *b, true;
         return false;
     }
     if (name == "size") {
-        if (const auto* v = get<Vec2>(value)) return size_ = *v, true;
+        if (const auto* v = as<Vec2>(value)) return size_ = *v, true;
         return false;
     }
     if (set_effect_property(effects_, name, value)) return true;
@@ -246,7 +246,7 @@ void TextureRect::draw(DrawContext& context) {
 
 bool TextureRect::set_property(std::string_view name, const PropertyValue& value) {
     if (name == "texture") {
-        if (const auto* s = get<std::string>(value)) return set_texture(*s), true;
+        if (const auto* s = as<std::string>(value)) return set_texture(*s), true;
         return false;
     }
     if (set_effect_property(effects_, name, value)) return true;

@@ -1,0 +1,246 @@
+#include "engine/platform/script_runner.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/core/scene_tree.h"
+#include "engine/log.h"
+#include "engine/platform/app.h"
+
+namespace eng {
+namespace {
+
+bool to_double(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+double num(const std::string& s) {
+    double v = 0;
+    to_double(s, v);
+    return v;
+}
+
+// A check for words that must be numbers (indexes into the words).
+std::function<std::string(const std::vector<std::string>&)> numbers_at(std::vector<size_t> at, bool non_negative) {
+    return [at, non_negative](const std::vector<std::string>& w) -> std::string {
+        for (size_t i : at) {
+            if (i >= w.size()) continue;
+            double v = 0;
+            if (!to_double(w[i], v)) return "'" + w[i] + "' is not a number";
+            if (non_negative && v < 0) return "'" + w[i] + "' must not be negative";
+        }
+        return "";
+    };
+}
+
+std::string log_text(const ScriptLine& line) { return line.args.size() == 1 ? line.args[0] : line.rest; }
+
+}  // namespace
+
+ScriptVerbs::ScriptVerbs() {
+    add("click", 1, 3,
+        [](ScriptCall& c) {
+            std::optional<Vec2> at;
+            if (c.args().size() == 3) at = Vec2{num(c.args()[1]), num(c.args()[2])};
+            return VerbResult::from(c.player.click(c.args()[0], at), 1);
+        },
+        [](const std::vector<std::string>& w) -> std::string {
+            if (w.size() == 2) return "click takes PATH or PATH X Y";
+            return numbers_at({1, 2}, false)(w);
+        });
+    add("hover", 1, 1, [](ScriptCall& c) { return VerbResult::from(c.player.hover(c.args()[0]), 1); });
+    add("drag", 3, 3,
+        [](ScriptCall& c) {
+            return VerbResult::from(c.player.drag(c.args()[0], num(c.args()[1]), num(c.args()[2])), 1);
+        },
+        numbers_at({1, 2}, false));
+    add("key", 1, 1, [](ScriptCall& c) {
+        const std::string action = c.args()[0];
+        if (Check k = c.player.key_down(action); !k) return VerbResult::from(k);
+        Player* player = &c.player;
+        // Held for one frame, released before the next line.
+        return VerbResult::wait_for(
+            [player, action] {
+                (void)player->key_up(action);
+                return VerbResult::done();
+            },
+            1.0);
+    });
+    add("wait", 1, 1,
+        [](ScriptCall& c) { return VerbResult::wait_for(nullptr, num(c.args()[0])); },
+        numbers_at({0}, true));
+    add("wait_until", 4, 4,
+        [](ScriptCall& c) {
+            Player* player = &c.player;
+            const std::string path = c.args()[0], prop = c.args()[1], value = c.args()[2];
+            auto poll = [player, path, prop, value] { return VerbResult::from(player->expect(path, prop, value)); };
+            VerbResult now = poll();
+            if (now.kind == VerbResult::Kind::done) return now;
+            return VerbResult::wait_for(poll, num(c.args()[3]));
+        },
+        numbers_at({3}, true));
+    add("expect", 3, 3, [](ScriptCall& c) {
+        return VerbResult::from(c.player.expect(c.args()[0], c.args()[1], c.args()[2]));
+    });
+    add("goto_scene", 1, 1, [](ScriptCall& c) {
+        const std::string path = c.args()[0];
+        if (!c.app.tree().scene_exists(path))
+            return VerbResult::fail("no screen is registered under '" + path + "'", path, "no such screen");
+        c.app.tree().change_scene(path);
+        return VerbResult::done(1);
+    });
+    add("expect_scene", 1, 1, [](ScriptCall& c) {
+        const std::string& now = c.app.tree().current_scene_path();
+        if (now == c.args()[0]) return VerbResult::done();
+        return VerbResult::fail("the current screen is '" + now + "'", c.args()[0], now);
+    });
+    add("screenshot", 1, 1, [](ScriptCall& c) {
+        std::string error;
+        if (!c.app.screenshot(c.args()[0], &error))
+            return VerbResult::fail("cannot write the screenshot: " + error, "a PNG at " + c.args()[0], error);
+        return VerbResult::done();
+    });
+    add("log", 1, -1, [](ScriptCall& c) {
+        const std::string text = log_text(c.line);
+        for (const auto& l : c.runner.log_lines())
+            if (l.find(text) != std::string::npos) return VerbResult::done();
+        return VerbResult::fail("no log line contains '" + text + "'", text, "no such line");
+    });
+}
+
+void ScriptVerbs::add(std::string verb, int min_args, int max_args, VerbHandler handler,
+                      std::function<std::string(const std::vector<std::string>&)> check) {
+    verbs_[std::move(verb)] = Verb{min_args, max_args, std::move(handler), std::move(check)};
+}
+
+std::string ScriptVerbs::vet(const ScriptLine& line) const {
+    auto it = verbs_.find(line.verb);
+    if (it == verbs_.end()) return "unknown verb '" + line.verb + "'";
+    const Verb& v = it->second;
+    const int n = static_cast<int>(line.args.size());
+    if (n < v.min_args || (v.max_args >= 0 && n > v.max_args)) {
+        std::string want = std::to_string(v.min_args);
+        if (v.max_args != v.min_args) want += v.max_args < 0 ? " or more" : " to " + std::to_string(v.max_args);
+        return line.verb + " takes " + want + " words, got " + std::to_string(n);
+    }
+    if (v.check) return v.check(line.args);
+    return "";
+}
+
+VerbResult ScriptVerbs::run(ScriptCall& call) const {
+    auto it = verbs_.find(call.line.verb);
+    if (it == verbs_.end()) return VerbResult::fail("unknown verb", "a verb", call.line.verb);
+    return it->second.handler(call);
+}
+
+ScriptRunner::ScriptRunner(App& app, const ScriptVerbs& verbs, std::string file_name)
+    : app_(app), verbs_(verbs), player_(app), file_(std::move(file_name)) {
+    sink_ = add_log_sink([this](LogLevel level, std::string_view text) {
+        log_lines_.emplace_back(text);
+        if (level == LogLevel::error) error_lines_.emplace_back(text);
+    });
+}
+
+ScriptRunner::~ScriptRunner() { remove_log_sink(sink_); }
+
+bool ScriptRunner::load(const std::string& text) {
+    ScriptParse p = parse_script(text);
+    if (!p.error.empty()) {
+        report_ = file_ + ":" + p.error.substr(5) + "\n";
+        std::fprintf(stderr, "%s", report_.c_str());
+        exit_code_ = 2;
+        finished_ = true;
+        return false;
+    }
+    for (const auto& line : p.lines) {
+        if (std::string e = verbs_.vet(line); !e.empty()) {
+            report_ = file_ + ":" + std::to_string(line.number) + ": " + line.verb + ": " + e + "\n";
+            std::fprintf(stderr, "%s", report_.c_str());
+            exit_code_ = 2;
+            finished_ = true;
+            return false;
+        }
+    }
+    lines_ = std::move(p.lines);
+    return true;
+}
+
+void ScriptRunner::fail(const ScriptLine& line, const VerbResult& r) {
+    report_ = file_ + ":" + std::to_string(line.number) + ": " + line.verb + " failed: " + r.message +
+              "\n  expected: " + r.expected + "\n  found:    " + r.found + "\n";
+    std::fprintf(stderr, "%s", report_.c_str());
+    exit_code_ = 1;
+    finished_ = true;
+}
+
+void ScriptRunner::finish_checks() {
+    // An error the script did not name with a `log` line fails it, as in the harness.
+    for (const auto& e : error_lines_) {
+        bool named = false;
+        for (const auto& l : lines_)
+            if (l.verb == "log" && e.find(log_text(l)) != std::string::npos) named = true;
+        if (!named) {
+            report_ = file_ + ": an error was logged that the script does not expect (name it with `log TEXT`)" +
+                      "\n  expected: no error\n  found:    " + e + "\n";
+            std::fprintf(stderr, "%s", report_.c_str());
+            exit_code_ = 1;
+            break;
+        }
+    }
+    finished_ = true;
+}
+
+bool ScriptRunner::tick() {
+    if (finished_) return false;
+    if (frames_to_skip_ > 0) {
+        --frames_to_skip_;
+        return true;
+    }
+    if (is_waiting_) {
+        const ScriptLine& line = lines_[waiting_line_];
+        VerbResult r = waiting_.poll ? waiting_.poll() : VerbResult::fail("", "", "");
+        const bool plain_wait = !waiting_.poll;
+        if (!plain_wait && r.kind == VerbResult::Kind::done) {
+            is_waiting_ = false;
+            frames_to_skip_ = r.frames_after;
+            if (frames_to_skip_ > 0) return true;
+        } else if (app_.tree().time() >= wait_deadline_) {
+            is_waiting_ = false;
+            if (!plain_wait) {
+                r.message = "still not so after " + line.args.back() + " s: " + r.message;
+                fail(line, r);
+                return false;
+            }
+        } else {
+            return true;
+        }
+    }
+    while (next_ < lines_.size()) {
+        const size_t index = next_++;
+        const ScriptLine& line = lines_[index];
+        ScriptCall call{app_, player_, *this, line};
+        VerbResult r = verbs_.run(call);
+        if (r.kind == VerbResult::Kind::failed) {
+            fail(line, r);
+            return false;
+        }
+        if (r.kind == VerbResult::Kind::wait) {
+            waiting_ = std::move(r);
+            is_waiting_ = true;
+            waiting_line_ = index;
+            wait_deadline_ = app_.tree().time() + ticks_from_seconds(waiting_.max_seconds);
+            return true;
+        }
+        if (r.frames_after > 0) {
+            frames_to_skip_ = r.frames_after - 1;
+            return true;
+        }
+    }
+    finish_checks();
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_stream_player.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/tween.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/containers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/option_button.h"
+#include "engine/ui/range.h"
+#include "engine/ui/register_media.h"
+#include "engine/video/video_player.h"
+
+#include <SDL.h>
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+
+const std::string FIXTURES = std::string(ORVANE_TEST_DIR) + "/fixtures/media/";
+
+InputEvent mouse(bool pressed, Vec2 local) {
+    InputEvent e;
+    e.type = InputType::mouse_button;
+    e.button = MouseButton::left;
+    e.pressed = pressed;
+    e.position = e.local_position = local;
+    return e;
+}
+
+void click(Control& c, Vec2 local) {
+    c.gui_input(mouse(true, local));
+    c.gui_input(mouse(false, local));
+}
+
+TEST(HSlider, StepSnapsAndSignalsOnlyOnChange) {
+    HSlider s;
+    s.set_range(0.0, 1.0);
+    s.set_step(0.05);
+    std::vector<double> seen;
+    s.value_changed.connect(nullptr, [&](double v) { seen.push_back(v); });
+    const std::pair<double, double> cases[] = {
+        {0.12, 0.1}, {0.13, 0.15}, {0.974, 0.95}, {0.99, 1.0}, {-3.0, 0.0}, {7.0, 1.0}, {0.5, 0.5}, {0.51, 0.5}};
+    for (auto [in, out] : cases) {
+        s.set_value(in);
+        EXPECT_DOUBLE_EQ(s.value(), out) << in;
+    }
+    // 0.51 snapped to the 0.5 it already had: no signal for it.
+    EXPECT_EQ(seen, (std::vector<double>{0.1, 0.15, 0.95, 1.0, 0.0, 1.0, 0.5}));
+
+    // A press on the track jumps to the snapped value under the pointer.
+    s.set_size(Vec2(214, 20));  // 200 px of travel between the grabber's half widths
+    seen.clear();
+    s.gui_input(mouse(true, Vec2(7 + 200 * 0.33, 10)));
+    EXPECT_DOUBLE_EQ(s.value(), 0.35);
+    EXPECT_TRUE(s.dragging());
+    InputEvent move;
+    move.type = InputType::mouse_motion;
+    move.local_position = Vec2(7 + 200 * 0.8, 10);
+    s.gui_input(move);
+    s.gui_input(mouse(false, move.local_position));
+    EXPECT_DOUBLE_EQ(s.value(), 0.8);
+    EXPECT_EQ(seen, (std::vector<double>{0.35, 0.8}));
+    EXPECT_EQ(std::get<double>(s.get_property("value")), 0.8);
+}
+
+TEST(ProgressBar, FractionFollowsValueWithoutSnapping) {
+    ProgressBar bar;
+    bar.set_range(0, 30);
+    EXPECT_TRUE(bar.set_property("value", 28.0));
+    EXPECT_NEAR(bar.fraction(), 28.0 / 30.0, 1e-12);
+    bar.set_value(12.345);
+    EXPECT_DOUBLE_EQ(bar.value(), 12.345);
+    bar.set_max(0);  // an empty range shows nothing instead of dividing by zero
+    EXPECT_EQ(bar.fraction(), 0.0);
+}
+
+TEST(OptionButton, SelectShowsWithoutSignalWhileAChoiceSignalsOnce) {
+    OptionButton o;
+    o.set_size(Vec2(200, 30));
+    for (const char* t : {"Windowed", "Borderless", "Fullscreen"}) o.add_item(t);
+    std::vector<int> chosen;
+    o.item_selected.connect(nullptr, [&](int i) { chosen.push_back(i); });
+
+    o.select(2);
+    EXPECT_EQ(o.selected(), 2);
+    EXPECT_EQ(o.text(), "Fullscreen");
+    o.select(7);  // out of range: nothing changes
+    EXPECT_EQ(o.selected(), 2);
+    EXPECT_TRUE(chosen.empty());
+
+    // The player opens the list and picks the second entry.
+    click(o, Vec2(50, 15));
+    ASSERT_TRUE(o.is_open());
+    auto* popup = o.find_as<OptionPopup>("_OptionPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->visible());
+    click(*popup, Vec2(50, o.item_height() * 1.5));
+    EXPECT_EQ(chosen, (std::vector<int>{1}));
+    EXPECT_EQ(o.selected(), 1);
+    EXPECT_FALSE(o.is_open());
+
+    // Disabled: no list, no choice.
+    o.set_disabled(true);
+    click(o, Vec2(50, 15));
+    EXPECT_FALSE(o.is_open());
+    o.choose(0);
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST(Button, PressedOnReleaseOverItAndNeverWhenDisabled) {
+    Button b;
+    b.set_size(Vec2(100, 40));
+    int presses = 0;
+    b.pressed.connect(nullptr, [&] { ++presses; });
+    click(b, Vec2(10, 10));
+    EXPECT_EQ(presses, 1);
+    b.gui_input(mouse(true, Vec2(10, 10)));
+    b.gui_input(mouse(false, Vec2(300, 10)));  // released elsewhere
+    EXPECT_EQ(presses, 1);
+    b.gui_input(mouse(false, Vec2(10, 10)));  // a release without a press
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(b.set_property("disabled", true));
+    click(b, Vec2(10, 10));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(std::get<bool>(b.get_property("disabled")), true);
+}
+
+TEST(RichTextLabel, CountsAndPropertiesThroughTheGenericReader) {
+    RichTextLabel l;
+    l.set_text("[center]abcdefghij");
+    EXPECT_EQ(std::get<double>(l.get_property("char_count")), 10.0);
+    l.set_text("[color=#fff125]Hi[/color] [b]you[/b]\nthere");
+    EXPECT_EQ(l.get_total_character_count(), 11);
+    EXPECT_EQ(l.get_parsed_text(), "Hi you\nthere");
+    EXPECT_TRUE(l.set_property("visible_characters", 4.7));  // a tween passes reals
+    EXPECT_EQ(l.visible_characters(), 4);
+    EXPECT_EQ(std::get<std::string>(l.get_property("text")), "[color=#fff125]Hi[/color] [b]you[/b]\nthere");
+    Label plain;
+    plain.set_text("[b]as written[/b]");
+    EXPECT_EQ(std::get<std::string>(plain.get_property("text")), "[b]as written[/b]");
+}
+
+TEST(LineEdit, TypingRaisesTextChangedButSetTextDoesNot) {
+    LineEdit e;
+    std::vector<std::string> seen;
+    e.text_changed.connect(nullptr, [&](const std::string& t) { seen.push_back(t); });
+    e.set_text("Abr");
+    InputEvent typed;
+    typed.type = InputType::text;
+    typed.text = "a";
+    e.gui_input(typed);
+    InputEvent back;
+    back.type = InputType::key;
+    back.pressed = true;
+    back.keycode = SDLK_BACKSPACE;
+    e.gui_input(back);
+    e.gui_input(back);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Abra", "Abr", "Ab"}));
+    e.set_max_length(3);
+    e.insert_text_at_caret("\xc3\xa9\xc3\xa9");  // two letters, four bytes: one fits
+    EXPECT_EQ(e.text(), "Ab\xc3\xa9");
+}
+
+TEST(Containers, BoxesAndGridPlaceTheirVisibleChildren) {
+    VBox v;
+    v.set_separation(5);
+    for (double h : {10.0, 20.0, 30.0}) v.emplace_child<Control>("c")->set_size(Vec2(40, h));
+    v.child(1)->hide();
+    v.arrange();
+    EXPECT_EQ(static_cast<Control*>(v.child(0))->position().y, 0);
+    EXPECT_EQ(static_cast<Control*>(v.child(2))->position().y, 15);
+    EXPECT_EQ(v.size(), Vec2(40, 45));
+
+    Grid g;
+    g.set_columns(3);
+    g.set_h_separation(2);
+    g.set_v_separation(4);
+    for (int i = 0; i < 7; ++i) g.emplace_child<Control>("t" + std::to_string(i))->set_size(Vec2(10 + i, 20));
+    g.arrange();
+    auto at = [&](int i) { return static_cast<Control*>(g.child(size_t(i)))->position(); };
+    EXPECT_EQ(at(1), Vec2(18, 0));  // column 0 is as wide as its widest cell (16)
+    EXPECT_EQ(at(4), Vec2(18, 24));
+    EXPECT_EQ(at(6), Vec2(0, 48));
+    EXPECT_EQ(g.size(), Vec2(16 + 2 + 14 + 2 + 15, 68));
+}
+
+TEST(ScrollContainer, WheelAndBarDragStayWithinTheContent) {
+    ScrollContainer s;
+    s.set_size(Vec2(200, 100));
+    auto* content = s.emplace_child<Control>("Content");
+    content->set_size(Vec2(190, 400));
+    InputEvent wheel;
+    wheel.type = InputType::mouse_wheel;
+    wheel.wheel = Vec2(0, -2);  // towards the user: down
+    s.gui_input(wheel);
+    EXPECT_EQ(s.scroll().y, 80);
+    EXPECT_EQ(content->position().y, -80);
+    for (int i = 0; i < 10; ++i) s.gui_input(wheel);
+    EXPECT_EQ(s.scroll().y, 300);
+    s.gui_input(mouse(true, Vec2(195, 5)));  // the track's top: jumps up, then drags
+    EXPECT_LT(s.scroll().y, 30);
+    EXPECT_EQ(std::get<bool>(s.get_property("clip_contents")), true);
+}
+
+TEST(Camera, ZoomsAboutItsCentreAndTweens) {
+    SceneTree tree;
+    auto scene = std::make_unique<Node>("Map");
+    auto* cam = scene->emplace_child<Camera>("Camera");
+    auto* spot = cam->emplace_child<Control>("Spot");
+    spot->set_position(Vec2(900, 200));
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+    cam->set_center(Vec2(900, 200));
+    auto tw = cam->create_tween();
+    tw->tween_property(cam, "zoom", 1.5, 1.5);
+    tree.advance(1.5);
+    EXPECT_NEAR(cam->zoom().x, 1.5, 1e-9);
+    // The centre stays put at the middle of the view; other points spread out around it.
+    EXPECT_NEAR(spot->global_position().x, 640, 1e-9);
+    EXPECT_NEAR(spot->global_position().y, 360, 1e-9);
+    EXPECT_NEAR(cam->world_to_view(Vec2(1000, 200)).x, 640 + 150, 1e-9);
+    EXPECT_NEAR(cam->view_to_world(Vec2(790, 360)).x, 1000, 1e-9);
+}
+
+TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {
+    SceneTree tree;
+    audio::AudioServer server;
+    audio::AudioServer::install(&server);
+    auto scene = std::make_unique<Node>("Intro");
+    auto* video = scene->emplace_child<video::VideoPlayer>("Video");
+    video->set_stream_path(FIXTURES + "video_2s.mp4");
+    auto* missing = scene->emplace_child<video::VideoPlayer>("Missing");
+    missing->set_stream_path(FIXTURES + "nope.mp4");
+    auto* sfx = scene->emplace_child<audio::AudioStreamPlayer>("Sfx");
+    sfx->set_stream_path(FIXTURES + "tone_2s.wav");
+    int video_ends = 0, missing_ends = 0, sfx_ends = 0;
+    video->finished.connect(nullptr, [&] { ++video_ends; });
+    missing->finished.connect(nullptr, [&] { ++missing_ends; });
+    sfx->finished.connect(nullptr, [&] { ++sfx_ends; });
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+    video->play();
+    missing->play();
+    sfx->play();
+    tree.step_frames(1);
+    EXPECT_EQ(missing_ends, 1);  // at once, and only once
+    tree.set_paused(true);  // a paused screen's media stand still
+    tree.advance(1.0);
+    tree.set_paused(false);
+    tree.advance(1.9);
+    EXPECT_EQ(video_ends, 0);
+    EXPECT_EQ(sfx_ends, 0);
+    EXPECT_NEAR(sfx->get_playback_position(), 1.9 + 1.0 / 60, 1e-6);
+    tree.advance(0.1);
+    EXPECT_EQ(video_ends, 1);
+    EXPECT_EQ(sfx_ends, 1);
+    EXPECT_FALSE(video->is_playing());
+    tree.advance(1.0);
+    EXPECT_EQ(video_ends + missing_ends + sfx_ends, 3);
+    audio::AudioServer::install(nullptr);
+}
+
+TEST(MediaLayouts, EveryTypeAndPropertyLoads) {
+    SceneTree tree;
+    register_media_types(tree.layouts().registry());
+    std::vector<std::string> errors;
+    const int sink = add_log_sink([&](LogLevel level, std::string_view t) {
+        if (level == LogLevel::error) errors.emplace_back(t);
+    });
+    const char* layout = R"({"type": "Control", "name": "Root", "size": [1280, 720], "children": [
+        {"type": "Label", "name": "Title", "text": "Hello", "font_size": 24, "font": "bold", "align": "center",
+         "font_color": "#ffffff", "size": [300, 40]},
+        {"type": "RichTextLabel", "name": "Rich", "text": "[center]12", "visible_characters": 1},
+        {"type": "Button", "name": "Ok", "text": "OK", "disabled": true},
+        {"type": "OptionButton", "name": "Mode", "items": ["A", "B"], "selected": 1},
+        {"type": "ProgressBar", "name": "Bar", "max_value": 30, "value": 3, "show_percentage": true},
+        {"type": "HSlider", "name": "Volume", "max_value": 1, "step": 0.05, "value": 0.5},
+        {"type": "LineEdit", "name": "Find", "placeholder": "Search", "max_length": 20},
+        {"type": "TextEdit", "name": "Json", "text": "{}", "font_size": 14},
+        {"type": "ScrollContainer", "name": "Scroll", "size": [200, 100], "children": [
+            {"type": "Grid", "name": "Tiles", "columns": 4, "separation": 6}]},
+        {"type": "HBox", "name": "Row", "separation": 8}, {"type": "VBox", "name": "Col"},
+        {"type": "Panel", "name": "Back", "color": "#101418", "border_width": 2},
+        {"type": "ColorRect", "name": "Dim", "color": [0, 0, 0, 0.5]},
+        {"type": "Camera", "name": "Cam", "zoom": 1.5, "center": [640, 360]},
+        {"type": "AudioStreamPlayer", "name": "Click", "bus": "SFX", "volume_db": -6},
+        {"type": "VideoPlayer", "name": "Intro", "bus": "BGM", "keep_aspect": true}]})";
+    LayoutResult r = tree.layouts().load_text("media_test.json", layout);
+    remove_log_sink(sink);
+    ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(r.root->find_as<OptionButton>("Mode")->text(), "B");
+    EXPECT_EQ(r.root->find_as<HSlider>("Volume")->value(), 0.5);
+    EXPECT_EQ(r.root->find_as<Button>("Ok")->disabled(), true);
+
+    // A bad value is an error naming the part.
+    LayoutResult bad = tree.layouts().load_text("bad.json", R"({"type": "Label", "name": "L", "align": "sideways"})");
+    EXPECT_FALSE(bad.ok());
+}
+
+}  // namespace
