@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/content_boot.h"
+#include "core/cutscene_manager.h"
+#include "core/music_player.h"
 #include "core/scene_flow.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/scene_tree.h"
@@ -132,7 +134,12 @@ std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder) {
 
 void Game::install_services() {
     audio_node_ = tree.add_service(std::make_unique<AudioPump>(*audio_));
-    // The dialogue's and the music's services are installed here, each with its own single call.
+    // The shared dialogue box sits above every screen but below the overlay, so a change of screen
+    // fades over it too.
+    cutscene_manager = &install_cutscene_manager(tree, globals, app.random(), app.input());
+    music_player = &install_music_player(tree, assets_dir, audio_.get());
+    services_.push_back(cutscene_manager);
+    services_.push_back(music_player);
 }
 
 void Game::install_overlay() {
