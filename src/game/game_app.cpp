@@ -14,6 +14,7 @@
 #include "engine/platform/input_service.h"
 #include "engine/platform/open_url.h"
 #include "engine/ui/register_media.h"
+#include "game/dialogue_verbs.h"
 #include "game/link_bar.h"
 
 namespace orvane {
@@ -140,6 +141,7 @@ void Game::install_services() {
     music_player = &install_music_player(tree, assets_dir, audio_.get());
     services_.push_back(cutscene_manager);
     services_.push_back(music_player);
+    install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
 }
 
 void Game::install_overlay() {
