@@ -76,6 +76,9 @@ public:
     // Services of the dialogue and music, set by their installers (null until then).
     CutsceneManager* cutscene_manager = nullptr;
     MusicPlayer* music_player = nullptr;
+    // Asks the music player for a track ("bgm_menu", "bgm_1", "bgm_3"); set by the music player's
+    // installer, empty (silence) until then.
+    std::function<void(std::string_view track)> play_song;
 
     const Content& content() const { return content_; }
     eng::audio::AudioServer& audio() { return *audio_; }
@@ -97,6 +100,7 @@ private:
     void install_script_verbs();
     void _on_save_failed(const std::string& title, const std::string& reason);
 
+    std::shared_ptr<void> ui_textures_;
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
     std::vector<eng::Node*> services_;
