@@ -36,13 +36,27 @@ void CutsceneManager::start_dialogue(const eng::Value& script, std::string_view 
     active_arc_ = std::string(arc);
     active_story_key_ = std::string(story_key);
     if (auto* next = box_->next_button()) next->show();
-    if (eng::Node* ui = box_->find("UI")) ui->show();
+    if (eng::Node* ui = box_->find("UI")) ui->set_visible(!tree() || !tree()->is_paused());
     if (auto* anim = box_->anim()) {
         // From its start again, also when replacing a dialogue whose box is still coming in.
         anim->stop();
         anim->seek(0.0);
         anim->play(INTRO);
     }
+}
+
+void CutsceneManager::enter_tree() {
+    tree()->pause_changed.connect(this, [this](bool paused) { _on_tree_pause_changed(paused); });
+}
+
+void CutsceneManager::_on_tree_pause_changed(bool paused) {
+    // The box stands still during a pause (it processes like any screen); it steps aside meanwhile so
+    // a pause menu or a question under it reads clearly, and comes back as it was.
+    eng::Node* ui = box_->find("UI");
+    if (!ui) return;
+    const eng::AnimationPlayer* anim = box_->anim();
+    const bool leaving = anim && anim->is_playing_backwards();
+    ui->set_visible(!paused && (is_showing() || leaving));
 }
 
 void CutsceneManager::reset_actives() {

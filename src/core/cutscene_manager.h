@@ -2,7 +2,7 @@
 // CutsceneManager: the service through which every screen shows a dialogue. It owns the one shared
 // dialogue box, brings it on screen, walks the conversation from node to node until an outcome ends
 // it, takes the box away and raises on_cutscene_finished. It lives above every screen, so a dialogue
-// goes on across a change of screen.
+// goes on across a change of screen. While the game is paused the box stands still and out of sight.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +57,11 @@ public:
     // Where the box reads its keys from.
     void set_input(const eng::InputMap* input);
 
+protected:
+    void enter_tree() override;
+
 private:
+    void _on_tree_pause_changed(bool paused);
     void _on_dialogue_box_finished(const std::optional<std::string>& outcome);
     void _on_anim_finished(const std::string& animation);
 

@@ -164,14 +164,30 @@ TEST(CutsceneManager, BoxTakesClicksOnlyOnItsPanelAndButtons) {
     EXPECT_EQ(h.presses("Under"), 2);
 }
 
-TEST(CutsceneManager, DialogueGoesOnAcrossAChangeOfScreen) {
+TEST(CutsceneManager, GoesOnAcrossAChangeOfScreenAndStandsAsideWhilePaused) {
     Harness h;
     h.manager().start_dialogue(script(R"({"wip": {"wip1": {"content": ["Still being built."]}}})"), "wip",
                                "wip1");
+    h.frames(6);
+    const int typed = h.box().typed_characters();
+    ASSERT_GT(typed, 0);
+    // A pause (a change of screen, a question, the pause menu) holds the typing and hides the box.
+    h.app().tree().set_paused(true);
     h.app().tree().change_scene_to_node(std::make_unique<eng::Node>("Next"), "test/next");
-    h.frames(2);
+    h.frames(10);
     EXPECT_EQ(h.app().tree().current_scene()->name(), "Next");
+    EXPECT_FALSE(h.box().find("UI")->visible());
+    EXPECT_EQ(h.box().typed_characters(), typed);
+    h.app().tree().set_paused(false);
+    EXPECT_TRUE(h.box().find("UI")->visible());
+    h.frames(6);
     EXPECT_TRUE(h.manager().is_showing());
     EXPECT_EQ(h.box().content_label()->text(), "Still being built.");
-    EXPECT_TRUE(h.box().is_typing());
+    EXPECT_GT(h.box().typed_characters(), typed);
+    // After the end a pause and its end leave the box away.
+    read_out(h, 1);
+    h.advance(0.5);
+    h.app().tree().set_paused(true);
+    h.app().tree().set_paused(false);
+    EXPECT_FALSE(h.box().find("UI")->visible());
 }
