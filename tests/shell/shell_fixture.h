@@ -22,10 +22,12 @@ inline std::vector<uint8_t> read_bytes(const std::filesystem::path& p) {
 
 // A second run of the game inside one test; the game goes before its app.
 struct GameRun {
-    explicit GameRun(const std::string& scene, std::function<void(orvane::Game&, eng::App&)> after = nullptr)
+    explicit GameRun(const std::string& scene, std::function<void(orvane::Game&, eng::App&)> after = nullptr,
+                     std::function<void(const std::filesystem::path&)> before = nullptr)
         : harness({.scene = scene,
                    .install =
-                       [this, after](eng::App& app) {
+                       [this, after, before](eng::App& app) {
+                           if (before) before(app.data_dir());
                            orvane::Game::installer(game)(app);
                            if (game && after) after(*game, app);
                        },
