@@ -104,6 +104,9 @@ Game::Game(eng::App& app_in)
     if (!app.cursor().set(assets_dir / "art/ui/game_cursor_resized.png", 0, 0, app.headless()))
         eng::log_warning("the game's cursor could not be shown; the system cursor stays");
     globals.load_settings_data();
+    // The build settings are in force from the start, also when a run starts on another screen than
+    // the boot scene (which copies them again as it starts).
+    boot.apply(globals, save);
 
     install_services();
     register_screens(*this);
