@@ -144,6 +144,7 @@ void Game::install_services() {
     music_player = &install_music_player(tree, assets_dir, audio_.get());
     services_.push_back(cutscene_manager);
     services_.push_back(music_player);
+    play_song = [this](std::string_view track) { music_player->play_song(track); };
     install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
 }
 
