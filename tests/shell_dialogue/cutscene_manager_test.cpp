@@ -121,6 +121,28 @@ TEST(CutsceneManager, OnlyTheSecondOfTwoDialoguesRaisesTheEnd) {
     EXPECT_EQ(n.finished, 1);
 }
 
+TEST(CutsceneManager, ReplacingADialogueDropsItsPendingChoice) {
+    Harness h;
+    Counter n;
+    count(h, n);
+    std::vector<std::optional<std::string>> outcomes;
+    h.box().finished.connect(
+        &h.box(), [&](const std::optional<std::string>& o, orvane::DialogueBox*) { outcomes.push_back(o); });
+    h.manager().start_dialogue(script(R"({"x": {"ask": {"content": ["Sure?"],
+        "choice1": {"choice": "Yes", "response": ["Then go on."], "outcome": "ask"}}}})"),
+                               "x", "ask");
+    h.advance(0.5);
+    read_out(h, 1);
+    ASSERT_CLICK(h, Harness::part("UI/Choices/choice1"));
+    ASSERT_TRUE(h.box().choice_response());
+    // Replaced while the response plays: the new dialogue ends by its own outcome, not the old choice's.
+    h.manager().start_dialogue(script(R"({"y": {"note": {"content": ["A note."]}}})"), "y", "note");
+    EXPECT_FALSE(h.box().choice_response());
+    read_out(h, 1);
+    EXPECT_EQ(outcomes, (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_EQ(n.finished, 1);
+}
+
 TEST(CutsceneManager, ScreensSeeTheOutcomeAfterTheManagerActedOnIt) {
     Harness h;
     std::vector<std::string> seen;
