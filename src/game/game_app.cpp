@@ -13,6 +13,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/open_url.h"
+#include "engine/platform/test_screens.h"
 #include "engine/platform/ui_textures.h"
 #include "game/dialogue_verbs.h"
 #include "game/link_bar.h"
@@ -229,7 +230,12 @@ int run_game(int argc, char** argv) {
     eng::App app(cl.options);
     std::unique_ptr<Game> game;
     std::string error;
-    if (!app.start(Game::installer(game), &error)) {
+    auto install = [&game](eng::App& a) {
+        // The engine's own test screens stay reachable under test/ (benchmarks and engine scenarios).
+        eng::install_test_screens(a);
+        Game::installer(game)(a);
+    };
+    if (!app.start(install, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return app.exit_code() != 0 ? app.exit_code() : 1;
     }
