@@ -14,7 +14,6 @@
 #include "engine/platform/input_service.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/test_screens.h"
-#include "engine/platform/ui_textures.h"
 #include "game/dialogue_verbs.h"
 #include "game/link_bar.h"
 
@@ -72,7 +71,6 @@ Game::Game(eng::App& app_in)
       boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
     if (auto error = check_rule_tables(item_data)) throw std::runtime_error(error->text());
     eng::audio::AudioServer::install(audio_.get());
-    ui_textures_ = eng::install_ui_textures(app);
 
     platform.open_url = [](const std::string& address) {
         std::string why;

@@ -100,7 +100,6 @@ private:
     void install_script_verbs();
     void _on_save_failed(const std::string& title, const std::string& reason);
 
-    std::shared_ptr<void> ui_textures_;
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
     std::vector<eng::Node*> services_;

@@ -17,7 +17,6 @@
 #include "engine/log.h"
 #include "engine/platform/app.h"
 #include "engine/platform/player.h"
-#include "engine/platform/ui_textures.h"
 #include "engine/serialize.h"
 #include "engine/ui/button.h"
 
@@ -50,7 +49,6 @@ public:
         std::string error;
         const bool started = app_->start(
             [this](eng::App& app) {
-                ui_textures_ = eng::install_ui_textures(app);
                 manager_ = &orvane::install_cutscene_manager(app.tree(), globals_, app.random(), app.input());
                 app.add_frame_hook([this] {
                     for (const std::string& action : pending_) (void)player_->key_down(action);
@@ -74,7 +72,6 @@ public:
         // Nothing a player does with the box may log an error.
         EXPECT_EQ(log_.errors(), std::vector<std::string>{});
         player_.reset();
-        ui_textures_.reset();
         app_.reset();
         std::error_code ec;
         std::filesystem::remove_all(data_dir_, ec);
@@ -125,7 +122,6 @@ private:
     std::filesystem::path data_dir_;
     std::unique_ptr<eng::App> app_;
     std::unique_ptr<eng::Player> player_;
-    std::shared_ptr<void> ui_textures_;
     orvane::CutsceneManager* manager_ = nullptr;
     std::vector<std::string> pending_;
     std::map<std::string, int> presses_;
