@@ -58,6 +58,15 @@ void MusicPlayer::process(double dt) {
     fading_ = false;
 }
 
+eng::PropertyValue MusicPlayer::get_property(std::string_view name) const {
+    if (name == "track") return current_track_;
+    if (name == "playing") return main_.playing();
+    if (name == "volume_db") return double(main_.volume_db());
+    if (name == "position") return main_.playback_position();
+    if (name == "fading") return fading_;
+    return eng::Node::get_property(name);
+}
+
 MusicPlayer& install_music_player(eng::SceneTree& tree, const std::filesystem::path& assets_dir,
                                   eng::audio::AudioServer* audio) {
     auto player = std::make_unique<MusicPlayer>(assets_dir / BGM_FOLDER, audio);
