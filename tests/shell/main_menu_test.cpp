@@ -141,3 +141,29 @@ TEST_F(MenuTest, ALinkButtonOpensExactlyItsAddressAndAnEmptyOneNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A play screen that saves when it closes, as the HUD does.
+class SavesOnClose : public eng::Controller {
+public:
+    explicit SavesOnClose(orvane::Game& game) : game_(game) {}
+    void on_exit_tree() override { game_.save.update_save(); }
+
+private:
+    orvane::Game& game_;
+};
+
+TEST_F(MenuTest, EndingTheRunTakesTheScreenDownWhileTheServicesLive) {
+    start();
+    tree().register_scene("test/saves_on_close", "../tests/shell/stand_in.json",
+                          [this] { return std::make_unique<SavesOnClose>(game()); });
+    ASSERT_OK(h().goto_scene("test/saves_on_close"));
+    ASSERT_FALSE(game().save.exists());
+    // What the program does once its frame loop has ended (quit, or the window closed).
+    game().take_down_screen();
+    EXPECT_TRUE(game().save.exists());
+    EXPECT_EQ(tree().current_scene(), nullptr);
+}
+
+}  // namespace
