@@ -112,7 +112,12 @@ TEST(Links, OnlyPlainHttpAndHttpsAddressesOpen) {
         {"javascript:alert(1)", false},
         {"-https://example.org", false},
         {"--help", false},
-        {"https://example.org/$(reboot)", true},  // no shell ever sees it; the system gets it as one address
+        {"https://example.org/$(reboot)", false},
+        {"https://example.org/a;rm -rf ~", false},
+        {"https://example.org/?a=1&b=2", false},
+        {"https://example.org/`id`", false},
+        {"https://example.org/a|b", false},
+        {"https://example.org/%24%28x%29", true},
         {"https://example.org/a b", false},
         {"https://example.org/a\nb", false},
         {"https://example.org/\t", false},
