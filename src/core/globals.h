@@ -17,6 +17,7 @@
 namespace orvane {
 
 class Save;
+class SceneFlow;
 
 class Globals {
 public:
@@ -154,6 +155,28 @@ public:
     void apply_volumes();
     // The listed text speed closest to seconds (the default when it is not a finite number).
     static double nearest_text_speed(double seconds);
+
+    // ---- boot settings, scene flow and notifications (the shell's part) ----
+
+    // Path of the main menu screen.
+    static constexpr std::string_view path_menu = "game/main_menu";
+    // The build's version code, shown by the main menu; set by the boot scene.
+    std::string version_code = "0.0.00";
+    // Developer mode (the HUD's inventory-editor button); set by the boot scene.
+    bool dev_mode = false;
+    // Screen paths whose change shows the loading screen; compared by exact text.
+    std::vector<std::string> loader_scenes = {std::string(path_menu)};
+    // The screen most recently asked for through change_scene; empty before the first change.
+    std::string queue_path;
+    // What queue_path held when the latest change was asked for; empty before the second change.
+    std::string previous_scene;
+    // The shell's scene flow and overlay, set by the game object; null where no shell runs.
+    SceneFlow* scene_flow = nullptr;
+    // Starts a change of screen behind the overlay. False, with a log line and nothing paused, when no
+    // screen is registered under the path or no shell runs.
+    bool change_scene(std::string_view path);
+    // Raises a notification panel in the current screen's notif_holder, else in the overlay's.
+    void notify_alt(const std::string& title, const std::string& text);
 
     // Connects the save store whose file operations the settings use (done by Save itself).
     void attach_save(Save* save) { save_ = save; }
