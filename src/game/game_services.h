@@ -37,7 +37,8 @@ struct GameServices {
     // The pop-up notification (Globals.notify_alt).
     std::function<void(const std::string& title, const std::string& text)> notify_alt;
     // Plays one node of a dialogue script through the shared dialogue box (CutsceneManager).
-    std::function<void(const eng::Value& script, const std::string& arc, const std::string& key)> start_dialogue;
+    std::function<void(const eng::Value& script, const std::string& arc, const std::string& key)>
+        start_dialogue;
     // Switches the background music to a track by name (MusicPlayer).
     std::function<void(std::string_view track)> play_music;
 };

@@ -21,7 +21,8 @@ constexpr double OFFSET_ART_SIZE = 256.0;
 constexpr std::string_view REMOVED_TILE = "_removed";
 
 std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -59,8 +60,10 @@ void ItemManager::on_ready() {
     if (!item_list.is_map()) item_list = eng::Value::new_map();
     update_grid();
     const auto made = tiles();
-    if (!made.empty()) _on_item_pressed(made.front());
-    else clear_selection();
+    if (!made.empty())
+        _on_item_pressed(made.front());
+    else
+        clear_selection();
 }
 
 std::vector<ItemBase*> ItemManager::tiles() const {
@@ -145,8 +148,10 @@ void ItemManager::show_item(const eng::Value& info) {
         }
         picture_->set_position(at);
     }
-    if (const eng::Value desc = info.get("desc"); desc.is_text() && description_) description_->set_text(desc.as_text());
-    if (const eng::Value title = info.get("title"); title.is_text() && title_) title_->set_text(title.as_text());
+    if (const eng::Value desc = info.get("desc"); desc.is_text() && description_)
+        description_->set_text(desc.as_text());
+    if (const eng::Value title = info.get("title"); title.is_text() && title_)
+        title_->set_text(title.as_text());
     if (const eng::Value amount = info.get("amount"); amount.is_number() && amount_)
         amount_->set_text("Amount: (x" + std::to_string(amount.as_int()) + ")");
     if (const eng::Value type = info.get("type"); type.is_text() && setting_line_)

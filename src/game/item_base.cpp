@@ -22,8 +22,10 @@ void ItemBase::set_info(const eng::Value& record) {
         pending_ = record;
         return;
     }
-    if (const eng::Value icon = record.get("icon"); icon.is_text() && icon_) icon_->set_texture(icon.as_text());
-    if (const eng::Value title = record.get("title"); title.is_text() && name_) name_->set_text(title.as_text());
+    if (const eng::Value icon = record.get("icon"); icon.is_text() && icon_)
+        icon_->set_texture(icon.as_text());
+    if (const eng::Value title = record.get("title"); title.is_text() && name_)
+        name_->set_text(title.as_text());
     if (const eng::Value amount = record.get("amount"); amount.is_number() && count_)
         count_->set_text("(x" + std::to_string(amount.as_int()) + ")");
 }

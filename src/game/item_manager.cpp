@@ -13,7 +13,6 @@
 
 namespace orvane {
 
-
 void ItemManager::add_item(std::string_view key, int64_t amount) {
     if (eng::ValueMap* m = item_list.map()) orvane::add_item(*m, key, amount);
 }
@@ -25,7 +24,8 @@ int64_t ItemManager::get_amounts() const {
 
 bool ItemManager::item_list_has(std::string_view category) const {
     const eng::ValueMap* m = item_list.map();
-    return m && services_ && services_->item_data && orvane::item_list_has(*m, *services_->item_data, category);
+    return m && services_ && services_->item_data &&
+           orvane::item_list_has(*m, *services_->item_data, category);
 }
 
 std::vector<std::string> ItemManager::append_items(std::string_view category) const {
@@ -53,7 +53,8 @@ eng::Task ItemManager::grant_missing_categories() {
         if (candidates.empty()) continue;
         add_item(services_->random->pick(candidates), 1);
         if (services_->notify_alt)
-            services_->notify_alt(std::string(GameData::NEW_ITEM_TITLE), std::string(GameData::NEW_ITEM_TEXT));
+            services_->notify_alt(std::string(GameData::NEW_ITEM_TITLE),
+                                  std::string(GameData::NEW_ITEM_TEXT));
         update_grid();
         if (services_->save) services_->save->update_save();
         co_await eng::wait(1.0);

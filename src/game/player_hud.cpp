@@ -47,7 +47,8 @@ void PlayerHud::on_ready() {
     pause_anim_ = get<eng::AnimationPlayer>("Pausemenu/Anim");
     pause_overlay_ = get<eng::Control>("Pausemenu/Overlay");
     settings_ = get("settings");
-    item_manager_ = dynamic_cast<ItemManager*>(get("item_manager") ? get("item_manager")->controller() : nullptr);
+    item_manager_ =
+        dynamic_cast<ItemManager*>(get("item_manager") ? get("item_manager")->controller() : nullptr);
     Globals* globals = services_ ? services_->globals : nullptr;
 
     // 1-2: the record's values onto the bars.
@@ -86,13 +87,21 @@ void PlayerHud::on_ready() {
     if (map_) map_->pressed.connect(root(), [this] { _on_map_scene_pressed(); });
     if (inventory_) inventory_->pressed.connect(root(), [this] { _on_inventory_pressed(); });
     if (pause_) pause_->pressed.connect(root(), [this] { _on_pausemenu_pressed(); });
-    if (inventory_editor_) inventory_editor_->pressed.connect(root(), [this] { _on_inventory_editor_pressed(); });
-    if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Resume")) b->pressed.connect(root(), [this] { _on_resume_pressed(); });
-    if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Menu")) b->pressed.connect(root(), [this] { _on_menu_pressed(); });
+    if (inventory_editor_)
+        inventory_editor_->pressed.connect(root(), [this] { _on_inventory_editor_pressed(); });
+    if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Resume"))
+        b->pressed.connect(root(), [this] { _on_resume_pressed(); });
+    if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Menu"))
+        b->pressed.connect(root(), [this] { _on_menu_pressed(); });
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Settings"))
         b->pressed.connect(root(), [this] { _on_settings_pressed(); });
     if (pause_overlay_) pause_overlay_->set_mouse_filter(eng::MouseFilter::ignore);
     if (pausemenu_) pausemenu_->hide();
+    // Played backwards to its start, the menu is gone: take it out of the drawing too.
+    if (pause_anim_)
+        pause_anim_->finished.connect(root(), [this](const std::string&) {
+            if (!pause_open_ && pausemenu_) pausemenu_->hide();
+        });
 }
 
 void PlayerHud::on_process(double) {
@@ -124,13 +133,15 @@ void PlayerHud::_on_power_timer_timeout() {
 void PlayerHud::update_power_notice(std::optional<std::string_view> setting) {
     if (setting && power_notice_ && requirement_bar_) {
         const std::string share = format_percent(requirement_bar_->fraction() * 100.0);
-        const int64_t cost = services_ && services_->item_data ? services_->item_data->refine_power(*setting) : 0;
+        const int64_t cost =
+            services_ && services_->item_data ? services_->item_data->refine_power(*setting) : 0;
         if (power < double(cost))
             power_notice_->set_text("[color=red]INSUFFICIENT POWER[/color] (" + share + "% required)");
         else
             power_notice_->set_text("[color=green]READY[/color] (" + share + "% required)");
     }
-    if (percentage_ && power_bar_) percentage_->set_text(format_percent(power_bar_->fraction() * 100.0) + "%");
+    if (percentage_ && power_bar_)
+        percentage_->set_text(format_percent(power_bar_->fraction() * 100.0) + "%");
 }
 
 void PlayerHud::update_hud() {
@@ -145,8 +156,10 @@ void PlayerHud::update_power() {
     adopt_max_power();
     g.set_max_power(max_power);
     const double shown = power_bar_ ? power_bar_->value() : power;
-    if (shown == std::floor(shown)) g.set_power(int64_t(shown));
-    else g.set_power(shown);
+    if (shown == std::floor(shown))
+        g.set_power(int64_t(shown));
+    else
+        g.set_power(shown);
     if (services_->save) services_->save->update_save();
 }
 

@@ -117,3 +117,14 @@ PlayerHud* player_hud_of(eng::Node* hud_root);
 std::string format_percent(double percent);
 
 }  // namespace orvane
+
+namespace eng {
+class LayoutRegistry;
+}
+
+namespace orvane {
+
+// Registers the HUD's node type and the controllers of the HUD, the inventory panel and the item tile.
+void register_hud_parts(eng::LayoutRegistry& registry);
+
+}  // namespace orvane

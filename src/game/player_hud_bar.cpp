@@ -25,13 +25,15 @@ void TextureProgressBar::draw(eng::DrawContext& context) {
 }
 
 void register_texture_progress_bar(eng::LayoutRegistry& registry) {
-    registry.register_type("TextureProgressBar", "Control", [] { return std::make_unique<TextureProgressBar>(); });
+    registry.register_type("TextureProgressBar", "Control",
+                           [] { return std::make_unique<TextureProgressBar>(); });
     for (const char* prop : {"min_value", "max_value", "step", "value"}) {
-        registry.register_property("TextureProgressBar", prop,
-                                   [p = std::string(prop)](eng::Node& n, const eng::LayoutValue& v, eng::LayoutContext&) {
-                                       const eng::PropertyValue pv = eng::ui::property_from_layout(v);
-                                       return !std::holds_alternative<std::monostate>(pv) && n.set_property(p, pv);
-                                   });
+        registry.register_property(
+            "TextureProgressBar", prop,
+            [p = std::string(prop)](eng::Node& n, const eng::LayoutValue& v, eng::LayoutContext&) {
+                const eng::PropertyValue pv = eng::ui::property_from_layout(v);
+                return !std::holds_alternative<std::monostate>(pv) && n.set_property(p, pv);
+            });
     }
     const auto picture = [](bool under) {
         return [under](TextureProgressBar& bar, const eng::LayoutValue& v, eng::LayoutContext& ctx) {
