@@ -21,6 +21,7 @@
 #include "game/item_manager.h"
 #include "game/player_hud.h"
 #include "main/game_data.h"
+#include "main/inventory_ledger.h"
 #include "main/item_data.h"
 
 namespace orvane::testing {
