@@ -25,8 +25,9 @@ std::vector<Node2D*> draw_order(Node* root) {
         const size_t start = out.size();
         if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
         collect(top, out);
-        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                         [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        std::stable_sort(
+            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
     }
     return out;
 }
@@ -40,7 +41,8 @@ bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
         auto* c = dynamic_cast<Control*>(p);
         if (!c) continue;
         const PropertyValue clip = c->get_property("clip_contents");
-        if (const bool* on = std::get_if<bool>(&clip); on && *on && !c->rect().has_point(c->to_local(canvas_point)))
+        if (const bool* on = std::get_if<bool>(&clip);
+            on && *on && !c->rect().has_point(c->to_local(canvas_point)))
             return false;
     }
     return true;
@@ -51,7 +53,8 @@ std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     const std::vector<Node2D*> order = draw_order(root);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* c = dynamic_cast<Control*>(*it);
-        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) || !inside_clipping_ancestors(*c, canvas_point))
+        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) ||
+            !inside_clipping_ancestors(*c, canvas_point))
             continue;
         out.push_back(c);
         if (c->mouse_filter() == MouseFilter::stop) break;
@@ -59,7 +62,9 @@ std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     return out;
 }
 
-Control* MouseRouter::captured() const { return capture_.get(); }
+Control* MouseRouter::captured() const {
+    return capture_.get();
+}
 
 void MouseRouter::set_hovered(const std::vector<Control*>& now) {
     // Exits first (topmost first), then enters, so a handler sees a consistent state.
