@@ -1,5 +1,7 @@
 #include "game/item_base.h"
 
+#include "engine/ui/text_view.h"
+
 namespace orvane {
 
 void ItemBase::on_ready() {
@@ -24,8 +26,18 @@ void ItemBase::set_info(const eng::Value& record) {
     }
     if (const eng::Value icon = record.get("icon"); icon.is_text() && icon_)
         icon_->set_texture(icon.as_text());
-    if (const eng::Value title = record.get("title"); title.is_text() && name_)
+    if (const eng::Value title = record.get("title"); title.is_text() && name_) {
+        // Long names step down in size until they fit the tile.
+        eng::ui::TextView probe;
+        probe.set_text(title.as_text(), false);
+        int size = NAME_FONT_SIZE;
+        for (; size > MIN_NAME_FONT_SIZE; --size) {
+            probe.set_font_size(size);
+            if (probe.measure(1000.0, 1.0).x <= name_->size().x) break;
+        }
+        name_->set_font_size(size);
         name_->set_text(title.as_text());
+    }
     if (const eng::Value amount = record.get("amount"); amount.is_number() && count_)
         count_->set_text("(x" + std::to_string(amount.as_int()) + ")");
 }

@@ -34,6 +34,8 @@ public:
     void on_ready() override;
 
 private:
+    static constexpr int NAME_FONT_SIZE = 11;
+    static constexpr int MIN_NAME_FONT_SIZE = 8;
     eng::TextureButton* button_ = nullptr;
     eng::TextureRect* icon_ = nullptr;
     eng::ui::Label* name_ = nullptr;

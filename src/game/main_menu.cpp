@@ -18,7 +18,8 @@ void MainMenu::on_ready() {
     box_ = ActionBox::of(get<eng::Node>("action_box"));
     settings_ = Settings::of(get<eng::Node>("settings"));
     auto connect = [this](const char* path, void (MainMenu::*handler)()) {
-        if (auto* b = get<eng::TextureButton>(path)) b->pressed.connect(root(), [this, handler] { (this->*handler)(); });
+        if (auto* b = get<eng::TextureButton>(path))
+            b->pressed.connect(root(), [this, handler] { (this->*handler)(); });
     };
     connect("Menu/NewGame", &MainMenu::_on_new_game_pressed);
     connect("Menu/LoadGame", &MainMenu::_on_load_game_pressed);
@@ -26,8 +27,10 @@ void MainMenu::on_ready() {
     connect("Menu/QuitGame", &MainMenu::_on_quit_game_pressed);
     connect("settings_button", &MainMenu::_on_settings_button_pressed);
     if (box_)
-        box_->done.connect(root(), [this](const eng::Value& code, bool answer) { _on_action_box_done(code, answer); });
-    if (auto* label = get<eng::Node>("VersionLabel")) label->set_property("text", "v" + game_.globals.version_code);
+        box_->done.connect(
+            root(), [this](const eng::Value& code, bool answer) { _on_action_box_done(code, answer); });
+    if (auto* label = get<eng::Node>("VersionLabel"))
+        label->set_property("text", "v" + game_.globals.version_code);
     update_load_game();
 }
 
@@ -77,15 +80,20 @@ void MainMenu::keep_unreadable_save() {
         eng::log_warning("the save file " + file.string() + " could not be read; a copy was kept as " +
                          copy.string());
     }
-    game_.globals.notify_alt(game_.texts.get("save_unreadable.title"), game_.texts.get("save_unreadable.text"));
+    game_.globals.notify_alt(game_.texts.get("save_unreadable.title"),
+                             game_.texts.get("save_unreadable.text"));
 }
 
-void MainMenu::_on_gallery_pressed() { game_.globals.change_scene(paths::ITEM_GALLERY); }
+void MainMenu::_on_gallery_pressed() {
+    game_.globals.change_scene(paths::ITEM_GALLERY);
+}
 
 void MainMenu::_on_settings_button_pressed() {
     if (settings_) settings_->show_settings(true);
 }
 
-void MainMenu::_on_quit_game_pressed() { game_.quit(); }
+void MainMenu::_on_quit_game_pressed() {
+    game_.quit();
+}
 
 }  // namespace orvane

@@ -13,7 +13,8 @@ class Settings;
 class MainMenu : public eng::Controller {
 public:
     static constexpr std::string_view NEW_GAME_QUESTION =
-        "Starting a new game will delete your current save file. \nAre you sure you want to start a new game?";
+        "Starting a new game will delete your current save file. \nAre you sure you want to start a new "
+        "game?";
 
     explicit MainMenu(Game& game) : game_(game) {}
     void on_ready() override;

@@ -42,13 +42,15 @@ void MainIntro::_on_video_finished() {
         game_.globals.change_scene(Globals::path_menu);
         return;
     }
-    anim->finished.connect(root(), [this](const std::string&) { game_.globals.change_scene(Globals::path_menu); });
+    anim->finished.connect(root(),
+                           [this](const std::string&) { game_.globals.change_scene(Globals::path_menu); });
     if (!anim->is_playing()) anim->play("splash");
 }
 
 void Disclaimer::on_ready() {
     anim_ = get<eng::AnimationPlayer>("Anim");
-    if (auto* b = get<eng::TextureButton>("Continue")) b->pressed.connect(root(), [this] { _on_continue_pressed(); });
+    if (auto* b = get<eng::TextureButton>("Continue"))
+        b->pressed.connect(root(), [this] { _on_continue_pressed(); });
 }
 
 void Disclaimer::_on_continue_pressed() {

@@ -12,6 +12,7 @@
 #include "game/game_services.h"
 #include "game/item_manager.h"
 #include "game/player_hud_bar.h"
+#include "game/settings.h"
 #include "main/item_data.h"
 
 namespace orvane {
@@ -173,7 +174,7 @@ void PlayerHud::show_pausemenu(bool open) {
     } else {
         if (pause_anim_) pause_anim_->play_backwards("intro");
         if (pause_overlay_) pause_overlay_->set_mouse_filter(eng::MouseFilter::ignore);
-        if (settings_) settings_->hide();
+        if (Settings* s = Settings::of(settings_); s && s->is_open()) s->show_settings(false);
     }
 }
 
@@ -200,7 +201,7 @@ void PlayerHud::_on_menu_pressed() {
 }
 
 void PlayerHud::_on_settings_pressed() {
-    if (settings_) settings_->show();
+    if (Settings* s = Settings::of(settings_)) s->show_settings(true);
 }
 
 void PlayerHud::_on_inventory_editor_pressed() {

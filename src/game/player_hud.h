@@ -128,3 +128,13 @@ namespace orvane {
 void register_hud_parts(eng::LayoutRegistry& registry);
 
 }  // namespace orvane
+
+namespace orvane {
+
+class Game;
+
+// Installs the HUD, inventory and map parts into a game: their layout types and controllers, and the
+// GameServices node they reach the services through.
+void install_hud(Game& game);
+
+}  // namespace orvane

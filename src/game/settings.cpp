@@ -12,7 +12,9 @@
 
 namespace orvane {
 
-Settings* Settings::of(eng::Node* part) { return part ? dynamic_cast<Settings*>(part->controller()) : nullptr; }
+Settings* Settings::of(eng::Node* part) {
+    return part ? dynamic_cast<Settings*>(part->controller()) : nullptr;
+}
 
 void Settings::on_ready() {
     // The screen keeps working while the game is paused (the pause menu opens it).
@@ -37,7 +39,8 @@ void Settings::on_ready() {
     // 1. Close and the text speed slider.
     if (auto* close = get<eng::TextureButton>("Panel/Close"))
         close->pressed.connect(root(), [this] { show_settings(false); });
-    if (text_speed_) text_speed_->value_changed.connect(root(), [this](double v) { _on_text_speed_changed(v); });
+    if (text_speed_)
+        text_speed_->value_changed.connect(root(), [this](double v) { _on_text_speed_changed(v); });
     // 2. The volume sliders show the stored values; the buses are not touched yet.
     set_volume_sliders(false);
     // 3. The text speed slider on the stored speed; the file is written.
@@ -46,8 +49,10 @@ void Settings::on_ready() {
     // 4. Each row drives its bus, which takes the stored value now.
     for (size_t i = 0; i < volume_.size(); ++i) {
         const std::string_view bus = Globals::AUDIO_BUSES[i];
-        if (volume_[i]) volume_[i]->value_changed.connect(root(), [this, bus](double v) { _on_volume_changed(bus, v); });
-        if (globals_.apply_bus_volume) globals_.apply_bus_volume(bus, globals_.audio_settings_data.get(bus).as_real(1.0));
+        if (volume_[i])
+            volume_[i]->value_changed.connect(root(), [this, bus](double v) { _on_volume_changed(bus, v); });
+        if (globals_.apply_bus_volume)
+            globals_.apply_bus_volume(bus, globals_.audio_settings_data.get(bus).as_real(1.0));
     }
     // 5. A choice in a list goes to Globals first, then to this screen.
     if (window_mode_)
@@ -63,10 +68,12 @@ void Settings::on_ready() {
     // 6. Both lists filled, the recorded entries shown.
     fill_lists();
 
-    if (auto* b = get<eng::TextureButton>("Panel/Mute")) b->pressed.connect(root(), [this] { _on_mute_pressed(); });
+    if (auto* b = get<eng::TextureButton>("Panel/Mute"))
+        b->pressed.connect(root(), [this] { _on_mute_pressed(); });
     if (auto* b = get<eng::TextureButton>("Panel/Confirm"))
         b->pressed.connect(root(), [this] { _on_confirm_pressed(); });
-    if (auto* b = get<eng::TextureButton>("Panel/Reset")) b->pressed.connect(root(), [this] { _on_reset_pressed(); });
+    if (auto* b = get<eng::TextureButton>("Panel/Reset"))
+        b->pressed.connect(root(), [this] { _on_reset_pressed(); });
 }
 
 void Settings::set_volume_sliders(bool with_signal) {

@@ -16,10 +16,12 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/harness_gtest.h"
 #include "engine/ui/register_media.h"
+#include "game/action_box.h"
 #include "game/game_services.h"
 #include "game/item_base.h"
 #include "game/item_manager.h"
 #include "game/player_hud.h"
+#include "game/settings.h"
 #include "main/game_data.h"
 #include "main/inventory_ledger.h"
 #include "main/item_data.h"
@@ -53,6 +55,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         auto& reg = app.tree().layouts().registry();
         if (!reg.has_type("Label")) eng::ui::register_media_types(reg);
         register_hud_parts(reg);
+        reg.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
 
         game->globals = std::make_unique<Globals>(app.assets_dir());
         TestGame* g = game.get();
@@ -65,6 +68,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         game->game_data =
             std::make_unique<GameData>(*game->globals, *game->save, *game->item_data, game->content);
         game->random = &app.random();
+        reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
         game->globals->show_area_wip_notice = [g] { ++g->wip_notices; };
 
         auto node = std::make_unique<GameServicesNode>();

@@ -17,8 +17,12 @@ protected:
             out.push_back(t->info.get("item_id").as_text() + " " + h().text_of(tile_path(t) + "/ItemCount"));
         return out;
     }
-    std::string tile_path(ItemBase* t) { return "player_hud/item_manager/Panel/Scroll/Grid/" + t->root()->name(); }
-    std::string viewer(const char* part) { return h().text_of(std::string("player_hud/item_manager/Panel/") + part); }
+    std::string tile_path(ItemBase* t) {
+        return "player_hud/item_manager/Panel/Scroll/Grid/" + t->root()->name();
+    }
+    std::string viewer(const char* part) {
+        return h().text_of(std::string("player_hud/item_manager/Panel/") + part);
+    }
 };
 
 TEST_F(InventoryTest, TilesFollowTheLedgerSkippingEmptyAndUnknownEntries) {
@@ -78,12 +82,11 @@ TEST_F(InventoryTest, SelectButtonRules) {
 }
 
 TEST_F(InventoryTest, SelectChoosesTheFirstTileRightAfterCreationButNotAfterAClose) {
-    boot("main/orvane", [](TestGame& g) {
-        add_item(*g.globals->item_list().map(), "b1a", 2);
-    });
+    boot("main/orvane", [](TestGame& g) { add_item(*g.globals->item_list().map(), "b1a", 2); });
     ItemManager* im = items();
     std::vector<std::string> chosen;
-    im->item_selected.connect(nullptr, [&](ItemBase* t) { chosen.push_back(t->info.get("item_id").as_text()); });
+    im->item_selected.connect(nullptr,
+                              [&](ItemBase* t) { chosen.push_back(t->info.get("item_id").as_text()); });
     im->show_manager(true, true);
     h().advance(0.3);
     EXPECT_FALSE(h().is_visible("player_hud/item_manager/Panel/Viewer"));  // hidden until a press
@@ -202,7 +205,8 @@ TEST_F(StarterGrantTest, OnlyTheMissingCategoryIsStocked) {
     EXPECT_EQ(globals().item_list().map()->size(), 2u);
     ASSERT_EQ(game().notifications.size(), 1u);
     EXPECT_EQ(game().notifications[0],
-              std::make_pair(std::string("New Item!"), std::string("You have received a new item in your Inventory.")));
+              std::make_pair(std::string("New Item!"),
+                             std::string("You have received a new item in your Inventory.")));
     EXPECT_EQ(game().save_writes, 1);
     EXPECT_EQ(items()->tiles().size(), 2u);  // the grid was rebuilt
     // Granted, not discovered.

@@ -1,6 +1,8 @@
 #include "engine/platform/canvas.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -32,8 +34,55 @@ std::vector<Node2D*> draw_order(Node* root) {
     return out;
 }
 
+namespace {
+
+// Whether a control clips what is drawn below it (scroll areas do).
+bool clips_children(const Node* n) {
+    auto* c = dynamic_cast<const Control*>(n);
+    if (!c) return false;
+    const PropertyValue clip = c->get_property("clip_contents");
+    const bool* on = std::get_if<bool>(&clip);
+    return on && *on;
+}
+
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
+    const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
+    return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+}
+
+// The canvas rectangle the clipping ancestors of a node leave it (none when nothing clips it),
+// remembered per parent for one frame.
+struct ClipCache {
+    std::unordered_map<const Node*, std::optional<Rect2>> below;  // clip for the children of a node
+    std::optional<Rect2> for_children_of(const Node* n) {
+        if (!n) return std::nullopt;
+        if (auto it = below.find(n); it != below.end()) return it->second;
+        std::optional<Rect2> clip = for_children_of(n->parent());
+        if (clips_children(n)) {
+            const Rect2 own = static_cast<const Control*>(n)->global_rect();
+            clip = clip ? intersect(*clip, own) : own;
+        }
+        below.emplace(n, clip);
+        return clip;
+    }
+};
+
+}  // namespace
+
 void draw_tree(Node* root, DrawContext& context) {
-    for (Node2D* n : draw_order(root)) n->draw(context);
+    ClipCache clips;
+    for (Node2D* n : draw_order(root)) {
+        const std::optional<Rect2> clip = clips.for_children_of(n->parent());
+        if (!clip) {
+            n->draw(context);
+            continue;
+        }
+        if (clip->size.x <= 0 || clip->size.y <= 0) continue;
+        context.push_clip_rect(*clip);
+        n->draw(context);
+        context.pop_clip_rect();
+    }
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
