@@ -191,3 +191,29 @@ TEST_F(MapTest, ArrivalWithOnlyMetalGrantsOneOrganicItem) {
 
 }  // namespace
 }  // namespace orvane::testing
+
+namespace orvane::testing {
+namespace {
+
+// Pictures of the map for a person to look at; not run by CTest (DISABLED_).
+// Run: ORVANE_SHOTS=DIR map_tests --gtest_also_run_disabled_tests --gtest_filter='*Look*'
+TEST_F(MapTest, DISABLED_Look) {
+    arrive([](TestGame& g) {
+        g.globals->set_research_level(4);
+        g.globals->set_upgrade_level(9);
+    });
+    const char* env = std::getenv("ORVANE_SHOTS");
+    const std::filesystem::path dir = env ? env : "/tmp";
+    h().advance(1.8);
+    ASSERT_OK(h().screenshot(dir / "map_end_panel.png"));
+    ASSERT_OK(h().click("game_end/Panel/Close"));
+    h().advance(0.6);
+    ASSERT_OK(h().hover("camera/buttons/research_team"));
+    ASSERT_OK(h().screenshot(dir / "map_rest.png"));
+    ASSERT_OK(h().click("camera/buttons/keltra_212"));
+    h().advance(1.6);
+    ASSERT_OK(h().screenshot(dir / "map_zoomed_prompt.png"));
+}
+
+}  // namespace
+}  // namespace orvane::testing

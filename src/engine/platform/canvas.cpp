@@ -7,12 +7,18 @@
 namespace eng {
 namespace {
 
-void collect(Node* n, std::vector<Node2D*>& out) {
+// Gathers the visible drawn nodes under n with their drawing order, worked out on the way down
+// (z_index added to the parent's while relative), so sorting never walks up the tree again.
+void collect(Node* n, int z_base, std::vector<std::pair<int, Node2D*>>& out) {
     for (const auto& c : n->children()) {
         Node* child = c.get();
         if (!child->visible()) continue;
-        if (auto* d = dynamic_cast<Node2D*>(child)) out.push_back(d);
-        collect(child, out);
+        int z = z_base;
+        if (auto* d = dynamic_cast<Node2D*>(child)) {
+            z = d->z_index() + (d->z_as_relative() ? z_base : 0);
+            out.emplace_back(z, d);
+        }
+        collect(child, z, out);
     }
 }
 
@@ -21,15 +27,20 @@ void collect(Node* n, std::vector<Node2D*>& out) {
 std::vector<Node2D*> draw_order(Node* root) {
     std::vector<Node2D*> out;
     if (!root || !root->visible()) return out;
-    for (const auto& layer : root->children()) {
-        Node* top = layer.get();
+    std::vector<std::pair<int, Node2D*>> layer;
+    for (const auto& top_ptr : root->children()) {
+        Node* top = top_ptr.get();
         if (!top->visible()) continue;
-        const size_t start = out.size();
-        if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
-        collect(top, out);
-        std::stable_sort(
-            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        layer.clear();
+        int z = 0;
+        if (auto* d = dynamic_cast<Node2D*>(top)) {
+            z = d->z_index();
+            layer.emplace_back(z, d);
+        }
+        collect(top, z, layer);
+        std::stable_sort(layer.begin(), layer.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [zz, n] : layer) out.push_back(n);
     }
     return out;
 }
@@ -79,6 +90,13 @@ void draw_tree(Node* root, DrawContext& context) {
             continue;
         }
         if (clip->size.x <= 0 || clip->size.y <= 0) continue;
+        // A control wholly outside the clip draws nothing: skip it, so a long scrolled list only
+        // prepares the pictures and texts in view.
+        if (auto* c = dynamic_cast<Control*>(n)) {
+            const Rect2 r = c->global_rect();
+            const Rect2 seen = intersect(r, *clip);
+            if (seen.size.x <= 0 || seen.size.y <= 0) continue;
+        }
         context.push_clip_rect(*clip);
         n->draw(context);
         context.pop_clip_rect();
