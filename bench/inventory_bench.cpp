@@ -57,8 +57,8 @@ struct Session {
             if (!r.code.empty()) orvane::add_item(ledger, r.code, 1 + (n++ % 9));
     }
     ~Session() {
+        game.reset();  // the game takes its screen and services down while the tree lives
         harness.reset();
-        game.reset();
     }
     void open_map() { (void)harness->goto_scene("main/game_map"); }
     orvane::ItemManager* items() {

@@ -148,8 +148,6 @@ void Game::install_services() {
     // fades over it too.
     cutscene_manager = &install_cutscene_manager(tree, globals, app.random(), app.input());
     music_player = &install_music_player(tree, assets_dir, audio_.get());
-    services_.push_back(cutscene_manager);
-    services_.push_back(music_player);
     play_song = [this](std::string_view track) { music_player->play_song(track); };
     install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
 }
