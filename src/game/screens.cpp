@@ -8,6 +8,7 @@
 #include "engine/platform/app.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
+#include "game/hallway_install.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
@@ -48,6 +49,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    register_hallway(game);
 }
 
 }  // namespace orvane
