@@ -293,3 +293,38 @@ TEST_F(HallwayTest, CloseButtonsOfTheBoardAndOfThePickingInventory) {
 
 }  // namespace
 }  // namespace orvane::testing
+
+namespace orvane::testing {
+namespace {
+
+// Pictures of the hallway for a person to look at; not run by CTest (DISABLED_).
+// Run: ORVANE_SHOTS=DIR hallway_tests --gtest_also_run_disabled_tests --gtest_filter='*Look*'
+TEST_F(HallwayTest, DISABLED_Look) {
+    enter([](TestGame& g) {
+        g.globals->set_reputation(900);
+        g.globals->completed_quests().list()->push_back(eng::Value("q5"));
+    });
+    const char* env = std::getenv("ORVANE_SHOTS");
+    const std::filesystem::path dir = env ? env : "/tmp";
+    h().advance(0.5);
+    ASSERT_OK(h().hover("quest_board"));
+    ASSERT_OK(h().screenshot(dir / "hallway_wall.png"));
+    open_board();
+    ASSERT_OK(h().screenshot(dir / "hallway_board.png"));
+    set_ledger({{"m3f", 1}, {"m4a", 1}});
+    items()->update_grid();
+    ASSERT_OK(h().click(part("Submit")));
+    h().advance(0.3);
+    ASSERT_OK(h().click(std::string(GRID) + "m4a"));
+    ASSERT_OK(h().click("player_hud/item_manager/Panel/Select"));
+    h().advance(0.3);
+    ASSERT_OK(h().screenshot(dir / "hallway_confirm.png"));
+    ASSERT_OK(h().click("action_box/Panel/Confirm"));
+    h().advance(0.4);
+    ASSERT_OK(h().screenshot(dir / "hallway_done_raised.png"));
+    ASSERT_OK(h().click(entry("q16")));
+    ASSERT_OK(h().screenshot(dir / "hallway_chef.png"));
+}
+
+}  // namespace
+}  // namespace orvane::testing
