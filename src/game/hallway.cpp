@@ -72,6 +72,7 @@ void QuestBoard::on_ready() {
     desc_scroll_ = get<eng::ui::ScrollContainer>("QuestPanel/DescScroll");
     desc_ = get<eng::ui::RichTextLabel>("QuestPanel/DescScroll/Desc");
     submit_ = get<eng::TextureButton>("QuestPanel/Submit");
+    completed_ = get("QuestPanel/Completed");
     close_ = get<eng::TextureButton>("QuestPanel/Close");
     if (submit_) submit_->pressed.connect(root(), [this] { _on_submit_pressed(); });
     if (close_) close_->pressed.connect(root(), [this] { _on_close_pressed(); });
@@ -271,7 +272,9 @@ void QuestBoard::show_quest(const std::string& key) {
         desc_scroll_->set_scroll(eng::Vec2());
     }
     const eng::ValueList* done = completed_quests.list();
-    if (submit_) submit_->set_visible(!(done && hallway::is_completed(*done, key)));
+    const bool completed = done && hallway::is_completed(*done, key);
+    if (submit_) submit_->set_visible(!completed);
+    if (completed_) completed_->set_visible(completed);
 }
 
 void QuestBoard::_on_quest_item_clicked(const std::string& key) {

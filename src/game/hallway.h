@@ -134,6 +134,7 @@ private:
     eng::ui::RichTextLabel* desc_ = nullptr;
     eng::ui::ScrollContainer* desc_scroll_ = nullptr;
     eng::TextureButton* submit_ = nullptr;
+    eng::Node* completed_ = nullptr;  // stands where Submit was while a done quest is shown
     eng::TextureButton* close_ = nullptr;
     std::shared_ptr<eng::Tween> slide_;
     std::shared_ptr<eng::Tween> fade_end_;

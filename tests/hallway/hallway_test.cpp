@@ -110,6 +110,7 @@ TEST_F(HallwayTest, NewGameBoardListsLevelOneAndAnswersTheFirstQuestWithoutAPres
     EXPECT_EQ(h().text_of(entry("q0") + "/Title"), catalogue_title("q0") + " [DONE]");
     EXPECT_TRUE(h().is_visible(entry("q0") + "/DoneBackground"));
     EXPECT_FALSE(h().is_visible(part("Submit")));
+    EXPECT_TRUE(h().is_visible(part("Completed")));
     EXPECT_EQ(game().save_writes, 1);
 }
 
@@ -207,15 +208,20 @@ TEST_F(HallwayTest, LeavingAndComingBackKeepsTheListAndItsMarks) {
     submit("m5e");
     ASSERT_OK(h().click(entry("q1")));
     submit("m5b");
-    const auto before = list();
+    auto before = list();
     EXPECT_EQ(before, (std::vector<std::string>{"q0", "q2", "q4", "q5", "q6", "q7", "q1*", "q3*"}));
     const int saves = game().save_writes;
     ASSERT_OK(h().click("player_hud/Map"));
     EXPECT_GT(game().save_writes, saves);
     EXPECT_EQ(game().scene_changes, std::vector<std::string>{"main/game_map"});
     h().advance(0.1);
+    // A raise while the hallway is gone reaches no board.
+    globals().set_reputation(1000);
+    game().game_data->check_reputation_points();
+    EXPECT_EQ(globals().active_quests().map()->size(), 8u);
     ASSERT_OK(h().goto_scene("main/hallway"));
     open_board();
+    before.insert(before.begin() + 6, {"q8", "q9", "q10", "q11", "q12", "q13", "q14", "q15", "q16"});
     EXPECT_EQ(list(), before);
     EXPECT_EQ(h().text_of(entry("q3") + "/Title"), catalogue_title("q3") + " [DONE]");
     EXPECT_EQ(board()->target_quest, "q0");
@@ -322,6 +328,12 @@ TEST_F(HallwayTest, DISABLED_Look) {
     ASSERT_OK(h().click("action_box/Panel/Confirm"));
     h().advance(0.4);
     ASSERT_OK(h().screenshot(dir / "hallway_done_raised.png"));
+    auto* scroll = dynamic_cast<eng::ui::ScrollContainer*>(h().find(part("List")));
+    ASSERT_TRUE(scroll);
+    scroll->set_scroll(scroll->max_scroll());
+    ASSERT_OK(h().click(entry("q16")));
+    ASSERT_OK(h().click(entry("q0")));
+    ASSERT_OK(h().screenshot(dir / "hallway_done_viewer.png"));
     ASSERT_OK(h().click(entry("q16")));
     ASSERT_OK(h().screenshot(dir / "hallway_chef.png"));
 }
