@@ -634,3 +634,50 @@ def empty_gimbal(p, r, t):
 
 
 ARCHETYPES.update({"gimbal": gimbal, "empty_gimbal": empty_gimbal})
+
+
+def governor(p, r, t):
+    """A flyball governor: two weighted balls on hinged arms round a turned spindle."""
+    c = tone(BRASS, t)
+    st = tone("#c9d0d6", t)
+    p.rect(-60, -16, 120, 16, fill=body_fill(p, "#4d555d", t), rx=3)
+    p.rect(-30, -30, 60, 16, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    p.rect(-5, -190, 10, 162, fill=body_fill(p, st, t, True), sw=2.5)
+    p.rect(-14, -200, 28, 14, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    p.rect(-12, -116, 24, 12, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    for sx in (-1, 1):
+        bx, by = sx * 66, -110
+        p.line(0, -190, bx, by, stroke=OUTLINE, sw=8)
+        p.line(0, -190, bx, by, stroke=st, sw=4.5)
+        p.line(0, -110, bx * 0.5, -150, stroke=OUTLINE, sw=6)
+        p.line(0, -110, bx * 0.5, -150, stroke=st, sw=3)
+        p.circle(bx, by, 22, fill=p.rad([(0, light(c, 0.6)), (0.6, c), (1, dark(c, 0.35))], fx=0.35, fy=0.3), sw=3)
+        p.circle(bx * 0.5, -150, 4, fill=st, sw=1.5)
+    p.circle(0, -190, 5, fill=st, sw=1.5)
+    return 180, 210
+
+
+ARCHETYPES.update({"governor": governor})
+
+
+def siphon_valve(p, r, t):
+    """A heavy brass valve body between two pipes, frosted on its cold side and glowing on its hot
+    side, with arrows stamped the wrong way round."""
+    c = tone(BRASS, t)
+    p.rect(-100, -70, 56, 30, fill=body_fill(p, "#bfe3f0", t), sw=3)
+    p.rect(44, -70, 56, 30, fill=body_fill(p, "#e0703a", t), sw=3)
+    for k in range(4):
+        p.line(-96 + k * 14, -40, -90 + k * 14, -30, stroke="#e8f8ff", sw=2.5)
+    for k in range(3):
+        p.path(f"M{60 + k * 14} -78 q 6 -10 0 -20", stroke="#ffb060", sw=2.5, op=0.9)
+    p.path("M-46 -100 C -60 -60 -60 -30 -40 -12 L 40 -12 C 60 -30 60 -60 46 -100 Z", fill=body_fill(p, c, t))
+    p.rect(-60, -16, 120, 16, fill=body_fill(p, "#4d555d", t), rx=3)
+    p.rect(-8, -136, 16, 40, fill=body_fill(p, tone(STEEL, t), t, True), sw=2.5)
+    p.ellipse(0, -140, 40, 10, fill=body_fill(p, tone(IRON, t), t), sw=3)
+    for sx in (-1, 1):
+        p.path(f"M{sx * 8} -56 L{sx * 30} -56 M{sx * 8} -56 l {sx * 8} -7 M{sx * 8} -56 l {sx * 8} 7",
+               stroke=dark(c, 0.45), sw=3)
+    return 210, 150
+
+
+ARCHETYPES.update({"siphon_valve": siphon_valve})

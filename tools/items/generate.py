@@ -4,6 +4,8 @@
     python3 tools/items/generate.py            # writes assets/art/items/** and assets/data/item_offsets.json
     python3 tools/items/generate.py --check    # exits 1 if a committed file differs from what it would write
 
+(`make item-art` and `make item-art-check` run the same; `make item-sheets` renders contact sheets.)
+
 Each item is drawn from its code, category, tier and title (read from assets/data/items.json),
 seeded by its code, so a rerun gives identical files. Items with a hand-drawn picture in
 tools/items/hand/ (and hand/icons/) are copied from there as they stand.
@@ -45,7 +47,7 @@ def seed_of(code):
     return int.from_bytes(hashlib.sha256(code.encode()).digest()[:8], "big")
 
 
-def draw_item(pen, t, plan, seed, scale=1.0):
+def draw_item(pen, t, plan, seed, scale=1.0, hovers=False):
     """Draw the item standing on (0, 0); returns its (width, height).
 
     Very fine and ultra items get a halo hugging their outline (the same drawing again, as light),
@@ -65,7 +67,7 @@ def draw_item(pen, t, plan, seed, scale=1.0):
     pen.close()
     item = take(start)
     lift = 0
-    if pen.detail and 3 <= t <= 4:
+    if pen.detail and 3 <= t <= 4 and not hovers:
         lift = plinth(pen, w, t)
     base = take(start)
     colour = TIER_COLOURS[t]
@@ -114,7 +116,8 @@ def illustration(code, cat, t, plan, standing):
     fixed = FIXED_OFFSETS.get(code)
     # measure first, so the item can be scaled and placed before drawing for real
     probe = Pen(prefix="p")
-    w, h = draw_item(probe, t, plan, seed_of(code))
+    hovers = bool(fixed) and fixed[1] < 0
+    w, h = draw_item(probe, t, plan, seed_of(code), hovers=hovers)
     max_h = 214 if t < 5 else 196
     if fixed and fixed[1] > 0:
         max_h = min(max_h, (GROUND - fixed[1]) - 24)
@@ -135,7 +138,7 @@ def illustration(code, cat, t, plan, standing):
     if dy >= 0:
         shadow(pen, w * s)
     pen.open(f"scale({s:.3f})")
-    draw_item(pen, t, plan, seed_of(code), s)
+    draw_item(pen, t, plan, seed_of(code), s, hovers=hovers)
     pen.close()
     pen.close()
     badge(pen, ILL - 24, 24, 11, t)
@@ -192,7 +195,41 @@ def build():
             offsets[code] = off
     lines = [f'  "{c}": [{x}, {y}]' for c, (x, y) in offsets.items()]
     out["data/item_offsets.json"] = "{\n" + ",\n".join(lines) + "\n}\n"
+    out["art/items/MANIFEST.md"] = manifest(items, plans, hand, offsets)
     return out
+
+
+def manifest(items, plans, hand, offsets):
+    """The list of every item picture, written with the pictures so that it cannot drift from them."""
+    head = f"""# Item pictures
+
+Written by `python3 tools/items/generate.py` (or `make item-art`) together with the pictures; do not
+edit by hand. `make item-art-check` fails when a committed picture differs from what the generator
+writes, and `make item-sheets` renders the contact sheets to `docs/item_sheets/`.
+
+| picture | size | anchor | used by |
+| --- | --- | --- | --- |
+| `art/items/<code>.svg` (`img`) | {ILL}×{ILL} viewBox, drawn at 256 px and up to 360 px | bottom centre: the item stands on y = {GROUND} at x = {ILL // 2}, then moves by its display offset (`data/item_offsets.json`; positive y moves down) | machine platforms (mirrored on the output), inventory viewer, gallery, testing zone, inventory editor |
+| `art/items/icons/<code>.svg` (`icon`) | {ICON}×{ICON} viewBox, drawn at 48–96 px | centre | inventory tiles, gallery tiles |
+| `art/items/test.svg`, `art/items/icons/testicon.svg` | as above | as above | the placeholder entry with the empty code |
+
+Every picture keeps to paths, basic shapes and linear/radial gradients. The tier shows in the
+finish and in the tier mark in the corner (rough: square, coarse: disc, 1:1: diamond, fine: hexagon,
+very fine: star, ultra: eight-point star, with one to six pips). Items with a negative display
+offset hover above their platform and stand on no plinth.
+
+| code | title | category | tier | drawn as | offset |
+| --- | --- | --- | --- | --- | --- |
+"""
+    rows = []
+    for code, rec in items.items():
+        if code == "":
+            continue
+        drawn = "hand-drawn" if code in hand else plans[code].name.replace("_", " ")
+        off = offsets.get(code, (0, 0))
+        title = rec["title"].replace("|", "\\|")
+        rows.append(f"| {code} | {title} | {rec['category']} | {rec['type']} | {drawn} | ({off[0]}, {off[1]}) |")
+    return head + "\n".join(rows) + "\n"
 
 
 def main():

@@ -7,13 +7,15 @@
 #include <sstream>
 
 #include "engine/log.h"
-#include "engine/platform/atomic_write_shim.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/script_runner.h"
+#include "engine/platform/test_screens.h"
+#include "engine/ui/register_media.h"
+#include "engine/user_dir.h"
 
 namespace eng {
 namespace {
@@ -37,10 +39,14 @@ uint32_t modifiers_of(Uint16 mod) {
 
 MouseButton button_of(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return MouseButton::left;
-        case SDL_BUTTON_RIGHT: return MouseButton::right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::middle;
-        default: return MouseButton::none;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::middle;
+        default:
+            return MouseButton::none;
     }
 }
 
@@ -63,8 +69,15 @@ int App::main(int argc, char** argv, const Install& install) {
         return 0;
     }
     App app(cl.options);
+    // The engine's test screens come along when one is asked for, or for a script to drive.
+    const bool want_test_screens =
+        cl.options.script || (cl.options.scene && cl.options.scene->starts_with("test/"));
+    const Install with_tests = [&install, want_test_screens](App& a) {
+        if (install) install(a);
+        if (want_test_screens) install_test_screens(a);
+    };
     std::string error;
-    if (!app.start(install, &error)) {
+    if (!app.start(with_tests, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return app.exit_code() != 0 ? app.exit_code() : 1;
     }
@@ -103,7 +116,8 @@ bool App::start(const Install& install, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         // Sound is not worth failing for: go on without it.
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("SDL_Init: ") + SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("SDL_Init: ") + SDL_GetError());
         log_warning(std::string("no sound device: ") + SDL_GetError());
     }
     sdl_started_ = true;
@@ -116,11 +130,13 @@ bool App::start(const Install& install, std::string* error) {
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
     if (options_.headless) {
-        headless_surface_ = SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+        headless_surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
         if (!headless_surface_) return fail(std::string("cannot make the canvas: ") + SDL_GetError());
         sdl_renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
     } else {
-        sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        sdl_renderer_ =
+            SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -129,6 +145,7 @@ bool App::start(const Install& install, std::string* error) {
     tree_ = std::make_unique<SceneTree>();
     tree_->layouts().set_root_dir(assets_dir_);
     register_picture_nodes(tree_->layouts().registry());
+    ui::register_media_types(tree_->layouts().registry());
     input_service_ = static_cast<InputService*>(tree_->add_service(std::make_unique<InputService>(input_)));
 
     if (options_.script) {
@@ -202,8 +219,10 @@ void App::step_frame() {
     for (auto& hook : frame_hooks_) hook();
     if (script_ && !script_->finished() && !script_->tick()) quit(script_->exit_code());
 
+    // Headless runs and scripts step a fixed 1/60 s, so that a watched play-through gives the same
+    // results as a headless one; a player's window follows the clock.
     Ticks ticks = FRAME_TICKS_60;
-    if (!options_.headless) {
+    if (!options_.headless && !script_) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double dt = double(now - last_counter_) / double(SDL_GetPerformanceFrequency());
         last_counter_ = now;
@@ -255,8 +274,10 @@ SurfacePtr App::capture_canvas() {
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_renderer_);
     render_canvas(1.0, 0, 0);
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32));
-    if (out && SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out &&
+        SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
         out.reset();
     SDL_SetRenderTarget(sdl_renderer_, previous);
     SDL_DestroyTexture(target);
@@ -279,6 +300,10 @@ SurfacePtr App::capture_window() {
 
 bool App::screenshot(const std::filesystem::path& path, std::string* error) {
     const std::filesystem::path full = path.is_absolute() ? path : data_dir_ / path;
+    if (full.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(full.parent_path(), ec);
+    }
     SurfacePtr s = capture_canvas();
     if (!s) {
         if (error) *error = std::string("cannot read the canvas: ") + SDL_GetError();
@@ -337,7 +362,9 @@ void App::inject_window_mouse(const InputEvent& event, double window_x, double w
 
 void App::handle_event(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit(0); break;
+        case SDL_QUIT:
+            quit(0);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 update_viewports();
@@ -394,7 +421,8 @@ void App::handle_event(const SDL_Event& e) {
             deliver_key(ev);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -18,7 +18,10 @@ TTF_Font* font_of_size(int px) {
     static bool failed = false;
     if (auto it = fonts.find(px); it != fonts.end()) return it->second;
     if (failed) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // Our own reference on the font library, held for the run, so that another part's TTF_Quit
+    // cannot close the faces kept here.
+    static const bool started = TTF_Init() == 0;
+    if (!started) {
         failed = true;
         log_error(std::string("cannot start the font renderer: ") + TTF_GetError());
         return nullptr;
