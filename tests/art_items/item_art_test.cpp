@@ -97,6 +97,29 @@ TEST(ItemArt, FilesStayInsideTheDrawableSubset) {
     }
 }
 
+TEST(ItemArt, NothingIsCutOffAtTheFrameEdge) {
+    // A drawing that runs into the border of its frame has been cut off by it: the outermost ring
+    // of pixels stays clear (a faint halo may touch it).
+    for (const auto& it : catalogue_pictures()) {
+        for (const auto& [rel, size] : {std::pair{it.img, 256}, std::pair{it.icon, 64}}) {
+            Picture pic = load_svg(assets_dir() + "/" + rel, size, size);
+            ASSERT_TRUE(pic) << rel;
+            int touching = 0;
+            std::string first;
+            for (int k = 0; k < size; ++k)
+                for (const auto& [x, y] :
+                     {std::pair{k, 0}, std::pair{k, size - 1}, std::pair{0, k}, std::pair{size - 1, k}}) {
+                    const auto* px = static_cast<const Uint8*>(pic->pixels) + y * pic->pitch + x * 4;
+                    if (px[3] > 128 && touching++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y) + " rgba " +
+                                std::to_string(px[0]) + " " + std::to_string(px[1]) + " " +
+                                std::to_string(px[2]) + " " + std::to_string(px[3]);
+                }
+            EXPECT_EQ(touching, 0) << rel << " is cut off at its frame edge, first at " << first;
+        }
+    }
+}
+
 // Every pair of item pictures must differ in at least this many of the 256 hash bits.
 constexpr int MIN_ICON_DISTANCE = 24;
 constexpr int MIN_ILLUSTRATION_DISTANCE = 24;

@@ -505,19 +505,19 @@ def spine_column(p, r, t):
     y = 0
     for i in range(n):
         k = i / (n - 1)
-        w = 20 + 26 * (1 - k) if i > 2 else 14 + 6 * i
-        hh = 12 - 4 * k
+        w = 30 + 30 * (1 - k) if i > 2 else 20 + 8 * i
+        hh = 13 - 4 * k
         sway = 10 * math.sin(k * math.pi * 1.6)
         p.rect(sway - w / 2, y - hh, w, hh, fill=c, sw=2.2, rx=4)
         if i > 2:
-            p.path(f"M{f(sway - w / 2)} {f(y - hh / 2)} l -9 -3 M{f(sway + w / 2)} {f(y - hh / 2)} l 9 -3",
-                   stroke=OUTLINE, sw=5)
-            p.path(f"M{f(sway - w / 2)} {f(y - hh / 2)} l -9 -3 M{f(sway + w / 2)} {f(y - hh / 2)} l 9 -3",
-                   stroke=c, sw=2.5)
+            p.path(f"M{f(sway - w / 2)} {f(y - hh / 2)} l -14 -4 M{f(sway + w / 2)} {f(y - hh / 2)} l 14 -4",
+                   stroke=OUTLINE, sw=7)
+            p.path(f"M{f(sway - w / 2)} {f(y - hh / 2)} l -14 -4 M{f(sway + w / 2)} {f(y - hh / 2)} l 14 -4",
+                   stroke=c, sw=3.5)
         y -= hh + 2
-    human_skull(p, 10 * math.sin(1.6 * math.pi), y + 8, 0.75, c, jaw=True)
+    human_skull(p, 10 * math.sin(1.6 * math.pi), y + 8, 1.0, c, jaw=True)
     p.close()
-    return 110, -y + 80
+    return 130, -y + 110
 
 
 def dream_brain_jar(p, r, t):

@@ -681,3 +681,34 @@ def siphon_valve(p, r, t):
 
 
 ARCHETYPES.update({"siphon_valve": siphon_valve})
+
+
+def escapement(p, r, t):
+    """A clock escapement: an escape wheel of black glass with hooked teeth, and its anchor of white
+    gold rocking over it; an arrow on the plate points the way it runs, backward."""
+    gold = tone("#eee4c8", t)
+    glass = "#1c1c24"
+    p.rect(-80, -16, 160, 16, fill=body_fill(p, "#3a3f45", t), rx=3)
+    p.rect(-6, -120, 12, 106, fill=body_fill(p, gold, t, True), sw=2.5)
+    R, cy = 62, -92
+    pts = []
+    for k in range(15):
+        a = 2 * math.pi * k / 15
+        pts += [(R * 0.78 * math.cos(a), cy + R * 0.78 * math.sin(a)),
+                (R * math.cos(a + 0.12), cy + R * math.sin(a + 0.12)),
+                (R * 0.9 * math.cos(a + 0.3), cy + R * 0.9 * math.sin(a + 0.3))]
+    p.poly(pts, fill=p.rad([(0, "#4a4a5a"), (0.7, glass), (1, "#08080c")], fx=0.35, fy=0.3), sw=2.5)
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        p.line(0, cy, R * 0.7 * math.cos(a), cy + R * 0.7 * math.sin(a), stroke="#5a5a6a", sw=5)
+    p.circle(0, cy, 10, fill=body_fill(p, gold, t), sw=2)
+    # the anchor, pivoted above the wheel
+    ay = cy - R - 24
+    p.path(f"M-58 {cy - 44} L -44 {cy - 40} L -10 {ay + 8} L 10 {ay + 8} L 44 {cy - 40} L 58 {cy - 44} "
+           f"L 48 {cy - 30} L 10 {ay + 22} L -10 {ay + 22} L -48 {cy - 30} Z", fill=body_fill(p, gold, t), sw=2.5)
+    p.circle(0, ay + 14, 7, fill=body_fill(p, "#c9a040", t), sw=2)
+    p.path("M30 -8 L -30 -8 M -30 -8 l 10 -6 M -30 -8 l 10 6", stroke=light(gold, 0.2), sw=3)
+    return 170, -ay + 10
+
+
+ARCHETYPES.update({"escapement": escapement})

@@ -12,8 +12,8 @@ def live(p, r, t, colour=None, kind="rat", extra=(), base="plate"):
     """A living colony animal on a specimen plate, with its ear tag."""
     c = tone(colour, t) if colour else fur(r, t)
     y0 = stand(p, r, t, base)
-    sx = {"rat": 1.25, "mouse": 1.0, "vole": 0.85, "hamster": 1.0}[kind]
-    s = {"rat": 1.35, "mouse": 1.15, "vole": 1.0, "hamster": 1.3}[kind]
+    sx = {"rat": 1.2, "mouse": 1.0, "vole": 0.85, "hamster": 1.0}[kind]
+    s = {"rat": 1.1, "mouse": 1.15, "vole": 1.0, "hamster": 1.3}[kind]
     if "wings" in extra:
         for k, (dx, rot) in enumerate(((-6, -30), (10, -10))):
             p.path(f"M{dx} {y0 - 50} C {dx - 30} {y0 - 110} {dx - 70} {y0 - 100} {dx - 80} {y0 - 70} "
@@ -291,6 +291,15 @@ def braid(p, r, t, colour=None, spool=False, ties="#b30021", lay=None):
         p.path(f"M{L / 2 + 8} -34 q 14 4 10 -16 q -2 -10 8 -14", stroke=c, sw=4)
         tag(p, -40, -14, 34, 12, marks=1, string=False)
         return 220, 70
+    if lay == "card":
+        # kept on the donor's record card
+        p.rect(-L / 2 - 20, -120, L + 40, 120, fill=tone(PAPER, t), sw=3, rx=3)
+        for k in range(3):
+            p.line(-L / 2 - 8, -104 + k * 10, -L / 2 + 60 - 14 * k, -104 + k * 10, stroke="#6b6f73", sw=1.5)
+        p.open("translate(0 -14)")
+        braid(p, r, t, colour=colour, ties=ties)
+        p.close()
+        return L + 40, 120
     # a long lock lying in an S on the bench: lobes crossing left and right, a tie and a loose tuft at each end
     pts = [(-L / 2 + L * k / 15, -26 - 34 * math.sin(math.pi * k / 15 * 1.5)) for k in range(16)]
     for sx, tip in ((-1, pts[0]), (1, pts[-1])):
