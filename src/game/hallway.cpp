@@ -1,6 +1,5 @@
 #include "game/hallway.h"
 
-#include "core/content.h"
 #include "core/globals.h"
 #include "core/save.h"
 #include "engine/core/scene_tree.h"
@@ -250,13 +249,12 @@ eng::Task QuestBoard::show_all_done() {
         eng::log_info("hallway: " + std::string(ALL_DONE_LINE));
         co_return;
     }
-    eng::Value script = services_->content ? services_->content->script(ALL_DONE_SCRIPT) : eng::Value();
-    if (!script.is_map())
-        script = eng::Value::map_of(
-            {{"tasks",
-              eng::Value::map_of(
-                  {{"default", eng::Value::map_of(
-                                   {{"content", eng::Value::list_of({std::string(ALL_DONE_LINE)})}})}})}});
+    eng::Value script = all_done_script_;
+    if (!script.get("tasks").get("default").is_map()) {
+        const eng::Value node =
+            eng::Value::map_of({{"content", eng::Value::list_of({std::string(ALL_DONE_LINE)})}});
+        script = eng::Value::map_of({{"tasks", eng::Value::map_of({{"default", node}})}});
+    }
     services_->start_dialogue(script, "tasks", "default");
 }
 

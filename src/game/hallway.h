@@ -72,6 +72,10 @@ public:
         "You have completed all available tasks in the hallway.";
     static constexpr std::string_view NO_TASKS_TEXT = "There are no posted tasks currently.";
 
+    // all_done_script: the content's dialogue script of the all-done line (arc "tasks", key "default");
+    // without one the board plays the line from a script of its own.
+    explicit QuestBoard(eng::Value all_done_script = {}) : all_done_script_(std::move(all_done_script)) {}
+
     // The selected quest: submissions answer it.
     std::optional<std::string> target_quest;
     // A copy of the view record of the item picked for submission.
@@ -122,6 +126,7 @@ private:
     void settle_submission();
     eng::Task show_all_done();
 
+    eng::Value all_done_script_;
     GameServices* services_ = nullptr;
     PlayerHud* hud_ = nullptr;
     ActionBox* box_ = nullptr;

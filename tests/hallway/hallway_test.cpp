@@ -31,8 +31,9 @@ protected:
                 };
                 if (prepare) prepare(g);
             },
-            [](eng::App& app, TestGame&) {
-                register_hallway_parts(app.tree().layouts().registry());
+            [](eng::App& app, TestGame& g) {
+                register_hallway_parts(app.tree().layouts().registry(),
+                                       g.content.script(QuestBoard::ALL_DONE_SCRIPT));
                 app.tree().register_scene("main/hallway", std::string(Hallway::LAYOUT));
             });
     }
