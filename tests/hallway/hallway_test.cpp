@@ -84,7 +84,9 @@ TEST_F(HallwayTest, NewGameBoardListsLevelOneAndAnswersTheFirstQuestWithoutAPres
     // Opening posts the quests in the record but writes nothing.
     EXPECT_EQ(globals().active_quests().map()->keys(), keys(0, 7));
     EXPECT_EQ(game().save_writes, 0);
-    // The wall's board reacts only on its picture: its transparent corner is not the board.
+    // The wall's board reacts only on its picture: its rounded-off corner is not the board.
+    EXPECT_FAILS(h().click("quest_board", eng::Vec2(1, 1)), "outside the click area");
+    EXPECT_FALSE(h().is_visible("hallway_scene"));
     open_board();
     EXPECT_TRUE(h().is_visible("hallway_scene"));
     EXPECT_EQ(list(), keys(0, 7));
