@@ -10,6 +10,7 @@
 #include "game/game_app.h"
 #include "game/link_bar.h"
 #include "game/notification.h"
+#include "game/orvane_install.h"
 #include "game/screen_paths.h"
 #include "intro_scene.h"
 
@@ -38,6 +39,7 @@ void register_screens(Game& game) {
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
+    register_orvane(game);
 }
 
 }  // namespace orvane

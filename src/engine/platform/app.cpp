@@ -11,6 +11,7 @@
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
+#include "engine/platform/pixel_texture_factory.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/script_runner.h"
@@ -125,6 +126,8 @@ bool App::start(const Install& install, std::string* error) {
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+    // Text runs are rendered to pixels and drawn through the renderer like any picture.
+    install_pixel_texture_factory();
 
     tree_ = std::make_unique<SceneTree>();
     tree_->layouts().set_root_dir(assets_dir_);

@@ -1,0 +1,54 @@
+#include "game/orvane_install.h"
+
+#include "core/globals.h"
+#include "engine/core/scene_tree.h"
+#include "engine/log.h"
+#include "engine/platform/app.h"
+#include "game/dashboard.h"
+#include "game/doors.h"
+#include "game/game_app.h"
+#include "game/orvane.h"
+#include "game/orvane_standin_hud.h"
+#include "game/screen_paths.h"
+#include "game/tutorial_scene.h"
+
+namespace orvane {
+
+std::string machine_screen_path(const std::string& screen) {
+    if (screen == "orvane") return std::string(paths::MACHINE);
+    if (screen == "game_map") return std::string(paths::GAME_MAP);
+    if (screen.find('/') != std::string::npos) return screen;
+    return "main/" + screen;
+}
+
+void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
+                           const char* path) {
+    eng::LayoutRegistry& reg = tree.layouts().registry();
+    reg.register_controller("Orvane", [services] { return std::make_unique<Orvane>(services.get()); });
+    reg.register_controller("Dashboard", [services] { return std::make_unique<Dashboard>(services.get()); });
+    reg.register_controller("Doors", [services] { return std::make_unique<Doors>(services.get()); });
+    reg.register_controller("TutorialScene",
+                            [services] { return std::make_unique<TutorialScene>(services.get()); });
+    reg.register_controller("StandInHud",
+                            [services] { return std::make_unique<StandInHud>(services.get()); });
+    if (path && *path) tree.register_scene(path, "layouts/orvane.json");
+}
+
+std::shared_ptr<MachineServices> machine_services_of(Game& game) {
+    auto s = std::make_shared<MachineServices>();
+    s->globals = &game.globals;
+    s->save = &game.save;
+    s->item_data = &game.item_data;
+    s->content = &game.content();
+    s->random = &game.app.random();
+    Globals* g = &game.globals;
+    s->change_scene = [g](const std::string& screen) { g->change_scene(machine_screen_path(screen)); };
+    s->notify_alt = [g](const std::string& title, const std::string& text) { g->notify_alt(title, text); };
+    return s;
+}
+
+void register_orvane(Game& game) {
+    register_orvane_parts(game.tree, machine_services_of(game), ORVANE_SCREEN);
+}
+
+}  // namespace orvane
