@@ -1,7 +1,9 @@
 #include "game/orvane_install.h"
 
 #include "core/globals.h"
+#include "core/content.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/task.h"
 #include "engine/log.h"
 #include "engine/platform/app.h"
 #include "game/dashboard.h"
@@ -47,8 +49,33 @@ std::shared_ptr<MachineServices> machine_services_of(Game& game) {
     return s;
 }
 
+MachineServicesNode* machine_services_node(eng::SceneTree& tree) {
+    return tree.root()->find_as<MachineServicesNode>(std::string("/") + MachineServicesNode::NAME);
+}
+
 void register_orvane(Game& game) {
-    register_orvane_parts(game.tree, machine_services_of(game), ORVANE_SCREEN);
+    std::shared_ptr<MachineServices> services = machine_services_of(game);
+    auto node = std::make_unique<MachineServicesNode>();
+    node->set_process_mode(eng::ProcessMode::always);
+    MachineServicesNode* raw = node.get();
+    raw->services = services;
+    services->on_cutscene_finished = &raw->cutscene_finished;
+    // Until the shared dialogue box is installed, a dialogue is written to the log and ends after a
+    // moment, so the tutorial still walks through its steps.
+    services->start_dialogue = [raw](const eng::Value& script, const std::string& arc, const std::string& key) {
+        const eng::Value lines = script.get(arc).get(key).get("content");
+        const eng::ValueList* list = lines.list();
+        const size_t count = list ? std::max<size_t>(1, list->size()) : 1;
+        eng::log_info("dialogue " + arc + "/" + key + ": " + (list && !list->empty() ? (*list)[0].as_text() : ""));
+        // A new dialogue replaces the one showing, which then never reports its end.
+        const uint64_t serial = ++raw->dialogue_serial;
+        raw->start([](MachineServicesNode* n, double seconds, uint64_t mine) -> eng::Task {
+            co_await eng::wait_always(seconds);
+            if (n->dialogue_serial == mine) n->cutscene_finished.emit();
+        }(raw, MachineServicesNode::STAND_IN_DIALOGUE_SECONDS * double(count), serial));
+    };
+    game.tree.add_service(std::move(node));
+    register_orvane_parts(game.tree, services, ORVANE_SCREEN);
 }
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 // Registers the machine screen, its parts' controllers and the services they reach.
 #include <memory>
 
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
 #include "game/orvane_services.h"
 
 namespace eng {
@@ -12,6 +14,23 @@ class SceneTree;
 namespace orvane {
 
 class Game;
+
+// The node that holds the machine screen's services in the tree ("/MachineServices"), with the
+// dialogue-end signal the tutorial listens to when no shared dialogue box raises its own.
+class MachineServicesNode : public eng::Node {
+public:
+    static constexpr const char* NAME = "MachineServices";
+    MachineServicesNode() : eng::Node(NAME) {}
+    std::shared_ptr<MachineServices> services;
+    eng::Signal<> cutscene_finished;
+    // Counts the dialogues started, so only the latest one reports its end.
+    uint64_t dialogue_serial = 0;
+    // Seconds a dialogue stays when no dialogue box shows it.
+    static constexpr double STAND_IN_DIALOGUE_SECONDS = 1.0;
+};
+
+// The services node of a tree, or nullptr.
+MachineServicesNode* machine_services_node(eng::SceneTree& tree);
 
 // The path the machine screen is registered under.
 inline constexpr const char* ORVANE_SCREEN = "main/orvane";
