@@ -1,7 +1,7 @@
 #include "game/orvane_install.h"
 
-#include "core/globals.h"
 #include "core/content.h"
+#include "core/globals.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
 #include "engine/log.h"
@@ -62,11 +62,13 @@ void register_orvane(Game& game) {
     services->on_cutscene_finished = &raw->cutscene_finished;
     // Until the shared dialogue box is installed, a dialogue is written to the log and ends after a
     // moment, so the tutorial still walks through its steps.
-    services->start_dialogue = [raw](const eng::Value& script, const std::string& arc, const std::string& key) {
+    services->start_dialogue = [raw](const eng::Value& script, const std::string& arc,
+                                     const std::string& key) {
         const eng::Value lines = script.get(arc).get(key).get("content");
         const eng::ValueList* list = lines.list();
         const size_t count = list ? std::max<size_t>(1, list->size()) : 1;
-        eng::log_info("dialogue " + arc + "/" + key + ": " + (list && !list->empty() ? (*list)[0].as_text() : ""));
+        eng::log_info("dialogue " + arc + "/" + key + ": " +
+                      (list && !list->empty() ? (*list)[0].as_text() : ""));
         // A new dialogue replaces the one showing, which then never reports its end.
         const uint64_t serial = ++raw->dialogue_serial;
         raw->start([](MachineServicesNode* n, double seconds, uint64_t mine) -> eng::Task {

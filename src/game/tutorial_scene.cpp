@@ -28,10 +28,12 @@ void TutorialScene::on_ready() {
     if (services_->on_cutscene_finished)
         services_->on_cutscene_finished->connect(root(), [this] { on_cutscene_finished(); });
     button_visibility();
-    start([this]() -> eng::Task {
-        co_await eng::wait_always(START_DELAY);
-        play_tutorial();
-    }());
+    start(first_step());
+}
+
+eng::Task TutorialScene::first_step() {
+    co_await eng::wait_always(START_DELAY);
+    play_tutorial();
 }
 
 void TutorialScene::play_tutorial() {
@@ -39,8 +41,12 @@ void TutorialScene::play_tutorial() {
     const std::string key = "t" + std::to_string(idx);
     if (services_ && services_->start_dialogue && services_->content)
         services_->start_dialogue(services_->content->script("tutorial"), "tuto", key);
-    if (!arrow_hidden(idx))
-        if (auto* anim = get<eng::AnimationPlayer>("Arrow/Anim")) anim->play(key);
+    auto* anim = root()->find_as<eng::AnimationPlayer>("Arrow/Anim");
+    if (!anim) return;
+    if (arrow_hidden(idx))
+        anim->stop();  // its looping track would show the arrow again
+    else
+        anim->play(key);
 }
 
 void TutorialScene::button_visibility() {

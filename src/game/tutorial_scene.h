@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/controller.h"
+#include "engine/core/task.h"
 
 namespace orvane {
 
@@ -44,6 +45,7 @@ public:
 
 private:
     static bool arrow_hidden(int step);
+    eng::Task first_step();
     void finish();
 
     const MachineServices* services_;

@@ -129,7 +129,8 @@ TEST_F(MachineTest, WholeOneToOneCycleOnM3f) {
     EXPECT_EQ(saved.get("item_list").get(out[0].item_code).get("amount").as_int(), 1);
     EXPECT_FALSE(saved.get("item_list").map()->has("m3f"));
     const auto& discovered = *saved.get("item_discovered").list();
-    EXPECT_NE(std::find(discovered.begin(), discovered.end(), eng::Value(out[0].item_code)), discovered.end());
+    EXPECT_NE(std::find(discovered.begin(), discovered.end(), eng::Value(out[0].item_code)),
+              discovered.end());
     const auto& misc = *saved.get("misc_discovered").list();
     EXPECT_NE(std::find(misc.begin(), misc.end(), eng::Value("1:1")), misc.end());
     EXPECT_DOUBLE_EQ(saved.get("power").as_real(), power_now);
@@ -249,8 +250,9 @@ void very_fine_run(MachineTest& t, eng::Harness& h, orvane::Orvane& m, orvane::S
 
 TEST_F(MachineTest, VeryFineMetalAtVeryFineGivesUltraAfter30Seconds) {
     open(true, with_items({{"m5a", 1}}, 1000));
-    very_fine_run(*this, h(), machine(), hud(), "m5a",
-                  [&](const orvane::OutputLine& line) { EXPECT_EQ(game->item_data.find(line.item_code)->type, "ultra"); });
+    very_fine_run(*this, h(), machine(), hud(), "m5a", [&](const orvane::OutputLine& line) {
+        EXPECT_EQ(game->item_data.find(line.item_code)->type, "ultra");
+    });
 }
 
 TEST_F(MachineTest, VeryFineOrganicAtVeryFineComesBackUnchanged) {

@@ -41,7 +41,9 @@ inline constexpr const char* NOTICE = "player_hud/Gauge/PowerNotice";
 inline constexpr const char* SELECT = "player_hud/item_manager/Panel/Select";
 inline constexpr const char* CLOSE = "player_hud/item_manager/Panel/Close";
 
-inline std::string tile(const std::string& code) { return "player_hud/item_manager/Panel/Grid/Content/" + code; }
+inline std::string tile(const std::string& code) {
+    return "player_hud/item_manager/Panel/Grid/Content/" + code;
+}
 
 struct Dialogue {
     std::string arc, key;
@@ -117,8 +119,9 @@ protected:
             if (machine().dashboard()->get_setting() == setting) return ::testing::AssertionSuccess();
             if (auto c = h().click(POINTER); !c) return eng::check_ok(c);
         }
-        return machine().dashboard()->get_setting() == setting ? ::testing::AssertionSuccess()
-                                                               : ::testing::AssertionFailure() << "never reached " << setting;
+        return machine().dashboard()->get_setting() == setting
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "never reached " << setting;
     }
     double door_x(const char* door) { return h().position_of(std::string("Doors/") + door).x; }
     bool has_sound(const std::string& name) const {
@@ -140,7 +143,7 @@ protected:
 
 // A record holding exactly these items (and the fresh record otherwise).
 inline std::function<void(orvane::Globals&)> with_items(std::vector<std::pair<std::string, int64_t>> items,
-                                                          double power = 450) {
+                                                        double power = 450) {
     return [items, power](orvane::Globals& g) {
         eng::Value list = g.item_list();
         list.map()->clear();

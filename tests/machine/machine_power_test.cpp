@@ -58,7 +58,8 @@ TEST_F(MachineTest, ConvertingWithAnEmptyIntakeLeavesThePointerDisabledAndAddsTh
     ASSERT_OK(h().advance_until([&] { return machine().pending_conversions() == 0; }, 5.0));
     const double gain = hud().power() - start;
     // The ticks of the waits add a few points on top of 540, 650 or 760.
-    EXPECT_TRUE((gain >= 540 && gain < 550) || (gain >= 650 && gain < 660) || (gain >= 760 && gain < 770)) << gain;
+    EXPECT_TRUE((gain >= 540 && gain < 550) || (gain >= 650 && gain < 660) || (gain >= 760 && gain < 770))
+        << gain;
     EXPECT_EQ(held("m1a"), 2);
     EXPECT_FALSE(h().is_enabled(POINTER));
     EXPECT_TRUE(h().is_enabled(ADD_POWER));
