@@ -76,6 +76,9 @@ public:
     // Services of the dialogue and music, set by their installers (null until then).
     CutsceneManager* cutscene_manager = nullptr;
     MusicPlayer* music_player = nullptr;
+    // Asks the music player for a track ("bgm_menu", "bgm_1", "bgm_3"); set by the music player's
+    // installer, empty (silence) until then.
+    std::function<void(std::string_view track)> play_song;
 
     const Content& content() const { return content_; }
     eng::audio::AudioServer& audio() { return *audio_; }

@@ -21,8 +21,10 @@
 #include "game/dashboard.h"
 #include "game/doors.h"
 #include "game/orvane_hud.h"
+#include "game/orvane_hud_link.h"
 #include "game/orvane_services.h"
 #include "game/orvane_sounds.h"
+#include "game/player_hud.h"
 #include "game/tutorial_scene.h"
 #include "main/inventory_ledger.h"
 #include "main/item_data.h"
@@ -85,8 +87,15 @@ Orvane::Orvane(const MachineServices* services) : services_(services) {
 Orvane::~Orvane() = default;
 
 MachineHud* Orvane::hud() const {
+    if (hud_link_) return hud_link_.get();
     eng::Node* n = root() ? root()->find("player_hud") : nullptr;
-    return n ? dynamic_cast<MachineHud*>(n->controller()) : nullptr;
+    if (!n) return nullptr;
+    if (auto* own = dynamic_cast<MachineHud*>(n->controller())) return own;
+    if (auto* shared = player_hud_of(n)) {
+        hud_link_ = std::make_unique<PlayerHudLink>(*shared, root());
+        return hud_link_.get();
+    }
+    return nullptr;
 }
 MachineInventory* Orvane::inventory() const {
     MachineHud* h = hud();
@@ -182,7 +191,7 @@ void Orvane::on_ready() {
 
 void Orvane::move_requirement_bar(double to) {
     MachineHud* h = hud();
-    eng::ui::ProgressBar* bar = h ? h->requirement_bar() : nullptr;
+    eng::ui::Range* bar = h ? h->requirement_bar() : nullptr;
     if (!bar) return;
     if (requirement_tween_) requirement_tween_->kill();
     requirement_tween_ = bar->create_tween();

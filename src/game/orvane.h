@@ -29,6 +29,7 @@ class MachineInventory;
 class Dashboard;
 class Doors;
 class TutorialScene;
+class PlayerHudLink;
 
 class Orvane : public eng::Controller {
 public:
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<eng::Tween> slide_cover(double y);
 
     const MachineServices* services_;
+    mutable std::unique_ptr<PlayerHudLink> hud_link_;
     std::unique_ptr<ItemCalculator> item_calculator_;
     std::map<std::string, SettingInfo> setting_info_dict_;
     std::shared_ptr<eng::Tween> requirement_tween_;

@@ -13,7 +13,7 @@ namespace eng {
 class Node;
 class TextureButton;
 namespace ui {
-class ProgressBar;
+class Range;
 class RichTextLabel;
 }  // namespace ui
 }  // namespace eng
@@ -53,8 +53,8 @@ public:
     virtual double power() const = 0;
     virtual void set_power(double power) = 0;
     virtual int64_t max_power() const = 0;
-    virtual eng::ui::ProgressBar* power_bar() = 0;
-    virtual eng::ui::ProgressBar* requirement_bar() = 0;
+    virtual eng::ui::Range* power_bar() = 0;
+    virtual eng::ui::Range* requirement_bar() = 0;
     virtual eng::ui::RichTextLabel* powernotice() = 0;
     // Refreshes the percentage and, with a setting, the readiness notice.
     virtual void update_power_notice(std::optional<std::string_view> setting = std::nullopt) = 0;

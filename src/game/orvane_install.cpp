@@ -10,7 +10,6 @@
 #include "game/doors.h"
 #include "game/game_app.h"
 #include "game/orvane.h"
-#include "game/orvane_standin_hud.h"
 #include "game/screen_paths.h"
 #include "game/tutorial_scene.h"
 
@@ -31,8 +30,6 @@ void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices
     reg.register_controller("Doors", [services] { return std::make_unique<Doors>(services.get()); });
     reg.register_controller("TutorialScene",
                             [services] { return std::make_unique<TutorialScene>(services.get()); });
-    reg.register_controller("StandInHud",
-                            [services] { return std::make_unique<StandInHud>(services.get()); });
     if (path && *path) tree.register_scene(path, "layouts/orvane.json");
 }
 

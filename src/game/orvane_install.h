@@ -35,7 +35,7 @@ MachineServicesNode* machine_services_node(eng::SceneTree& tree);
 // The path the machine screen is registered under.
 inline constexpr const char* ORVANE_SCREEN = "main/orvane";
 
-// Registers the controllers Orvane, Dashboard, Doors, TutorialScene and StandInHud over `services`,
+// Registers the controllers Orvane, Dashboard, Doors and TutorialScene over `services`,
 // and the screen under `path` when it is not empty.
 void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
                            const char* path = ORVANE_SCREEN);

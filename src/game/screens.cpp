@@ -9,9 +9,13 @@
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/link_bar.h"
+#include "game/main_menu.h"
 #include "game/notification.h"
+#include "game/opening.h"
 #include "game/orvane_install.h"
+#include "game/player_hud.h"
 #include "game/screen_paths.h"
+#include "game/settings.h"
 #include "intro_scene.h"
 
 namespace orvane {
@@ -36,9 +40,14 @@ void register_screens(Game& game) {
     layouts.registry().register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
     layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
+    layouts.registry().register_controller("Settings", make<Settings>(game.globals));
+    install_hud(game);
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
+    tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json", make<MainIntro>(game));
+    tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
+    tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     register_orvane(game);
 }
 

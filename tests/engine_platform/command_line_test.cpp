@@ -6,8 +6,9 @@ namespace eng {
 namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto r = parse_command_line({"--headless", "--script", "a.txt", "--data-dir=/tmp/d", "--seed", "42",
-                                       "--scene", "test/engine_demo", "--quit-after-frames", "3", "--version"});
+    const auto r =
+        parse_command_line({"--headless", "--script", "a.txt", "--data-dir=/tmp/d", "--seed", "42", "--scene",
+                            "test/engine_demo", "--quit-after-frames", "3", "--version"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.script->string(), "a.txt");
@@ -21,8 +22,9 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fullscreen"}, {"stray"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"},
-        {"--quit-after-frames", "-2"}, {"--script="}, {"--headless=yes"},
+        {"--fullscreen"}, {"stray"},          {"--seed"},
+        {"--seed", "-1"}, {"--seed", "12x"},  {"--quit-after-frames", "-2"},
+        {"--script="},    {"--headless=yes"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);

@@ -32,12 +32,20 @@ TEST(ScriptText, ValuesMatchWithinAHundredth) {
         const char* found;
         bool match;
     } cases[] = {
-        {"1.0", "1.004", true},         {"1.0", "1.02", false},         {"(10, 20)", "10.001,19.995", true},
-        {"10, 20", "10, 20, 30", false}, {"true", "true", true},         {"true", "false", false},
-        {"Start", "Start", true},       {"Start", "start", false},      {"", "", true},
-        {"1, 1, 1, 0.5", "(1, 1, 1, 0.505)", true}, {"abc", "1", false},
+        {"1.0", "1.004", true},
+        {"1.0", "1.02", false},
+        {"(10, 20)", "10.001,19.995", true},
+        {"10, 20", "10, 20, 30", false},
+        {"true", "true", true},
+        {"true", "false", false},
+        {"Start", "Start", true},
+        {"Start", "start", false},
+        {"", "", true},
+        {"1, 1, 1, 0.5", "(1, 1, 1, 0.505)", true},
+        {"abc", "1", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(script_values_match(c.expected, c.found), c.match) << c.expected << " vs " << c.found;
+    for (const auto& c : cases)
+        EXPECT_EQ(script_values_match(c.expected, c.found), c.match) << c.expected << " vs " << c.found;
 }
 
 TEST(Window, CentresOnTheUsableAreaCountingDecorations) {
@@ -46,7 +54,7 @@ TEST(Window, CentresOnTheUsableAreaCountingDecorations) {
     EXPECT_EQ(bare.x, 320);
     EXPECT_EQ(bare.y, 32 + 164);
     const SDL_Point framed = centered_position(usable, 1280, 720, {30, 2, 2, 2});
-    EXPECT_EQ(framed.x, 320);                    // 2 + 2 sides: the frame is centred, client 2 in
+    EXPECT_EQ(framed.x, 320);  // 2 + 2 sides: the frame is centred, client 2 in
     EXPECT_EQ(framed.y, 32 + (1048 - 752) / 2 + 30);
     const SDL_Point second = centered_position({1920, 0, 1280, 1024}, 1280, 720, {});
     EXPECT_EQ(second.x, 1920);

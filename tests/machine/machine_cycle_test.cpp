@@ -227,7 +227,7 @@ TEST_F(MachineTest, SplitOutcomeLinesAllReachTheInventory) {
 }
 
 // A very fine item at "veryfine": the very fine price and the ultra time; the outcome's tier.
-void very_fine_run(MachineTest& t, eng::Harness& h, orvane::Orvane& m, orvane::StandInHud& hud,
+void very_fine_run(MachineTest& t, eng::Harness& h, orvane::Orvane& m, orvane::MachineHud& hud,
                    const std::string& code, const std::function<void(const orvane::OutputLine&)>& check) {
     (void)t;
     h.advance(1.1);

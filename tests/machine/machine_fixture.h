@@ -21,9 +21,11 @@
 #include "game/dashboard.h"
 #include "game/doors.h"
 #include "game/game_app.h"
+#include "game/item_manager.h"
 #include "game/orvane.h"
+#include "game/orvane_hud.h"
 #include "game/orvane_install.h"
-#include "game/orvane_standin_hud.h"
+#include "game/player_hud.h"
 #include "game/tutorial_scene.h"
 #include "main/item_data.h"
 
@@ -42,7 +44,7 @@ inline constexpr const char* SELECT = "player_hud/item_manager/Panel/Select";
 inline constexpr const char* CLOSE = "player_hud/item_manager/Panel/Close";
 
 inline std::string tile(const std::string& code) {
-    return "player_hud/item_manager/Panel/Grid/Content/" + code;
+    return "player_hud/item_manager/Panel/Scroll/Grid/" + code;
 }
 
 struct Dialogue {
@@ -92,7 +94,8 @@ protected:
     }
 
     orvane::Orvane& machine() { return *dynamic_cast<orvane::Orvane*>(h().scene()->controller()); }
-    orvane::StandInHud& hud() { return *dynamic_cast<orvane::StandInHud*>(machine().hud()); }
+    orvane::MachineHud& hud() { return *machine().hud(); }
+    orvane::ItemManager& items() { return *orvane::player_hud_of(h().find("player_hud"))->item_manager(); }
     orvane::Globals& globals() { return game->globals; }
 
     // The amount of an item the ledger holds (0 when none).

@@ -148,7 +148,7 @@ TEST_F(MachineTest, TheIntakeRefusesWhileAnOutputWaits) {
     EXPECT_EQ(dialogues[0].arc, "response");
     EXPECT_EQ(dialogues[0].key, "default");
     h().advance(0.5);
-    EXPECT_FALSE(h().is_visible("player_hud/item_manager"));
+    EXPECT_FALSE(items().is_open());
 }
 
 }  // namespace

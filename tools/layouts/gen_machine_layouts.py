@@ -1,5 +1,5 @@
-"""Writes the machine screen's layouts: the screen, its dashboard, doors, tutorial layer and the
-compact HUD it carries. Positions follow the machine room's art (tools/screens/gen_machine.py)."""
+"""Writes the machine screen's layouts: the screen, its dashboard, doors, tutorial layer (the player HUD is
+the shared one). Positions follow the machine room's art (tools/screens/gen_machine.py)."""
 import json
 import math
 import os
@@ -148,52 +148,6 @@ def tutorial():
     write("tutorial_scene.json", doc)
 
 
-def hud():
-    gauge = {"type": "Node2D", "name": "Gauge", "position": [14, 10], "children": [
-        picture("Frame", "art/hud/power_gauge_frame.svg", (0, 0), (470, 84)),
-        {"type": "ProgressBar", "name": "PowerBar", "position": [80, 22], "size": [300, 24], "step": 0,
-         "max_value": 1000, "value": 450, "fill_color": "#1fa36a", "background_color": "#14202a",
-         "mouse_filter": "ignore"},
-        {"type": "ProgressBar", "name": "RequirementBar", "position": [80, 22], "size": [300, 24], "step": 0,
-         "max_value": 1000, "value": 0, "fill_color": "#fcf00070", "background_color": "#00000000",
-         "mouse_filter": "ignore"},
-        {"type": "Label", "name": "Percentage", "position": [380, 18], "size": [76, 32], "text": "",
-         "font": "bold", "font_size": 16, "font_color": TEXT, "align": "center", "valign": "center",
-         "mouse_filter": "ignore"},
-        {"type": "RichTextLabel", "name": "PowerNotice", "position": [80, 88], "size": [420, 24], "text": "",
-         "font": "bold", "font_size": 16, "font_color": TEXT, "mouse_filter": "ignore"},
-        {"type": "Timer", "name": "PowerTimer", "wait_time": 0.5}]}
-    rep = picture("Reputation", "art/hud/reputation_plate.svg", (494, 16), (170, 60))
-    rep["children"] = [{"type": "RichTextLabel", "name": "Reputation", "position": [60, 16], "size": [96, 28],
-                        "text": "[center]0", "font": "bold", "font_size": 18, "font_color": TEXT,
-                        "mouse_filter": "ignore"}]
-    viewer = picture("Viewer", "art/hud/inventory_viewer.svg", (700, 80), (376, 496))
-    viewer["children"] = [
-        {"type": "Sprite", "name": "Picture", "position": [88, 18], "centered": False, "size": [200, 200]},
-        {"type": "Label", "name": "Title", "position": [30, 256], "size": [316, 32], "text": "", "font": "bold",
-         "font_size": 18, "font_color": "#ffffff", "align": "center", "mouse_filter": "ignore"},
-        {"type": "Label", "name": "Info", "position": [30, 300], "size": [316, 20], "text": "", "font_size": 14,
-         "font_color": DIM, "align": "center", "mouse_filter": "ignore"},
-        {"type": "Label", "name": "Desc", "position": [30, 332], "size": [316, 88], "text": "", "font_size": 14,
-         "font_color": TEXT, "autowrap": True, "mouse_filter": "ignore"}]
-    panel = picture("Panel", "art/hud/inventory_panel.svg", (90, 60), (1100, 600), mouse_filter="stop")
-    panel["children"] = [
-        {"type": "ScrollContainer", "name": "Grid", "position": [32, 88], "size": [644, 480], "children": [
-            {"type": "Grid", "name": "Content", "columns": 5, "h_separation": 10, "v_separation": 10,
-             "size": [640, 144]}]},
-        viewer,
-        button("Select", "art/hud/btn_select", (778, 512), (220, 56), "SELECT", 18),
-        button("Close", "art/ui/btn_close", (1040, 24), (44, 44))]
-    manager = {"type": "Node2D", "name": "item_manager", "z": 20, "visible": False, "children": [
-        picture("Backdrop", "art/ui/dark_backdrop.svg", (0, 0), (1280, 720), mouse_filter="stop"), panel]}
-    doc = {"type": "Node2D", "name": "player_hud", "controller": "StandInHud", "children": [
-        gauge, rep,
-        button("Map", "art/hud/btn_map", (1048, 14), (64, 64)),
-        button("Inventory", "art/hud/btn_inventory", (1124, 14), (64, 64)),
-        manager]}
-    write("machine_hud_standin.json", doc)
-
-
 def screen():
     cogs = {"type": "Node2D", "name": "Cogs", "children": [
         {"type": "Sprite", "name": "cog_large", "position": [590, 275], "texture": M + "cog_large.svg"},
@@ -214,7 +168,7 @@ def screen():
                {"type": "Timer", "name": "RefineTimer", "one_shot": True, "wait_time": 5},
                {"type": "AudioStreamPlayer", "name": "cogs", "bus": "SFX", "loop": True},
                sound("done"), sound("close_l"), sound("close_r"), sound("open_l"), sound("open_r"),
-               {"instance": "layouts/machine_hud_standin.json", "name": "player_hud"},
+               {"instance": "layouts/player_hud.json", "name": "player_hud"},
                {"instance": "layouts/tutorial_scene.json", "name": "tutorial_scene"}]}
     write("orvane.json", doc)
 
@@ -223,5 +177,4 @@ if __name__ == "__main__":
     dashboard()
     doors()
     tutorial()
-    hud()
     screen()

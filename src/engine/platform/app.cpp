@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/log.h"
-#include "engine/platform/atomic_write_shim.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
@@ -15,6 +14,8 @@
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/script_runner.h"
+#include "engine/ui/register_media.h"
+#include "engine/user_dir.h"
 
 namespace eng {
 namespace {
@@ -38,10 +39,14 @@ uint32_t modifiers_of(Uint16 mod) {
 
 MouseButton button_of(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return MouseButton::left;
-        case SDL_BUTTON_RIGHT: return MouseButton::right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::middle;
-        default: return MouseButton::none;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::middle;
+        default:
+            return MouseButton::none;
     }
 }
 
@@ -104,7 +109,8 @@ bool App::start(const Install& install, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         // Sound is not worth failing for: go on without it.
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("SDL_Init: ") + SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("SDL_Init: ") + SDL_GetError());
         log_warning(std::string("no sound device: ") + SDL_GetError());
     }
     sdl_started_ = true;
@@ -117,11 +123,13 @@ bool App::start(const Install& install, std::string* error) {
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
     if (options_.headless) {
-        headless_surface_ = SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+        headless_surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
         if (!headless_surface_) return fail(std::string("cannot make the canvas: ") + SDL_GetError());
         sdl_renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
     } else {
-        sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        sdl_renderer_ =
+            SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -132,6 +140,7 @@ bool App::start(const Install& install, std::string* error) {
     tree_ = std::make_unique<SceneTree>();
     tree_->layouts().set_root_dir(assets_dir_);
     register_picture_nodes(tree_->layouts().registry());
+    ui::register_media_types(tree_->layouts().registry());
     input_service_ = static_cast<InputService*>(tree_->add_service(std::make_unique<InputService>(input_)));
 
     if (options_.script) {
@@ -258,8 +267,10 @@ SurfacePtr App::capture_canvas() {
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_renderer_);
     render_canvas(1.0, 0, 0);
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32));
-    if (out && SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out &&
+        SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
         out.reset();
     SDL_SetRenderTarget(sdl_renderer_, previous);
     SDL_DestroyTexture(target);
@@ -326,7 +337,9 @@ void App::inject_window_mouse(const InputEvent& event, double window_x, double w
 
 void App::handle_event(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit(0); break;
+        case SDL_QUIT:
+            quit(0);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 update_viewports();
@@ -383,7 +396,8 @@ void App::handle_event(const SDL_Event& e) {
             deliver_key(ev);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

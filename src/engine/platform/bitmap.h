@@ -12,7 +12,8 @@ namespace eng {
 class Bitmap {
 public:
     Bitmap() = default;
-    Bitmap(int width, int height) : width_(width), height_(height), bits_((size_t(width) * height + 63) / 64) {}
+    Bitmap(int width, int height)
+        : width_(width), height_(height), bits_((size_t(width) * height + 63) / 64) {}
 
     int width() const { return width_; }
     int height() const { return height_; }

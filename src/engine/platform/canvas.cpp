@@ -1,6 +1,8 @@
 #include "engine/platform/canvas.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -25,14 +27,62 @@ std::vector<Node2D*> draw_order(Node* root) {
         const size_t start = out.size();
         if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
         collect(top, out);
-        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                         [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        std::stable_sort(
+            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
     }
     return out;
 }
 
+namespace {
+
+// Whether a control clips what is drawn below it (scroll areas do).
+bool clips_children(const Node* n) {
+    auto* c = dynamic_cast<const Control*>(n);
+    if (!c) return false;
+    const PropertyValue clip = c->get_property("clip_contents");
+    const bool* on = std::get_if<bool>(&clip);
+    return on && *on;
+}
+
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
+    const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
+    return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+}
+
+// The canvas rectangle the clipping ancestors of a node leave it (none when nothing clips it),
+// remembered per parent for one frame.
+struct ClipCache {
+    std::unordered_map<const Node*, std::optional<Rect2>> below;  // clip for the children of a node
+    std::optional<Rect2> for_children_of(const Node* n) {
+        if (!n) return std::nullopt;
+        if (auto it = below.find(n); it != below.end()) return it->second;
+        std::optional<Rect2> clip = for_children_of(n->parent());
+        if (clips_children(n)) {
+            const Rect2 own = static_cast<const Control*>(n)->global_rect();
+            clip = clip ? intersect(*clip, own) : own;
+        }
+        below.emplace(n, clip);
+        return clip;
+    }
+};
+
+}  // namespace
+
 void draw_tree(Node* root, DrawContext& context) {
-    for (Node2D* n : draw_order(root)) n->draw(context);
+    ClipCache clips;
+    for (Node2D* n : draw_order(root)) {
+        const std::optional<Rect2> clip = clips.for_children_of(n->parent());
+        if (!clip) {
+            n->draw(context);
+            continue;
+        }
+        if (clip->size.x <= 0 || clip->size.y <= 0) continue;
+        context.push_clip_rect(*clip);
+        n->draw(context);
+        context.pop_clip_rect();
+    }
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
@@ -40,7 +90,8 @@ bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
         auto* c = dynamic_cast<Control*>(p);
         if (!c) continue;
         const PropertyValue clip = c->get_property("clip_contents");
-        if (const bool* on = std::get_if<bool>(&clip); on && *on && !c->rect().has_point(c->to_local(canvas_point)))
+        if (const bool* on = std::get_if<bool>(&clip);
+            on && *on && !c->rect().has_point(c->to_local(canvas_point)))
             return false;
     }
     return true;
@@ -51,7 +102,8 @@ std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     const std::vector<Node2D*> order = draw_order(root);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* c = dynamic_cast<Control*>(*it);
-        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) || !inside_clipping_ancestors(*c, canvas_point))
+        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) ||
+            !inside_clipping_ancestors(*c, canvas_point))
             continue;
         out.push_back(c);
         if (c->mouse_filter() == MouseFilter::stop) break;
@@ -59,7 +111,9 @@ std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     return out;
 }
 
-Control* MouseRouter::captured() const { return capture_.get(); }
+Control* MouseRouter::captured() const {
+    return capture_.get();
+}
 
 void MouseRouter::set_hovered(const std::vector<Control*>& now) {
     // Exits first (topmost first), then enters, so a handler sees a consistent state.

@@ -22,10 +22,26 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     CommandLine& o = r.options;
     using Setter = std::function<std::string(const std::string&)>;
     const std::map<std::string, Setter> with_value = {
-        {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},
-        {"--data-dir", [&](const std::string& v) { o.data_dir = v; return std::string(); }},
-        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
-        {"--assets-dir", [&](const std::string& v) { o.assets_dir = v; return std::string(); }},
+        {"--script",
+         [&](const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.data_dir = v;
+             return std::string();
+         }},
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--assets-dir",
+         [&](const std::string& v) {
+             o.assets_dir = v;
+             return std::string();
+         }},
         {"--seed",
          [&](const std::string& v) {
              uint64_t n = 0;
@@ -36,7 +52,8 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--quit-after-frames",
          [&](const std::string& v) {
              int64_t n = 0;
-             if (!parse_number(v, n) || n < 0) return "--quit-after-frames needs a count of frames, got '" + v + "'";
+             if (!parse_number(v, n) || n < 0)
+                 return "--quit-after-frames needs a count of frames, got '" + v + "'";
              o.quit_after_frames = n;
              return std::string();
          }},

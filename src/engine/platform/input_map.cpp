@@ -29,7 +29,9 @@ std::vector<std::string> InputMap::actions() const {
     return names;
 }
 
-void InputMap::begin_frame() { fresh_.clear(); }
+void InputMap::begin_frame() {
+    fresh_.clear();
+}
 
 void InputMap::refresh(const std::string& action) {
     bool down = forced_.count(action) != 0;
@@ -82,7 +84,11 @@ void InputMap::release_all() {
     held_.clear();
 }
 
-bool InputMap::is_action_just_pressed(const std::string& action) const { return fresh_.count(action) != 0; }
-bool InputMap::is_action_pressed(const std::string& action) const { return held_.count(action) != 0; }
+bool InputMap::is_action_just_pressed(const std::string& action) const {
+    return fresh_.count(action) != 0;
+}
+bool InputMap::is_action_pressed(const std::string& action) const {
+    return held_.count(action) != 0;
+}
 
 }  // namespace eng

@@ -18,7 +18,9 @@ public:
     static InputService* of(const Node& node);
 
     InputMap& map() { return map_; }
-    bool is_action_just_pressed(const std::string& action) const { return map_.is_action_just_pressed(action); }
+    bool is_action_just_pressed(const std::string& action) const {
+        return map_.is_action_just_pressed(action);
+    }
     bool is_action_pressed(const std::string& action) const { return map_.is_action_pressed(action); }
     // Adds an action bound to keys by their names (see InputMap::add_action).
     bool add_action(const std::string& action, const std::vector<std::string>& keys) {

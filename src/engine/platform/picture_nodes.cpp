@@ -41,8 +41,12 @@ double wobble_phase(const Node& n, double speed) {
 
 }  // namespace
 
-void set_default_asset_root(std::filesystem::path dir) { asset_root_storage() = std::move(dir); }
-const std::filesystem::path& default_asset_root() { return asset_root_storage(); }
+void set_default_asset_root(std::filesystem::path dir) {
+    asset_root_storage() = std::move(dir);
+}
+const std::filesystem::path& default_asset_root() {
+    return asset_root_storage();
+}
 
 std::filesystem::path resolve_layout_path(const std::string& path, const LayoutContext& ctx) {
     std::filesystem::path p(path);
@@ -203,7 +207,9 @@ PropertyValue Sprite::get_property(std::string_view name) const {
 
 // --- TextureRect ---
 
-TextureRect::TextureRect(std::string name) : Control(std::move(name)) { set_mouse_filter(MouseFilter::pass); }
+TextureRect::TextureRect(std::string name) : Control(std::move(name)) {
+    set_mouse_filter(MouseFilter::pass);
+}
 
 bool TextureRect::set_texture(const std::string& path) {
     texture_path_ = path;
@@ -227,9 +233,12 @@ Rect2 TextureRect::picture_rect() const {
     if (!texture_) return Rect2(offset(), box);
     const Vec2 own{double(texture_->width()), double(texture_->height())};
     switch (stretch_) {
-        case StretchMode::scale: return Rect2(offset(), box);
-        case StretchMode::keep: return Rect2(offset(), own);
-        case StretchMode::keep_centered: return Rect2(offset() + (box - own) * 0.5, own);
+        case StretchMode::scale:
+            return Rect2(offset(), box);
+        case StretchMode::keep:
+            return Rect2(offset(), own);
+        case StretchMode::keep_centered:
+            return Rect2(offset() + (box - own) * 0.5, own);
         case StretchMode::keep_aspect_centered: {
             const double k = std::min(box.x / own.x, box.y / own.y);
             const Vec2 s = own * k;

@@ -33,12 +33,13 @@ void register_effect_properties(LayoutRegistry& registry, const std::string& typ
 
 void register_picture_nodes(LayoutRegistry& registry) {
     registry.register_type("Sprite", "Node2D", [] { return std::make_unique<Sprite>(); });
-    registry.register_property<Sprite>("Sprite", "texture", [](Sprite& s, const LayoutValue& v, LayoutContext& ctx) {
-        bool ok = false;
-        auto pic = layout_picture(v, ctx, ok);
-        if (ok) s.set_texture(pic, v.get<std::string>());
-        return ok;
-    });
+    registry.register_property<Sprite>("Sprite", "texture",
+                                       [](Sprite& s, const LayoutValue& v, LayoutContext& ctx) {
+                                           bool ok = false;
+                                           auto pic = layout_picture(v, ctx, ok);
+                                           if (ok) s.set_texture(pic, v.get<std::string>());
+                                           return ok;
+                                       });
     registry.register_property("Sprite", "centered", generic("centered"));
     registry.register_property("Sprite", "size", generic("size"));
     register_effect_properties(registry, "Sprite");
@@ -73,7 +74,8 @@ void register_picture_nodes(LayoutRegistry& registry) {
             });
     }
     registry.register_property<TextureButton>(
-        "TextureButton", "texture_click_mask", [](TextureButton& b, const LayoutValue& v, LayoutContext& ctx) {
+        "TextureButton", "texture_click_mask",
+        [](TextureButton& b, const LayoutValue& v, LayoutContext& ctx) {
             if (!v.is_string()) return false;
             const std::string path = v.get<std::string>();
             if (path.empty()) return true;

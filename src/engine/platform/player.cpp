@@ -22,7 +22,9 @@ std::string number(double v) {
     return s;
 }
 
-std::string describe(const Node* n) { return n ? n->path() : std::string("nothing"); }
+std::string describe(const Node* n) {
+    return n ? n->path() : std::string("nothing");
+}
 
 bool is_disabled(const Node& n) {
     const PropertyValue v = n.get_property("disabled");
@@ -66,7 +68,8 @@ Check Player::aim(const std::string& path, std::optional<Vec2> local, bool need_
     auto* c = dynamic_cast<Control*>(n);
     if (!c) return Check::fail("'" + path + "' is not a control", "a control", "a node that takes no mouse");
     if (!c->is_visible_in_tree()) return Check::fail("'" + path + "' is hidden", "visible", "hidden");
-    if (need_enabled && is_disabled(*c)) return Check::fail("'" + path + "' is disabled", "enabled", "disabled");
+    if (need_enabled && is_disabled(*c))
+        return Check::fail("'" + path + "' is disabled", "enabled", "disabled");
     if (!c->can_process())
         return Check::fail("'" + path + "' is blocked by a pause", "a control that takes input",
                            "paused (its process mode is not 'always')");
@@ -76,8 +79,9 @@ Check Player::aim(const std::string& path, std::optional<Vec2> local, bool need_
     Vec2 point;
     if (local) {
         if (!c->has_point(*local))
-            return Check::fail("the point " + format_property(*local) + " is outside the click area of '" + path + "'",
-                               "a point on the part", format_property(*local));
+            return Check::fail(
+                "the point " + format_property(*local) + " is outside the click area of '" + path + "'",
+                "a point on the part", format_property(*local));
         point = *local;
     } else {
         // The opaque pixel nearest the centre, tried at pixel centres.
@@ -101,20 +105,23 @@ Check Player::aim(const std::string& path, std::optional<Vec2> local, bool need_
                 }
         }
         if (!found)
-            return Check::fail("'" + path + "' has no point that takes a click (empty click mask or zero size)",
-                               "an opaque pixel", "none");
+            return Check::fail(
+                "'" + path + "' has no point that takes a click (empty click mask or zero size)",
+                "an opaque pixel", "none");
     }
     canvas_point = c->to_global(point);
-    if (canvas_point.x < 0 || canvas_point.y < 0 || canvas_point.x >= CANVAS_WIDTH || canvas_point.y >= CANVAS_HEIGHT)
-        return Check::fail("'" + path + "' is off the canvas at " + format_property(canvas_point), "on the canvas",
-                           format_property(canvas_point));
+    if (canvas_point.x < 0 || canvas_point.y < 0 || canvas_point.x >= CANVAS_WIDTH ||
+        canvas_point.y >= CANVAS_HEIGHT)
+        return Check::fail("'" + path + "' is off the canvas at " + format_property(canvas_point),
+                           "on the canvas", format_property(canvas_point));
     const std::vector<Control*> hits = controls_at(app_.tree().root(), canvas_point);
     bool reached = false;
     for (Control* h : hits) reached = reached || h == c;
     if (!reached) {
         const Control* cover = hits.empty() ? nullptr : hits.back();
-        return Check::fail("'" + path + "' is covered at " + format_property(canvas_point) + " by " + describe(cover),
-                           path, describe(cover));
+        return Check::fail(
+            "'" + path + "' is covered at " + format_property(canvas_point) + " by " + describe(cover), path,
+            describe(cover));
     }
     if (target) *target = c;
     return Check::pass();
@@ -169,7 +176,8 @@ Check Player::drag(const std::string& path, double dx, double dy) {
 }
 
 Check Player::key_down(const std::string& action) {
-    if (!app_.input().has_action(action)) return Check::fail("no input action '" + action + "'", "an action", action);
+    if (!app_.input().has_action(action))
+        return Check::fail("no input action '" + action + "'", "an action", action);
     InputEvent e;
     e.type = InputType::key;
     e.pressed = true;
@@ -179,7 +187,8 @@ Check Player::key_down(const std::string& action) {
 }
 
 Check Player::key_up(const std::string& action) {
-    if (!app_.input().has_action(action)) return Check::fail("no input action '" + action + "'", "an action", action);
+    if (!app_.input().has_action(action))
+        return Check::fail("no input action '" + action + "'", "an action", action);
     InputEvent e;
     e.type = InputType::key;
     e.pressed = false;
@@ -202,6 +211,8 @@ Check Player::read(const std::string& path, const std::string& property, Propert
     } else if (property == "process_mode") {
         const ProcessMode m = n->effective_process_mode();
         out = std::string(m == ProcessMode::always ? "always" : "pausable");
+    } else if (auto* c = dynamic_cast<Control*>(n); c && property == "hovered") {
+        out = c->is_hovered();
     } else if (property == "global_position" && d) {
         out = d->global_position();
     } else if (property == "global_modulate" && d) {
@@ -215,12 +226,14 @@ Check Player::read(const std::string& path, const std::string& property, Propert
     return Check::pass();
 }
 
-Check Player::expect(const std::string& path, const std::string& property, const std::string& expected) const {
+Check Player::expect(const std::string& path, const std::string& property,
+                     const std::string& expected) const {
     PropertyValue v;
     if (Check c = read(path, property, v); !c) return c;
     const std::string found = format_property(v);
     if (!script_values_match(expected, found))
-        return Check::fail(path + " " + property + " is '" + found + "', not '" + expected + "'", expected, found);
+        return Check::fail(path + " " + property + " is '" + found + "', not '" + expected + "'", expected,
+                           found);
     return Check::pass();
 }
 

@@ -54,6 +54,7 @@ public:
     Check key_up(const std::string& action);
 
     // Reads a property for checks: the table of README.md ("visible" is visibility in the tree,
+    // "hovered" whether the pointer is over a control,
     // "global_position", "global_modulate", "name", "process_mode", "disabled" false where the type
     // has none), else the node's own get_property. Fails when the part or the property is missing.
     Check read(const std::string& path, const std::string& property, PropertyValue& out) const;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/platform/atomic_write_shim.h"
+#include "engine/user_dir.h"
 
 namespace eng {
 namespace {
@@ -23,7 +23,9 @@ Sint64 SDLCALL vector_seek(SDL_RWops* rw, Sint64, int whence) {
     // PNG writing only appends; report the end for any query.
     return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? vector_size(rw) : -1;
 }
-size_t SDLCALL vector_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SDLCALL vector_read(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 int SDLCALL vector_close(SDL_RWops* rw) {
     SDL_FreeRW(rw);
     return 0;
@@ -58,11 +60,12 @@ bool save_png(SDL_Surface* surface, const std::filesystem::path& path, std::stri
 
 bool png_size(const std::vector<uint8_t>& bytes, int& width, int& height) {
     static const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
         return false;
     auto be32 = [&](size_t at) {
-        return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) |
-               uint32_t(bytes[at + 3]);
+        return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |
+               (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
     };
     width = static_cast<int>(be32(16));
     height = static_cast<int>(be32(20));

@@ -8,9 +8,15 @@
 namespace eng {
 namespace {
 
-Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
-SDL_Color to_sdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-SDL_FPoint to_fpoint(Vec2 p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+Uint8 channel(double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+SDL_Color to_sdl(const Color& c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+SDL_FPoint to_fpoint(Vec2 p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 }  // namespace
 
@@ -80,7 +86,8 @@ SDL_Texture* Renderer::upload(const PixelTexture& texture) {
         u.texture = nullptr;
     }
     if (!u.texture) {
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
         if (!u.texture) return nullptr;
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
@@ -93,7 +100,8 @@ SDL_Texture* Renderer::upload(const PixelTexture& texture) {
     return u.texture;
 }
 
-SDL_Texture* Renderer::resolve(const Texture& texture, double out_w, double out_h, int& raster_w, int& raster_h) {
+SDL_Texture* Renderer::resolve(const Texture& texture, double out_w, double out_h, int& raster_w,
+                               int& raster_h) {
     if (const auto* p = dynamic_cast<const Picture*>(&texture)) {
         const TextureRef* r = cache_.get(p->path(), out_w, out_h);
         if (!r) return nullptr;
@@ -109,8 +117,8 @@ SDL_Texture* Renderer::resolve(const Texture& texture, double out_w, double out_
     return nullptr;
 }
 
-void Renderer::copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest, const Transform2D& to_output,
-                         const Color& modulate, bool flip_h) {
+void Renderer::copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest,
+                         const Transform2D& to_output, const Color& modulate, bool flip_h) {
     const SDL_Color c = to_sdl(modulate);
     if (c.a == 0) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -181,8 +189,8 @@ void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Tra
     if (!o) return;
     const double mx = radius * dest.size.x / base->width, my = radius * dest.size.y / base->height;
     const Rect2 grown(dest.position - Vec2{mx, my}, dest.size + Vec2{2 * mx, 2 * my});
-    copy_quad(o->texture, {0, 0, static_cast<float>(o->width), static_cast<float>(o->height)}, grown, m, color,
-              flip_h);
+    copy_quad(o->texture, {0, 0, static_cast<float>(o->width), static_cast<float>(o->height)}, grown, m,
+              color, flip_h);
 }
 
 void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled,
@@ -211,8 +219,9 @@ void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const 
     quad(Rect2(p.x + s.x - w, p.y + w, w, s.y - 2 * w));
 }
 
-void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                             const Transform2D& transform, const Color& modulate) {
+void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, const Transform2D& transform,
+                             const Color& modulate) {
     if (vertices.empty() || indices.size() < 3) return;
     const Transform2D m = canvas_to_output_ * transform;
     SDL_Texture* t = nullptr;
@@ -231,7 +240,8 @@ void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> ver
     std::vector<SDL_Vertex> out(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        out[i] = {to_fpoint(m.xform(v.position)), to_sdl(v.color * modulate),
+        out[i] = {to_fpoint(m.xform(v.position)),
+                  to_sdl(v.color * modulate),
                   {static_cast<float>(v.uv.x), static_cast<float>(v.uv.y)}};
     }
     std::vector<int> idx;
@@ -247,7 +257,8 @@ void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> ver
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
-    SDL_RenderGeometry(renderer_, t, out.data(), static_cast<int>(out.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(renderer_, t, out.data(), static_cast<int>(out.size()), idx.data(),
+                       static_cast<int>(idx.size()));
     ++draw_calls_;
 }
 

@@ -38,8 +38,8 @@ public:
     double time() const { return time_; }
 
     // DrawContext
-    void draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest, const Transform2D& transform,
-                      const Color& modulate, bool flip_h = false) override;
+    void draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest,
+                      const Transform2D& transform, const Color& modulate, bool flip_h = false) override;
     void draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled = true,
                    double line_width = 1.0) override;
     void draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -49,8 +49,8 @@ public:
 
     // The outline effect: the picture's silhouette grown by `width` canvas units drawn in `color`
     // behind where the picture goes.
-    void draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform, const Color& color,
-                      double width, bool flip_h);
+    void draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,
+                      const Color& color, double width, bool flip_h);
     // The SDL texture and raster size for drawing `texture` over a given size in output pixels.
     SDL_Texture* resolve(const Texture& texture, double out_w, double out_h, int& raster_w, int& raster_h);
 

@@ -1,11 +1,14 @@
 #include "engine/platform/script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <regex>
 
 #include "engine/core/scene_tree.h"
 #include "engine/log.h"
 #include "engine/platform/app.h"
+#include "engine/user_dir.h"
 
 namespace eng {
 namespace {
@@ -24,7 +27,8 @@ double num(const std::string& s) {
 }
 
 // A check for words that must be numbers (indexes into the words).
-std::function<std::string(const std::vector<std::string>&)> numbers_at(std::vector<size_t> at, bool non_negative) {
+std::function<std::string(const std::vector<std::string>&)> numbers_at(std::vector<size_t> at,
+                                                                       bool non_negative) {
     return [at, non_negative](const std::vector<std::string>& w) -> std::string {
         for (size_t i : at) {
             if (i >= w.size()) continue;
@@ -36,12 +40,169 @@ std::function<std::string(const std::vector<std::string>&)> numbers_at(std::vect
     };
 }
 
-std::string log_text(const ScriptLine& line) { return line.args.size() == 1 ? line.args[0] : line.rest; }
+std::string log_text(const ScriptLine& line) {
+    return line.args.size() == 1 ? line.args[0] : line.rest;
+}
+
+using ordered_json = nlohmann::ordered_json;
+
+// A line's text after its first word, as written (so that JSON keeps its quotes).
+std::string text_after_first_word(const std::string& rest) {
+    size_t i = 0;
+    if (!rest.empty() && rest[0] == '"') {
+        for (i = 1; i < rest.size(); ++i) {
+            if (rest[i] == '\\') {
+                ++i;
+            } else if (rest[i] == '"') {
+                ++i;
+                break;
+            }
+        }
+    } else {
+        while (i < rest.size() && rest[i] != ' ' && rest[i] != '\t') ++i;
+    }
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+    return rest.substr(i);
+}
+
+// What a record verb compares with: a JSON value, or a pattern for a text ("~REGEX").
+struct ExpectedValue {
+    bool is_pattern = false;
+    std::string pattern;
+    ordered_json value;
+    std::string error;
+};
+
+ExpectedValue parse_expected(const std::string& text) {
+    ExpectedValue e;
+    if (!text.empty() && text[0] == '~') {
+        e.is_pattern = true;
+        e.pattern = text.substr(1);
+        try {
+            std::regex check(e.pattern);
+        } catch (const std::regex_error& err) {
+            e.error = "'" + e.pattern + "' is not a regular expression: " + err.what();
+        }
+        return e;
+    }
+    e.value = ordered_json::parse(text, nullptr, false);
+    if (e.value.is_discarded())
+        e.error = "'" + text + "' is not a JSON value (texts are written in double quotes)";
+    return e;
+}
+
+std::string check_pointer(const std::string& pointer) {
+    try {
+        ordered_json::json_pointer p(pointer);
+    } catch (const nlohmann::json::exception&) {
+        return "'" + pointer + "' is not a JSON pointer (it starts with '/', and '~' is written ~0)";
+    }
+    return "";
+}
+
+// The record verbs' words: POINTER VALUE..., vetted before the script runs.
+std::string check_pointer_and_value(const ScriptLine& line) {
+    if (std::string e = check_pointer(line.args[0]); !e.empty()) return e;
+    return parse_expected(text_after_first_word(line.rest)).error;
+}
+
+VerbResult compare_at(const ordered_json& doc, const ScriptLine& line, const std::string& where) {
+    const std::string& pointer = line.args[0];
+    const std::string expected_text = text_after_first_word(line.rest);
+    const ExpectedValue expected = parse_expected(expected_text);
+    const ordered_json::json_pointer p(pointer);
+    if (!doc.contains(p))
+        return VerbResult::fail("nothing at " + pointer + " in " + where, expected_text, "nothing");
+    const ordered_json& found = doc.at(p);
+    if (expected.is_pattern) {
+        if (!found.is_string())
+            return VerbResult::fail(pointer + " in " + where + " is not a text", expected_text, found.dump());
+        if (!std::regex_match(found.get<std::string>(), std::regex(expected.pattern)))
+            return VerbResult::fail(pointer + " in " + where + " does not match", expected_text,
+                                    found.dump());
+        return VerbResult::done();
+    }
+    if (!json_values_match(expected.value, found))
+        return VerbResult::fail(pointer + " in " + where + " differs", expected.value.dump(), found.dump());
+    return VerbResult::done();
+}
 
 }  // namespace
 
+bool json_values_match(const ordered_json& expected, const ordered_json& found) {
+    if (expected.is_number() && found.is_number())
+        return std::abs(expected.get<double>() - found.get<double>()) <= 0.01 + 1e-9;
+    if (expected.is_array() && found.is_array()) {
+        if (expected.size() != found.size()) return false;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (!json_values_match(expected[i], found[i])) return false;
+        return true;
+    }
+    if (expected.is_object() && found.is_object()) {
+        if (expected.size() != found.size()) return false;
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            auto f = found.find(it.key());
+            if (f == found.end() || !json_values_match(it.value(), *f)) return false;
+        }
+        return true;
+    }
+    return expected == found;
+}
+
+void ScriptVerbs::add_record_verbs() {
+    // The record verbs vet their words and that the game installed what they need.
+    auto needs = [this](const char* verb, auto part, auto words) {
+        return [this, verb, part, words](const std::vector<std::string>& w) -> std::string {
+            if (!(record_.*part))
+                return std::string(verb) + " needs the game's record, which this program does not install";
+            return words(w);
+        };
+    };
+    const auto no_words = [](const std::vector<std::string>&) { return std::string(); };
+    add(
+        "load_save", 1, 1,
+        [this](ScriptCall& c) {
+            const std::filesystem::path file = c.runner.resolve(c.args()[0]);
+            std::string error;
+            const auto bytes = read_file_capped(file, 64u << 20, &error);
+            if (!bytes)
+                return VerbResult::fail("cannot read " + file.string() + ": " + error, "a JSON file", error);
+            const ordered_json save = ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
+            if (save.is_discarded())
+                return VerbResult::fail(file.string() + " is not JSON", "a save as JSON text",
+                                        "malformed JSON");
+            if (!record_.write_save(save, &error))
+                return VerbResult::fail("the save was not written: " + error, "a written save", error);
+            return VerbResult::done(1);
+        },
+        needs("load_save", &GameRecord::write_save, no_words));
+    // The pointer and value are checked with the whole line, in vet() below.
+    add(
+        "expect_state", 2, -1,
+        [this](ScriptCall& c) { return compare_at(record_.state(), c.line, "the game state"); },
+        needs("expect_state", &GameRecord::state, no_words));
+    add(
+        "expect_save", 2, -1,
+        [this](ScriptCall& c) {
+            std::string error;
+            const auto save = record_.read_save(&error);
+            if (!save) return VerbResult::fail("cannot read the save: " + error, "a save on disk", error);
+            return compare_at(*save, c.line, "the save");
+        },
+        needs("expect_save", &GameRecord::read_save, no_words));
+    add(
+        "state", 0, 0,
+        [this](ScriptCall&) {
+            std::printf("%s\n", record_.state().dump(2).c_str());
+            std::fflush(stdout);
+            return VerbResult::done();
+        },
+        needs("state", &GameRecord::state, no_words));
+}
+
 ScriptVerbs::ScriptVerbs() {
-    add("click", 1, 3,
+    add(
+        "click", 1, 3,
         [](ScriptCall& c) {
             std::optional<Vec2> at;
             if (c.args().size() == 3) at = Vec2{num(c.args()[1]), num(c.args()[2])};
@@ -52,7 +213,8 @@ ScriptVerbs::ScriptVerbs() {
             return numbers_at({1, 2}, false)(w);
         });
     add("hover", 1, 1, [](ScriptCall& c) { return VerbResult::from(c.player.hover(c.args()[0]), 1); });
-    add("drag", 3, 3,
+    add(
+        "drag", 3, 3,
         [](ScriptCall& c) {
             return VerbResult::from(c.player.drag(c.args()[0], num(c.args()[1]), num(c.args()[2])), 1);
         },
@@ -69,14 +231,17 @@ ScriptVerbs::ScriptVerbs() {
             },
             1.0);
     });
-    add("wait", 1, 1,
-        [](ScriptCall& c) { return VerbResult::wait_for(nullptr, num(c.args()[0])); },
+    add(
+        "wait", 1, 1, [](ScriptCall& c) { return VerbResult::wait_for(nullptr, num(c.args()[0])); },
         numbers_at({0}, true));
-    add("wait_until", 4, 4,
+    add(
+        "wait_until", 4, 4,
         [](ScriptCall& c) {
             Player* player = &c.player;
             const std::string path = c.args()[0], prop = c.args()[1], value = c.args()[2];
-            auto poll = [player, path, prop, value] { return VerbResult::from(player->expect(path, prop, value)); };
+            auto poll = [player, path, prop, value] {
+                return VerbResult::from(player->expect(path, prop, value));
+            };
             VerbResult now = poll();
             if (now.kind == VerbResult::Kind::done) return now;
             return VerbResult::wait_for(poll, num(c.args()[3]));
@@ -100,9 +265,11 @@ ScriptVerbs::ScriptVerbs() {
     add("screenshot", 1, 1, [](ScriptCall& c) {
         std::string error;
         if (!c.app.screenshot(c.args()[0], &error))
-            return VerbResult::fail("cannot write the screenshot: " + error, "a PNG at " + c.args()[0], error);
+            return VerbResult::fail("cannot write the screenshot: " + error, "a PNG at " + c.args()[0],
+                                    error);
         return VerbResult::done();
     });
+    add_record_verbs();
     add("log", 1, -1, [](ScriptCall& c) {
         const std::string text = log_text(c.line);
         for (const auto& l : c.runner.log_lines())
@@ -123,10 +290,14 @@ std::string ScriptVerbs::vet(const ScriptLine& line) const {
     const int n = static_cast<int>(line.args.size());
     if (n < v.min_args || (v.max_args >= 0 && n > v.max_args)) {
         std::string want = std::to_string(v.min_args);
-        if (v.max_args != v.min_args) want += v.max_args < 0 ? " or more" : " to " + std::to_string(v.max_args);
+        if (v.max_args != v.min_args)
+            want += v.max_args < 0 ? " or more" : " to " + std::to_string(v.max_args);
         return line.verb + " takes " + want + " words, got " + std::to_string(n);
     }
-    if (v.check) return v.check(line.args);
+    if (v.check) {
+        if (std::string e = v.check(line.args); !e.empty()) return e;
+    }
+    if (line.verb == "expect_state" || line.verb == "expect_save") return check_pointer_and_value(line);
     return "";
 }
 
@@ -144,7 +315,15 @@ ScriptRunner::ScriptRunner(App& app, const ScriptVerbs& verbs, std::string file_
     });
 }
 
-ScriptRunner::~ScriptRunner() { remove_log_sink(sink_); }
+ScriptRunner::~ScriptRunner() {
+    remove_log_sink(sink_);
+}
+
+std::filesystem::path ScriptRunner::resolve(const std::string& file) const {
+    const std::filesystem::path p(file);
+    if (p.is_absolute()) return p;
+    return std::filesystem::path(file_).parent_path() / p;
+}
 
 bool ScriptRunner::load(const std::string& text) {
     ScriptParse p = parse_script(text);
@@ -183,7 +362,8 @@ void ScriptRunner::finish_checks() {
         for (const auto& l : lines_)
             if (l.verb == "log" && e.find(log_text(l)) != std::string::npos) named = true;
         if (!named) {
-            report_ = file_ + ": an error was logged that the script does not expect (name it with `log TEXT`)" +
+            report_ = file_ +
+                      ": an error was logged that the script does not expect (name it with `log TEXT`)" +
                       "\n  expected: no error\n  found:    " + e + "\n";
             std::fprintf(stderr, "%s", report_.c_str());
             exit_code_ = 1;

@@ -1,12 +1,15 @@
 #pragma once
 // Scripted play: runs the verbs of a script file one line after another, a frame at a time, and
-// stops at the first line that fails. The verbs live in a registry, so the game adds its own
-// (load_save, expect_state, ...) from its install hook:
+// stops at the first line that fails. The verbs live in a registry, so the game may add its own
+// from its install hook:
 //
-//   app.script_verbs().add("state", 0, 0, [](ScriptCall& call) {
-//       std::puts(dump_state().c_str());
-//       return VerbResult::done();
-//   });
+//   app.script_verbs().add("skip_intro", 0, 0, [](ScriptCall& call) { ...; return VerbResult::done(1); });
+//
+// The verbs on the game's record (load_save, expect_state, expect_save, state) are the engine's, but
+// read and write through a GameRecord the game installs; a script using one without it cannot run.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +73,21 @@ struct ScriptCall {
 
 using VerbHandler = std::function<VerbResult(ScriptCall&)>;
 
+// How scripts reach the game's record. Each part may be left empty; the verbs that need it are then
+// refused when the script is vetted.
+struct GameRecord {
+    // load_save FILE: the JSON text of FILE, to be written as the save in the data directory.
+    std::function<bool(const nlohmann::ordered_json& save, std::string* error)> write_save;
+    // expect_state, state: the game state in memory.
+    std::function<nlohmann::ordered_json()> state;
+    // expect_save: the save file on disk; nullopt with the reason when there is none or it cannot be read.
+    std::function<std::optional<nlohmann::ordered_json>(std::string* error)> read_save;
+};
+
+// Whether `found` matches `expected` as the record verbs compare: numbers within 0.01, arrays and
+// objects member by member (objects with the same keys, in any order), anything else equal.
+bool json_values_match(const nlohmann::ordered_json& expected, const nlohmann::ordered_json& found);
+
 class ScriptVerbs {
 public:
     // Starts with the engine's verbs: click, hover, drag, key, wait, wait_until, expect, goto_scene,
@@ -85,13 +103,20 @@ public:
     std::string vet(const ScriptLine& line) const;
     VerbResult run(ScriptCall& call) const;
 
+    // Installs the game's record for load_save, expect_state, expect_save and state.
+    void set_game_record(GameRecord record) { record_ = std::move(record); }
+    const GameRecord& game_record() const { return record_; }
+
 private:
+    void add_record_verbs();
+
     struct Verb {
         int min_args, max_args;
         VerbHandler handler;
         std::function<std::string(const std::vector<std::string>&)> check;
     };
     std::map<std::string, Verb> verbs_;
+    GameRecord record_;
 };
 
 class ScriptRunner {
@@ -110,6 +135,9 @@ public:
     int exit_code() const { return exit_code_; }
     // The failure report ("FILE:LINE: VERB failed: ..."), empty when none.
     const std::string& report() const { return report_; }
+
+    // A file named in the script: relative paths are taken from the script's folder.
+    std::filesystem::path resolve(const std::string& file) const;
 
     // Log lines seen since the script started (the `log` verb looks here).
     const std::vector<std::string>& log_lines() const { return log_lines_; }

@@ -10,27 +10,41 @@
 #include "engine/core/tween.h"
 #include "engine/log.h"
 #include "engine/platform/app.h"
+#include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/plain_text.h"
 #include "engine/platform/texture_button.h"
+#include "engine/ui/range.h"
 
 namespace eng {
 namespace {
 
-// The demo screen: a pause toggle, a fading panel, a rotated masked cog, an always-running timer
-// next to a pausable one, and a title that tweens in.
+// The demo screen: a pause toggle, a fading panel, a rotated masked cog, a slider, a locked button,
+// an always-running timer next to a pausable one, and a title that tweens in.
 class EngineDemo : public Controller {
 public:
     void on_ready() override {
         if (auto* title = get<Node2D>("Title")) {
             auto tw = title->create_tween();
-            tw->tween_property(title, "position", Vec2{40, 28}, 0.8).set_trans(Trans::sine).set_ease(Ease::out);
+            tw->tween_property(title, "position", Vec2{40, 28}, 0.8)
+                .set_trans(Trans::sine)
+                .set_ease(Ease::out);
         }
-        if (auto* b = get<TextureButton>("FadeButton")) b->pressed.connect(root(), [this] { _on_fade_button_pressed(); });
+        if (auto* b = get<TextureButton>("FadeButton"))
+            b->pressed.connect(root(), [this] { _on_fade_button_pressed(); });
         if (auto* b = get<TextureButton>("PauseButton"))
             b->pressed.connect(root(), [this] { _on_pause_button_pressed(); });
-        if (auto* b = get<TextureButton>("MaskedCog")) b->pressed.connect(root(), [this] { _on_masked_cog_pressed(); });
-        if (auto* t = get<Timer>("AlwaysTimer")) t->timeout.connect(root(), [this] { _on_always_timer_timeout(); });
+        if (auto* b = get<TextureButton>("MaskedCog"))
+            b->pressed.connect(root(), [this] { _on_masked_cog_pressed(); });
+        // The accept key works the fade button, as a keyboard shortcut.
+        if (auto* input = InputService::of(*root()))
+            input->action_pressed.connect(root(), [this](const std::string& action) {
+                if (action == "accept") _on_fade_button_pressed();
+            });
+        if (auto* v = get<ui::HSlider>("Volume"))
+            v->value_changed.connect(root(), [this](double value) { _on_volume_value_changed(value); });
+        if (auto* t = get<Timer>("AlwaysTimer"))
+            t->timeout.connect(root(), [this] { _on_always_timer_timeout(); });
         if (auto* t = get<Timer>("PausableTimer"))
             t->timeout.connect(root(), [this] { _on_pausable_timer_timeout(); });
     }
@@ -47,13 +61,19 @@ private:
         SceneTree* t = tree();
         if (!t) return;
         t->set_paused(!t->is_paused());
-        if (auto* label = get<PlainText>("PauseButton/Label")) label->set_text(t->is_paused() ? "Resume" : "Pause");
-        if (auto* state = get<PlainText>("PauseState")) state->set_text(t->is_paused() ? "paused" : "running");
+        if (auto* label = get<PlainText>("PauseButton/Label"))
+            label->set_text(t->is_paused() ? "Resume" : "Pause");
+        if (auto* state = get<PlainText>("PauseState"))
+            state->set_text(t->is_paused() ? "paused" : "running");
     }
     void _on_masked_cog_pressed() {
         ++cog_presses_;
         if (auto* count = get<PlainText>("CogCount")) count->set_text(std::to_string(cog_presses_));
         log_info("masked cog pressed " + std::to_string(cog_presses_) + " times");
+    }
+    void _on_volume_value_changed(double value) {
+        if (auto* label = get<PlainText>("VolumeValue"))
+            label->set_text(std::to_string(static_cast<int>(value)));
     }
     void _on_always_timer_timeout() {
         if (auto* s = get<Node2D>("AlwaysCog")) s->set_rotation(std::fmod(s->rotation() + 15, 360));

@@ -9,10 +9,14 @@ namespace eng {
 
 const char* texture_property_name(TextureButton::State state) {
     switch (state) {
-        case TextureButton::State::normal: return "texture_normal";
-        case TextureButton::State::hover: return "texture_hover";
-        case TextureButton::State::pressed: return "texture_pressed";
-        case TextureButton::State::disabled: return "texture_disabled";
+        case TextureButton::State::normal:
+            return "texture_normal";
+        case TextureButton::State::hover:
+            return "texture_hover";
+        case TextureButton::State::pressed:
+            return "texture_pressed";
+        case TextureButton::State::disabled:
+            return "texture_disabled";
     }
     return "texture_normal";
 }

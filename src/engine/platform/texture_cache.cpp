@@ -8,9 +8,12 @@
 
 namespace eng {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, size_t byte_budget) : renderer_(renderer), budget_(byte_budget) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, size_t byte_budget)
+    : renderer_(renderer), budget_(byte_budget) {}
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 void TextureCache::clear() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.ref.texture);
@@ -119,7 +122,8 @@ SDL_Surface* dilate_alpha(SDL_Surface* rgba, int radius) {
     // Horizontal extents of the disc per row offset, then a max over the disc.
     std::vector<int> span(2 * radius + 1);
     for (int dy = -radius; dy <= radius; ++dy)
-        span[dy + radius] = static_cast<int>(std::floor(std::sqrt(double(radius) * radius - double(dy) * dy)));
+        span[dy + radius] =
+            static_cast<int>(std::floor(std::sqrt(double(radius) * radius - double(dy) * dy)));
     std::vector<uint8_t> src(size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
@@ -132,7 +136,8 @@ SDL_Surface* dilate_alpha(SDL_Surface* rgba, int radius) {
             for (int ox = 0; ox < ow; ++ox) {
                 const int cx = ox - radius;
                 uint8_t m = 0;
-                for (int x = std::max(0, cx - r); x <= std::min(w - 1, cx + r); ++x) m = std::max(m, src[size_t(y) * w + x]);
+                for (int x = std::max(0, cx - r); x <= std::min(w - 1, cx + r); ++x)
+                    m = std::max(m, src[size_t(y) * w + x]);
                 rowmax[r][size_t(y) * ow + ox] = m;
             }
         }

@@ -38,7 +38,8 @@ public:
 
     // The same raster's silhouette grown by `radius` raster pixels, white with the grown alpha, for an
     // outline drawn behind the picture (colour it with colour modulation).
-    const TextureRef* outline(const std::filesystem::path& path, double screen_w, double screen_h, int radius);
+    const TextureRef* outline(const std::filesystem::path& path, double screen_w, double screen_h,
+                              int radius);
 
     // Drops every texture (the renderer is going away or was reset).
     void clear();

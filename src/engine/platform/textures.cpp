@@ -28,7 +28,9 @@ std::shared_ptr<Picture> load_picture_texture(const std::filesystem::path& path)
     return p;
 }
 
-PixelTexture::PixelTexture(SDL_Surface* surface) { update(surface); }
+PixelTexture::PixelTexture(SDL_Surface* surface) {
+    update(surface);
+}
 
 PixelTexture::~PixelTexture() {
     if (surface_) SDL_FreeSurface(surface_);

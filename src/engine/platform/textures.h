@@ -15,7 +15,8 @@ namespace eng {
 // A picture file. width()/height() are its own size; the renderer picks the raster at draw time.
 class Picture : public Texture {
 public:
-    Picture(std::filesystem::path path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {}
+    Picture(std::filesystem::path path, int width, int height)
+        : path_(std::move(path)), width_(width), height_(height) {}
     const std::filesystem::path& path() const { return path_; }
     int width() const override { return width_; }
     int height() const override { return height_; }

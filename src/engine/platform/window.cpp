@@ -10,7 +10,9 @@ SDL_Point centered_position(const Rect& usable, int w, int h, const Borders& b) 
     return {usable.x + (usable.w - outer_w) / 2 + b.left, usable.y + (usable.h - outer_h) / 2 + b.top};
 }
 
-Window::~Window() { close(); }
+Window::~Window() {
+    close();
+}
 
 bool Window::open(const std::string& title, int width, int height, bool headless, std::string* error) {
     close();
@@ -19,7 +21,8 @@ bool Window::open(const std::string& title, int width, int height, bool headless
     windowed_h_ = height;
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!headless) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -43,7 +46,8 @@ void Window::set_mode(WindowMode mode) {
         mode_ = mode;
         return;
     }
-    if (mode_ == WindowMode::fullscreen && mode != WindowMode::fullscreen) SDL_SetWindowFullscreen(window_, 0);
+    if (mode_ == WindowMode::fullscreen && mode != WindowMode::fullscreen)
+        SDL_SetWindowFullscreen(window_, 0);
     switch (mode) {
         case WindowMode::windowed:
             SDL_SetWindowBordered(window_, SDL_TRUE);
@@ -53,7 +57,9 @@ void Window::set_mode(WindowMode mode) {
             SDL_SetWindowBordered(window_, SDL_FALSE);
             SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
             break;
-        case WindowMode::fullscreen: SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
+        case WindowMode::fullscreen:
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
     }
     mode_ = mode;
 }
