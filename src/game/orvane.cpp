@@ -378,6 +378,7 @@ eng::Task Orvane::convert_item(std::string item_id) {
     h->set_power(h->power() + double(gain));
     if (active_setting) h->update_power_notice(*active_setting);
     inv->add_item(item_id, -1);
+    ++conversions_done_;
     inv->show_item(eng::Value::new_map());
     inv->update_grid();
     add_power_check();

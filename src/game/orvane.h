@@ -105,6 +105,8 @@ public:
 
     // Conversions chosen whose power has not been added yet.
     int pending_conversions() const { return pending_conversions_; }
+    // Items turned into power since the screen opened.
+    int conversions_done() const { return conversions_done_; }
 
 private:
     eng::Task convert_item(std::string item_id);
@@ -131,6 +133,7 @@ private:
     std::string intake_item_id_;
     std::string output_item_id_;
     int pending_conversions_ = 0;
+    int conversions_done_ = 0;
     bool left_ = false;
 };
 
