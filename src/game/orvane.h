@@ -46,7 +46,7 @@ public:
     // The one-second pause before the tutorial hears of a finished run or a collection.
     static constexpr double TUTORIAL_DELAY = 1.0;
     // Size the item illustrations are drawn at on a platform.
-    static constexpr double PICTURE_SIZE = 230.0;
+    static constexpr double PICTURE_SIZE = 210.0;
 
     explicit Orvane(const MachineServices* services);
     ~Orvane() override;

@@ -87,8 +87,8 @@ def dashboard():
                  texture_pressed=M + "dial_pointer.svg", texture_disabled=M + "dial_pointer.svg",
                  texture_click_mask=M + "dial_pointer.svg")]},
         add_power,
-        button("Confirm", M + "confirm", (1010, 580), (180, 64), "CONFIRM", 18, visible=False),
-        button("Cancel", M + "cancel", (1010, 580), (180, 64), "CANCEL", 18, visible=False),
+        button("Confirm", M + "confirm", (1010, 580), (180, 64), visible=False),
+        button("Cancel", M + "cancel", (1010, 580), (180, 64), visible=False),
         info,
         sound("sfx")]}
     write("dashboard.json", doc)
@@ -114,9 +114,9 @@ def doors():
 
     doc = {"type": "Node2D", "name": "Doors", "controller": "Doors", "children": [
         platform("IntakePlatform", "intake_platform", 58,
-                 button("get_item", "art/ui/button", (178, 64), (104, 44), "TAKE BACK", 13, visible=False)),
+                 button("get_item", "art/ui/button", (12, 40), (104, 44), "TAKE BACK", 13, visible=False)),
         platform("OutputPlatform", "output_platform", 902,
-                 button("item_button", "art/ui/button", (12, 64), (104, 44), "COLLECT", 13, visible=False)),
+                 button("item_button", "art/ui/button", (178, 40), (104, 44), "COLLECT", 13, visible=False)),
         door("IntakeDoor", "intake_door", 58),
         door("OutputDoor", "output_door", 901)]}
     write("doors.json", doc)
@@ -144,7 +144,7 @@ def tutorial():
            "mouse_filter": "ignore", "children": [
                {"type": "Sprite", "name": "Arrow", "position": [205, 200], "texture": M + "tutorial_arrow.svg",
                 "visible": False, "children": [{"type": "AnimationPlayer", "name": "Anim", "animations": anims}]},
-               button("Skip", "art/ui/button", (24, 140), (120, 44), "SKIP TUTORIAL", 12)]}
+               button("Skip", "art/ui/button", (720, 24), (130, 44), "SKIP TUTORIAL", 12)]}
     write("tutorial_scene.json", doc)
 
 
@@ -168,8 +168,8 @@ def screen():
                {"type": "Timer", "name": "RefineTimer", "one_shot": True, "wait_time": 5},
                {"type": "AudioStreamPlayer", "name": "cogs", "bus": "SFX", "loop": True},
                sound("done"), sound("close_l"), sound("close_r"), sound("open_l"), sound("open_r"),
-               {"instance": "layouts/player_hud.json", "name": "player_hud"},
-               {"instance": "layouts/tutorial_scene.json", "name": "tutorial_scene"}]}
+               {"instance": "layouts/player_hud.json", "name": "player_hud", "z": 10},
+               {"instance": "layouts/tutorial_scene.json", "name": "tutorial_scene", "z": 11}]}
     write("orvane.json", doc)
 
 
