@@ -75,6 +75,7 @@ void register_orvane(Game& game) {
     };
     game.tree.add_service(std::move(node));
     register_orvane_parts(game.tree, services, ORVANE_SCREEN);
+    add_orvane_verbs(game.app, game.globals);
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "game/orvane_services.h"
 
 namespace eng {
+class App;
 class Layouts;
 class SceneTree;
 }  // namespace eng
@@ -14,6 +15,7 @@ class SceneTree;
 namespace orvane {
 
 class Game;
+class Globals;
 
 // The node that holds the machine screen's services in the tree ("/MachineServices"), with the
 // dialogue-end signal the tutorial listens to when no shared dialogue box raises its own.
@@ -43,6 +45,9 @@ void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices
 // The machine screen's services drawn from the game object, and its registration.
 std::shared_ptr<MachineServices> machine_services_of(Game& game);
 void register_orvane(Game& game);
+
+// Adds the play-through verbs expect_machine and click_tile.
+void add_orvane_verbs(eng::App& app, Globals& globals);
 
 // The registered path of a screen the machine asks for by name ("game_map" -> "main/game_map").
 std::string machine_screen_path(const std::string& screen);
