@@ -46,8 +46,9 @@ void add_orvane_verbs(eng::App& app, Globals& globals) {
                 found = std::to_string(list.map() ? get_amounts(*list.map()) : 0);
             } else {
                 Orvane* m = current_machine(app);
-                if (!m) return eng::VerbResult::fail("the machine screen is not open", "main/orvane",
-                                                     app.tree().current_scene_path());
+                if (!m)
+                    return eng::VerbResult::fail("the machine screen is not open", "main/orvane",
+                                                 app.tree().current_scene_path());
                 found = state_of(*m);
             }
             if (found == want) return eng::VerbResult::done();
@@ -63,8 +64,9 @@ void add_orvane_verbs(eng::App& app, Globals& globals) {
         [&app](eng::ScriptCall& call) {
             Orvane* m = current_machine(app);
             MachineInventory* inv = m ? m->inventory() : nullptr;
-            if (!inv) return eng::VerbResult::fail("no inventory on this screen", "main/orvane",
-                                                   app.tree().current_scene_path());
+            if (!inv)
+                return eng::VerbResult::fail("no inventory on this screen", "main/orvane",
+                                             app.tree().current_scene_path());
             const size_t index = size_t(std::stoul(call.args()[0]));
             eng::Value list = inv->item_list();
             const eng::ValueMap* map = list.map();
@@ -73,12 +75,15 @@ void add_orvane_verbs(eng::App& app, Globals& globals) {
                 for (const auto& [key, entry] : map->entries()) {
                     if (entry.get("amount").as_int() <= 0) continue;
                     if (seen++ == index)
-                        return eng::VerbResult::from(call.player.click("**/item_manager/Panel/Scroll/Grid/" + key), 1);
+                        return eng::VerbResult::from(
+                            call.player.click("**/item_manager/Panel/Scroll/Grid/" + key), 1);
                 }
-            return eng::VerbResult::fail("no such tile", "a tile at " + call.args()[0], std::to_string(seen) + " tiles");
+            return eng::VerbResult::fail("no such tile", "a tile at " + call.args()[0],
+                                         std::to_string(seen) + " tiles");
         },
         [](const std::vector<std::string>& args) -> std::string {
-            if (args.empty() || args[0].empty() || args[0].find_first_not_of("0123456789") != std::string::npos)
+            if (args.empty() || args[0].empty() ||
+                args[0].find_first_not_of("0123456789") != std::string::npos)
                 return "click_tile takes a tile number from 0";
             return "";
         });

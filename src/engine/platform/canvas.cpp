@@ -27,9 +27,13 @@ std::vector<Node2D*> draw_order(Node* root) {
         const size_t start = out.size();
         if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
         collect(top, out);
-        std::stable_sort(
-            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        // Each node's z is worked out once, not at every comparison (it walks up the drawn parents).
+        std::vector<std::pair<int, Node2D*>> keyed;
+        keyed.reserve(out.size() - start);
+        for (size_t i = start; i < out.size(); ++i) keyed.emplace_back(out[i]->effective_z_index(), out[i]);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i) out[start + i] = keyed[i].second;
     }
     return out;
 }
