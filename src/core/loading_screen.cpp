@@ -57,6 +57,7 @@ void LoadingScreen::_on_tick_timer_timeout() {
     if (secs_ < max_secs) {
         ++secs_;
         if (bar_) bar_->set_value(secs_);
+        on_process(0);
     }
     if (secs_ > tsecs_ && !(anim_ && anim_->is_playing())) {
         if (anim_ && anim_->play("outro")) return;  // the switch follows the end of "outro"

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/content_boot.h"
+#include "core/cutscene_manager.h"
+#include "core/music_player.h"
 #include "core/scene_flow.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/scene_tree.h"
@@ -11,7 +13,8 @@
 #include "engine/platform/app.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/open_url.h"
-#include "engine/ui/register_media.h"
+#include "engine/platform/test_screens.h"
+#include "game/dialogue_verbs.h"
 #include "game/link_bar.h"
 
 namespace orvane {
@@ -68,7 +71,6 @@ Game::Game(eng::App& app_in)
       boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
     if (auto error = check_rule_tables(item_data)) throw std::runtime_error(error->text());
     eng::audio::AudioServer::install(audio_.get());
-    eng::ui::register_media_types(tree.layouts().registry());
 
     platform.open_url = [](const std::string& address) {
         std::string why;
@@ -101,6 +103,9 @@ Game::Game(eng::App& app_in)
     if (!app.cursor().set(assets_dir / "art/ui/game_cursor_resized.png", 0, 0, app.headless()))
         eng::log_warning("the game's cursor could not be shown; the system cursor stays");
     globals.load_settings_data();
+    // The build settings are in force from the start, also when a run starts on another screen than
+    // the boot scene (which copies them again as it starts).
+    boot.apply(globals, save);
 
     install_services();
     register_screens(*this);
@@ -132,7 +137,14 @@ std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder) {
 
 void Game::install_services() {
     audio_node_ = tree.add_service(std::make_unique<AudioPump>(*audio_));
-    // The dialogue's and the music's services are installed here, each with its own single call.
+    // The shared dialogue box sits above every screen but below the overlay, so a change of screen
+    // fades over it too.
+    cutscene_manager = &install_cutscene_manager(tree, globals, app.random(), app.input());
+    music_player = &install_music_player(tree, assets_dir, audio_.get());
+    services_.push_back(cutscene_manager);
+    services_.push_back(music_player);
+    play_song = [this](std::string_view track) { music_player->play_song(track); };
+    install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
 }
 
 void Game::install_overlay() {
@@ -216,7 +228,12 @@ int run_game(int argc, char** argv) {
     eng::App app(cl.options);
     std::unique_ptr<Game> game;
     std::string error;
-    if (!app.start(Game::installer(game), &error)) {
+    auto install = [&game](eng::App& a) {
+        // The engine's own test screens stay reachable under test/ (benchmarks and engine scenarios).
+        eng::install_test_screens(a);
+        Game::installer(game)(a);
+    };
+    if (!app.start(install, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return app.exit_code() != 0 ? app.exit_code() : 1;
     }

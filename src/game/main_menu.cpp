@@ -35,7 +35,11 @@ void MainMenu::on_ready() {
 }
 
 void MainMenu::update_load_game() {
-    if (auto* b = get<eng::TextureButton>("Menu/LoadGame")) b->set_disabled(!game_.save.exists());
+    auto* b = get<eng::TextureButton>("Menu/LoadGame");
+    if (!b) return;
+    b->set_disabled(!game_.save.exists());
+    // The caption dims with the button, so a disabled continue reads as such.
+    if (eng::Node* label = b->find("Label")) label->set_property("alpha", b->disabled() ? 0.4 : 1.0);
 }
 
 void MainMenu::_on_new_game_pressed() {

@@ -3,10 +3,12 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/timer.h"
 #include "engine/platform/texture_button.h"
+#include "engine/ui/label.h"
 
 namespace orvane {
 
 void Notification::on_ready() {
+    fit_to_text();
     anim_ = get<eng::AnimationPlayer>("Anim");
     timer_ = get<eng::Timer>("Timer");
     if (timer_) {
@@ -20,6 +22,19 @@ void Notification::on_ready() {
         if (anim_->play("intro")) return;
     }
     if (timer_) timer_->start(LIFE);
+}
+
+void Notification::fit_to_text() {
+    // Long texts make the panel taller, so the whole message shows.
+    auto* text = get<eng::ui::Label>("Panel/Text");
+    auto* frame = get<eng::Control>("Panel/Frame");
+    auto* panel = get<eng::Control>("Panel");
+    auto* self = dynamic_cast<eng::Control*>(root());
+    if (!text || !frame || !panel || !self) return;
+    const double needed = text->position().y + text->content_size().y + 12;
+    if (needed <= self->size().y) return;
+    text->set_size({text->size().x, text->content_size().y + 4});
+    for (eng::Control* c : {self, panel, frame}) c->set_size({c->size().x, needed});
 }
 
 void Notification::close() {

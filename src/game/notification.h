@@ -23,6 +23,7 @@ public:
     bool leaving() const { return leaving_; }
 
 private:
+    void fit_to_text();
     void _on_anim_finished(const std::string& animation);
     void _on_timer_timeout();
 

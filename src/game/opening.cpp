@@ -49,7 +49,7 @@ void MainIntro::_on_video_finished() {
 
 void Disclaimer::on_ready() {
     anim_ = get<eng::AnimationPlayer>("Anim");
-    if (auto* b = get<eng::TextureButton>("Continue"))
+    if (auto* b = get<eng::TextureButton>("Content/Continue"))
         b->pressed.connect(root(), [this] { _on_continue_pressed(); });
 }
 

@@ -141,8 +141,6 @@ void Orvane::on_ready() {
     if (services_ && services_->item_data && services_->globals && services_->random)
         item_calculator_ =
             std::make_unique<ItemCalculator>(*services_->item_data, *services_->globals, *services_->random);
-    attach_sound_files(root());
-    if (auto* d = dashboard()) attach_sound_files(d->root());
 
     if (services_ && services_->play_song) services_->play_song("bgm_1");
     if (MachineHud* h = hud()) h->update_power_notice();

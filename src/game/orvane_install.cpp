@@ -1,6 +1,7 @@
 #include "game/orvane_install.h"
 
 #include "core/content.h"
+#include "core/cutscene_manager.h"
 #include "core/globals.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
@@ -57,22 +58,18 @@ void register_orvane(Game& game) {
     MachineServicesNode* raw = node.get();
     raw->services = services;
     services->on_cutscene_finished = &raw->cutscene_finished;
-    // Until the shared dialogue box is installed, a dialogue is written to the log and ends after a
-    // moment, so the tutorial still walks through its steps.
-    services->start_dialogue = [raw](const eng::Value& script, const std::string& arc,
-                                     const std::string& key) {
-        const eng::Value lines = script.get(arc).get(key).get("content");
-        const eng::ValueList* list = lines.list();
-        const size_t count = list ? std::max<size_t>(1, list->size()) : 1;
-        eng::log_info("dialogue " + arc + "/" + key + ": " +
-                      (list && !list->empty() ? (*list)[0].as_text() : ""));
-        // A new dialogue replaces the one showing, which then never reports its end.
-        const uint64_t serial = ++raw->dialogue_serial;
-        raw->start([](MachineServicesNode* n, double seconds, uint64_t mine) -> eng::Task {
-            co_await eng::wait_always(seconds);
-            if (n->dialogue_serial == mine) n->cutscene_finished.emit();
-        }(raw, MachineServicesNode::STAND_IN_DIALOGUE_SECONDS * double(count), serial));
-    };
+    if (game.cutscene_manager) {
+        CutsceneManager* cm = game.cutscene_manager;
+        services->start_dialogue = [cm](const eng::Value& script, const std::string& arc, const std::string& key) {
+            cm->start_dialogue(script, arc, key);
+        };
+        services->on_cutscene_finished = &cm->on_cutscene_finished;
+    } else {
+        services->start_dialogue = [](const eng::Value&, const std::string& arc, const std::string& key) {
+            eng::log_warning("no dialogue box is installed; the dialogue " + arc + "/" + key + " is not shown");
+        };
+    }
+    if (game.play_song) services->play_song = [&game](const std::string& track) { game.play_song(track); };
     game.tree.add_service(std::move(node));
     register_orvane_parts(game.tree, services, ORVANE_SCREEN);
     add_orvane_verbs(game.app, game.globals);

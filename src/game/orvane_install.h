@@ -17,18 +17,14 @@ namespace orvane {
 class Game;
 class Globals;
 
-// The node that holds the machine screen's services in the tree ("/MachineServices"), with the
-// dialogue-end signal the tutorial listens to when no shared dialogue box raises its own.
+// The node that holds the machine screen's services in the tree ("/MachineServices"), with a
+// dialogue-end signal for games without the shared dialogue box (tests).
 class MachineServicesNode : public eng::Node {
 public:
     static constexpr const char* NAME = "MachineServices";
     MachineServicesNode() : eng::Node(NAME) {}
     std::shared_ptr<MachineServices> services;
     eng::Signal<> cutscene_finished;
-    // Counts the dialogues started, so only the latest one reports its end.
-    uint64_t dialogue_serial = 0;
-    // Seconds a dialogue stays when no dialogue box shows it.
-    static constexpr double STAND_IN_DIALOGUE_SECONDS = 1.0;
 };
 
 // The services node of a tree, or nullptr.

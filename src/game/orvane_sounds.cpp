@@ -31,18 +31,6 @@ std::string sound_file(const std::string& name) {
     return {};
 }
 
-void attach_sound_files(eng::Node* holder) {
-    if (!holder) return;
-    for (const auto& child : holder->children()) {
-        auto* p = dynamic_cast<eng::audio::AudioStreamPlayer*>(child.get());
-        if (!p || !p->stream_path().empty()) continue;
-        // Players may carry their sound's name in front of a suffix-free node name ("cogs" plays a
-        // setting's sound chosen at run time, so it gets none here).
-        const std::string file = sound_file(p->name());
-        if (!file.empty()) p->set_stream_path(file);
-    }
-}
-
 void play_sound(eng::Node* from, const std::string& name, const MachineServices* services) {
     if (services && services->sound_log) services->sound_log->push_back(name);
     auto* p = find_player(from, name);

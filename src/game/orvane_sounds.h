@@ -1,6 +1,6 @@
 #pragma once
-// The machine screen's sound players: looked up by name, given their sound file when one is shipped,
-// and every play noted in the services' sound log.
+// The machine screen's sound players: looked up by name, the run sound chosen by setting, and every
+// play noted in the services' sound log.
 #include <string>
 
 namespace eng {
@@ -13,8 +13,6 @@ struct MachineServices;
 
 // The shipped file of a sound by name (assets/audio/sfx/NAME with a known ending), or "" when none is.
 std::string sound_file(const std::string& name);
-// Gives each AudioStreamPlayer directly under `holder` the sound file named after it, when shipped.
-void attach_sound_files(eng::Node* holder);
 // Plays the sound player `name` found from `from` (itself, its children, then up its ancestors).
 void play_sound(eng::Node* from, const std::string& name, const MachineServices* services);
 // Stops the sound player `name` found the same way.

@@ -89,7 +89,7 @@ protected:
 
     // Ends the dialogue showing, as the shared box does.
     void finish_dialogue() {
-        orvane::machine_services_node(h().tree())->cutscene_finished.emit();
+        orvane::machine_services_node(h().tree())->services->on_cutscene_finished->emit();
         h().frames(1);
     }
 

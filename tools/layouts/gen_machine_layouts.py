@@ -44,8 +44,9 @@ def picture(name, tex, pos, size=None, **extra):
     return p
 
 
-def sound(name):
-    return {"type": "AudioStreamPlayer", "name": name, "bus": "SFX"}
+def sound(name, file=None):
+    return {"type": "AudioStreamPlayer", "name": name, "bus": "SFX",
+            "stream": "audio/sfx/%s.wav" % (file or name)}
 
 
 def dashboard():
@@ -90,7 +91,7 @@ def dashboard():
         button("Confirm", M + "confirm", (1010, 580), (180, 64), visible=False),
         button("Cancel", M + "cancel", (1010, 580), (180, 64), visible=False),
         info,
-        sound("sfx")]}
+        sound("sfx", "sfx_dial_click")]}
     write("dashboard.json", doc)
 
 

@@ -10,10 +10,10 @@
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
-#include "engine/platform/pixel_texture_factory.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/script_runner.h"
+#include "engine/platform/test_screens.h"
 #include "engine/ui/register_media.h"
 #include "engine/user_dir.h"
 
@@ -69,8 +69,15 @@ int App::main(int argc, char** argv, const Install& install) {
         return 0;
     }
     App app(cl.options);
+    // The engine's test screens come along when one is asked for, or for a script to drive.
+    const bool want_test_screens =
+        cl.options.script || (cl.options.scene && cl.options.scene->starts_with("test/"));
+    const Install with_tests = [&install, want_test_screens](App& a) {
+        if (install) install(a);
+        if (want_test_screens) install_test_screens(a);
+    };
     std::string error;
-    if (!app.start(install, &error)) {
+    if (!app.start(with_tests, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return app.exit_code() != 0 ? app.exit_code() : 1;
     }
@@ -134,8 +141,6 @@ bool App::start(const Install& install, std::string* error) {
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
-    // Text runs are rendered to pixels and drawn through the renderer like any picture.
-    install_pixel_texture_factory();
 
     tree_ = std::make_unique<SceneTree>();
     tree_->layouts().set_root_dir(assets_dir_);
@@ -214,8 +219,10 @@ void App::step_frame() {
     for (auto& hook : frame_hooks_) hook();
     if (script_ && !script_->finished() && !script_->tick()) quit(script_->exit_code());
 
+    // Headless runs and scripts step a fixed 1/60 s, so that a watched play-through gives the same
+    // results as a headless one; a player's window follows the clock.
     Ticks ticks = FRAME_TICKS_60;
-    if (!options_.headless) {
+    if (!options_.headless && !script_) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double dt = double(now - last_counter_) / double(SDL_GetPerformanceFrequency());
         last_counter_ = now;
@@ -277,8 +284,26 @@ SurfacePtr App::capture_canvas() {
     return out;
 }
 
+SurfacePtr App::capture_window() {
+    if (!renderer_ || options_.headless) return nullptr;
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return nullptr;
+    const Viewport vp(out_w, out_h);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    render_canvas(vp.scale(), vp.left(), vp.top());
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out && SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+        out.reset();
+    return out;
+}
+
 bool App::screenshot(const std::filesystem::path& path, std::string* error) {
     const std::filesystem::path full = path.is_absolute() ? path : data_dir_ / path;
+    if (full.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(full.parent_path(), ec);
+    }
     SurfacePtr s = capture_canvas();
     if (!s) {
         if (error) *error = std::string("cannot read the canvas: ") + SDL_GetError();

@@ -40,7 +40,8 @@ public:
     using Install = std::function<void(App&)>;
 
     // Reads the command line, prints --version / --help / usage (exit 2 on a bad command line),
-    // starts the app with the hook and runs it. Returns the process exit code.
+    // starts the app with the hook and runs it. Returns the process exit code. The engine's test
+    // screens are installed after the hook when --scene names one ("test/...") or a script runs.
     static int main(int argc, char** argv, const Install& install);
 
     explicit App(CommandLine options);
@@ -96,7 +97,11 @@ public:
 
     // Draws the canvas at 1280x720 now and returns its pixels (RGBA), also headless. Null on failure.
     SurfacePtr capture_canvas();
-    // Writes the canvas as a PNG (atomically); relative paths go to the data directory. On failure
+    // Draws the frame at the window's own pixel size, letterbox included, and returns its pixels
+    // (RGBA): what the player sees, for checking how sharp things are at a window size. Null headless
+    // or on failure.
+    SurfacePtr capture_window();
+    // Writes the canvas as a PNG (atomically, making its folder); relative paths go to the data directory. On failure
     // false, with the reason in `error`.
     bool screenshot(const std::filesystem::path& path, std::string* error = nullptr);
 

@@ -1,7 +1,6 @@
 #include "engine/platform/canvas.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_map>
 
 namespace eng {
@@ -31,8 +30,7 @@ std::vector<Node2D*> draw_order(Node* root) {
         std::vector<std::pair<int, Node2D*>> keyed;
         keyed.reserve(out.size() - start);
         for (size_t i = start; i < out.size(); ++i) keyed.emplace_back(out[i]->effective_z_index(), out[i]);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < keyed.size(); ++i) out[start + i] = keyed[i].second;
     }
     return out;
@@ -40,52 +38,44 @@ std::vector<Node2D*> draw_order(Node* root) {
 
 namespace {
 
-// Whether a control clips what is drawn below it (scroll areas do).
-bool clips_children(const Node* n) {
-    auto* c = dynamic_cast<const Control*>(n);
-    if (!c) return false;
-    const PropertyValue clip = c->get_property("clip_contents");
+bool clips_children(const Control& c) {
+    const PropertyValue clip = c.get_property("clip_contents");
     const bool* on = std::get_if<bool>(&clip);
     return on && *on;
 }
 
-Rect2 intersect(const Rect2& a, const Rect2& b) {
-    const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
-    const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
-    return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
-}
-
-// The canvas rectangle the clipping ancestors of a node leave it (none when nothing clips it),
-// remembered per parent for one frame.
-struct ClipCache {
-    std::unordered_map<const Node*, std::optional<Rect2>> below;  // clip for the children of a node
-    std::optional<Rect2> for_children_of(const Node* n) {
-        if (!n) return std::nullopt;
-        if (auto it = below.find(n); it != below.end()) return it->second;
-        std::optional<Rect2> clip = for_children_of(n->parent());
-        if (clips_children(n)) {
-            const Rect2 own = static_cast<const Control*>(n)->global_rect();
-            clip = clip ? intersect(*clip, own) : own;
-        }
-        below.emplace(n, clip);
-        return clip;
+// The canvas box a clipping control shows its children in.
+Rect2 clip_box(const Control& c) {
+    const Transform2D t = c.global_transform();
+    const Rect2 r = c.rect();
+    const Vec2 corners[4] = {t.xform(r.position), t.xform(Vec2(r.end().x, r.position.y)), t.xform(r.end()),
+                             t.xform(Vec2(r.position.x, r.end().y))};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& p : corners) {
+        lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }
-};
+    return Rect2(lo, hi - lo);
+}
 
 }  // namespace
 
 void draw_tree(Node* root, DrawContext& context) {
-    ClipCache clips;
+    // Nodes under a clipping control (a scroll container) are drawn inside its box, whatever their
+    // place in the drawing order; a node's own clipping ancestors are found once per frame.
+    std::unordered_map<const Node*, bool> clipping;
+    std::vector<const Control*> clips;
     for (Node2D* n : draw_order(root)) {
-        const std::optional<Rect2> clip = clips.for_children_of(n->parent());
-        if (!clip) {
-            n->draw(context);
-            continue;
+        clips.clear();
+        for (Node* p = n->parent(); p; p = p->parent()) {
+            auto [it, fresh] = clipping.try_emplace(p, false);
+            if (fresh)
+                if (auto* c = dynamic_cast<Control*>(p)) it->second = clips_children(*c);
+            if (it->second) clips.push_back(static_cast<const Control*>(p));
         }
-        if (clip->size.x <= 0 || clip->size.y <= 0) continue;
-        context.push_clip_rect(*clip);
+        for (auto c = clips.rbegin(); c != clips.rend(); ++c) context.push_clip_rect(clip_box(**c));
         n->draw(context);
-        context.pop_clip_rect();
+        for (size_t i = 0; i < clips.size(); ++i) context.pop_clip_rect();
     }
 }
 

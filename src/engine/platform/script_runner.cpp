@@ -8,6 +8,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/log.h"
 #include "engine/platform/app.h"
+#include "engine/platform/layout_check.h"
 #include "engine/user_dir.h"
 
 namespace eng {
@@ -270,6 +271,19 @@ ScriptVerbs::ScriptVerbs() {
         return VerbResult::done();
     });
     add_record_verbs();
+    add("check_layouts", 1, 1, [](ScriptCall& c) {
+        const std::string& folder = c.args()[0];
+        const LayoutCheck r = check_layouts(c.app.tree().layouts(), folder);
+        if (r.errors.empty()) {
+            log_info("checked " + std::to_string(r.files) + " layouts under " + folder);
+            return VerbResult::done();
+        }
+        std::string found;
+        for (const auto& e : r.errors) found += "\n    " + e;
+        return VerbResult::fail(std::to_string(r.errors.size()) + " layout errors in " +
+                                    std::to_string(r.files) + " layouts under " + folder,
+                                "no layout errors", found);
+    });
     add("log", 1, -1, [](ScriptCall& c) {
         const std::string text = log_text(c.line);
         for (const auto& l : c.runner.log_lines())

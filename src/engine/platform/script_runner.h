@@ -91,7 +91,8 @@ bool json_values_match(const nlohmann::ordered_json& expected, const nlohmann::o
 class ScriptVerbs {
 public:
     // Starts with the engine's verbs: click, hover, drag, key, wait, wait_until, expect, goto_scene,
-    // expect_scene, screenshot, log.
+    // expect_scene, screenshot, log, check_layouts FOLDER (every layout under it loads cleanly); and
+    // load_save, expect_state, expect_save and state on the game's record.
     ScriptVerbs();
 
     // Adds (or replaces) a verb taking between min_args and max_args words (max_args -1: any number).
