@@ -239,8 +239,17 @@ void Orvane::reset_machine() {
 
 void Orvane::add_power_check() {
     MachineInventory* inv = inventory();
-    if (auto* b = get<eng::TextureButton>("dashboard/AddPower"))
-        b->set_disabled(!(inv && inv->get_amounts() > 1));
+    // Only catalogue items count: entries a hand-edited save left behind can never be chosen, so with
+    // them counted the last real item could be turned into power.
+    int64_t held = 0;
+    if (inv) {
+        eng::Value list = inv->item_list();
+        if (const eng::ValueMap* m = list.map())
+            for (const auto& [key, entry] : m->entries())
+                if (!key.empty() && services_ && services_->item_data && services_->item_data->has(key))
+                    held += std::max<int64_t>(0, entry.get("amount").as_int());
+    }
+    if (auto* b = get<eng::TextureButton>("dashboard/AddPower")) b->set_disabled(held <= 1);
 }
 
 void Orvane::spawn_item(const std::string& item_code, const std::string& item_id, bool intake) {

@@ -60,13 +60,13 @@ void register_orvane(Game& game) {
     services->on_cutscene_finished = &raw->cutscene_finished;
     if (game.cutscene_manager) {
         CutsceneManager* cm = game.cutscene_manager;
-        services->start_dialogue = [cm](const eng::Value& script, const std::string& arc, const std::string& key) {
-            cm->start_dialogue(script, arc, key);
-        };
+        services->start_dialogue = [cm](const eng::Value& script, const std::string& arc,
+                                        const std::string& key) { cm->start_dialogue(script, arc, key); };
         services->on_cutscene_finished = &cm->on_cutscene_finished;
     } else {
         services->start_dialogue = [](const eng::Value&, const std::string& arc, const std::string& key) {
-            eng::log_warning("no dialogue box is installed; the dialogue " + arc + "/" + key + " is not shown");
+            eng::log_warning("no dialogue box is installed; the dialogue " + arc + "/" + key +
+                             " is not shown");
         };
     }
     if (game.play_song) services->play_song = [&game](const std::string& track) { game.play_song(track); };

@@ -12,7 +12,8 @@ class MachineLook : public MachineTest {
 protected:
     void shot(const std::string& name) {
         const char* dir = std::getenv("ORVANE_SHOTS");
-        const std::filesystem::path out = std::filesystem::path(dir ? dir : "machine-shots") / (name + ".png");
+        const std::filesystem::path out =
+            std::filesystem::path(dir ? dir : "machine-shots") / (name + ".png");
         std::filesystem::create_directories(out.parent_path());
         EXPECT_OK(h().screenshot(out));
     }

@@ -1,5 +1,7 @@
 // Turning items into power, leaving the screen in the middle of things, and the intake's refusal while
 // an output waits.
+#include <functional>
+
 #include "machine_fixture.h"
 
 namespace machine_test {
@@ -149,6 +151,64 @@ TEST_F(MachineTest, TheIntakeRefusesWhileAnOutputWaits) {
     EXPECT_EQ(dialogues[0].key, "default");
     h().advance(0.5);
     EXPECT_FALSE(items().is_open());
+}
+
+}  // namespace
+}  // namespace machine_test
+
+namespace machine_test {
+namespace {
+
+TEST_F(MachineTest, EntriesOutsideTheCatalogueDoNotMakeTheLastItemConvertible) {
+    // A hand-edited save: one real item, a made-up code and an empty entry.
+    open(true, with_items({{"m3f", 1}, {"zz9", 5}, {"m1a", 0}}));
+    h().advance(1.1);
+    EXPECT_FALSE(h().is_enabled(ADD_POWER));
+    ASSERT_TRUE(place("m3f"));
+    EXPECT_EQ(held("zz9"), 5);  // kept as it was
+}
+
+// Every way of leaving mid-run puts the intake item back in the saved record; the power paid stays spent.
+void leave_mid_run(MachineTest& t, eng::Harness& h, const std::function<void()>& leave,
+                   const std::function<eng::Value()>& saved, const std::function<double()>& power) {
+    (void)t;
+    h.advance(1.1);
+    ASSERT_OK(h.click(INTAKE));
+    h.advance(0.3);
+    ASSERT_OK(h.click(tile("m3f")));
+    ASSERT_OK(h.click(SELECT));
+    h.advance(0.3);
+    for (int i = 0; i < 3; ++i) ASSERT_OK(h.click(POINTER));
+    h.advance(1.2);
+    ASSERT_OK(h.click(CONFIRM));
+    const double paid = power();
+    h.advance(1.0);
+    leave();
+    const eng::Value record = saved();
+    ASSERT_TRUE(record.is_map());
+    EXPECT_EQ(record.get("item_list").get("m3f").get("amount").as_int(), 1);
+    EXPECT_LT(record.get("power").as_real(), paid + 10);
+}
+
+TEST_F(MachineTest, LeavingMidRunByThePauseMenusMainMenuSavesTheItemBack) {
+    open();
+    leave_mid_run(
+        *this, h(),
+        [&] {
+            ASSERT_OK(h().click("player_hud/Pause"));
+            h().advance(0.6);
+            ASSERT_OK(h().click("player_hud/Pausemenu/Panel/Menu"));
+            ASSERT_OK(
+                h().advance_until([&] { return h().tree().current_scene_path() == "game/main_menu"; }, 10));
+        },
+        [&] { return saved_record(); }, [&] { return hud().power(); });
+}
+
+TEST_F(MachineTest, LeavingMidRunByClosingTheScreenSavesTheItemBack) {
+    open();
+    leave_mid_run(
+        *this, h(), [&] { game->take_down_screen(); }, [&] { return saved_record(); },
+        [&] { return hud().power(); });
 }
 
 }  // namespace

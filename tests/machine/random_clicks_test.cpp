@@ -17,9 +17,19 @@ int64_t ledger_total(orvane::Globals& g) {
 TEST_F(MachineTest, RandomClicksKeepTheLedgerPowerAndStatesSound) {
     open(true, with_items({{"m3f", 2}, {"m1a", 3}, {"m5a", 1}, {"b2a", 2}}, 600));
     std::mt19937 rng(20261230);
-    const std::vector<std::string> fixed = {INTAKE,  OUTPUT,     COLLECT,  TAKE_BACK,           POINTER,
-                                            CONFIRM, CANCEL,     ADD_POWER, "Doors/IntakeDoor", "Doors/OutputDoor",
-                                            SELECT,  CLOSE,      "player_hud/Inventory"};
+    const std::vector<std::string> fixed = {INTAKE,
+                                            OUTPUT,
+                                            COLLECT,
+                                            TAKE_BACK,
+                                            POINTER,
+                                            CONFIRM,
+                                            CANCEL,
+                                            ADD_POWER,
+                                            "Doors/IntakeDoor",
+                                            "Doors/OutputDoor",
+                                            SELECT,
+                                            CLOSE,
+                                            "player_hud/Inventory"};
     orvane::Orvane& m = machine();
     int64_t expected = ledger_total(globals());
     double simulated = 0;
@@ -48,7 +58,7 @@ TEST_F(MachineTest, RandomClicksKeepTheLedgerPowerAndStatesSound) {
         // Items: the ledger plus the item pictured on the intake.
         if (!had_output && m.output) expected -= 1;  // a run ended: the intake item became the output
         if (notes.size() > notes_before) expected += output_units;  // collected
-        expected -= m.conversions_done() - converted_before;  // turned into power
+        expected -= m.conversions_done() - converted_before;        // turned into power
         const int64_t held_now = ledger_total(globals()) + (m.item_to_be_refined ? 1 : 0);
         ASSERT_EQ(held_now, expected) << "step " << step << " after " << target;
         for (const auto& [key, e] : globals().item_list().map()->entries())
@@ -63,7 +73,8 @@ TEST_F(MachineTest, RandomClicksKeepTheLedgerPowerAndStatesSound) {
         const bool confirm = h().is_visible(CONFIRM), cancel = h().is_visible(CANCEL);
         ASSERT_FALSE(confirm && cancel) << "step " << step;
         if (m.is_refining) {
-            ASSERT_TRUE(cancel && m.item_to_be_refined && m.active_item && m.active_setting) << "step " << step;
+            ASSERT_TRUE(cancel && m.item_to_be_refined && m.active_item && m.active_setting)
+                << "step " << step;
             ASSERT_FALSE(h().is_enabled(POINTER) || m.output) << "step " << step;
         } else if (m.output) {
             ASSERT_TRUE(m.output_item && !m.item_to_be_refined && m.active_item) << "step " << step;
