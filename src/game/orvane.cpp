@@ -250,6 +250,9 @@ void Orvane::add_power_check() {
                     held += std::max<int64_t>(0, entry.get("amount").as_int());
     }
     if (auto* b = get<eng::TextureButton>("dashboard/AddPower")) b->set_disabled(held <= 1);
+    // The cover hides the button's own look, so it dims with it.
+    if (auto* cover = root()->find_as<eng::Node2D>("dashboard/AddPower/Slot/Inner/Cover"))
+        cover->set_modulate(held <= 1 ? eng::Color{0.55, 0.55, 0.6, 1} : eng::Color{1, 1, 1, 1});
 }
 
 void Orvane::spawn_item(const std::string& item_code, const std::string& item_id, bool intake) {
