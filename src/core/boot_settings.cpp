@@ -33,7 +33,19 @@ BootSettings BootSettings::load(const std::filesystem::path& file) {
         return s;
     }
     read_text(j, "version_code", s.version_code, name);
-    read_text(j, "save_name", s.save_name, name);
+    std::string save_name = s.save_name;
+    read_text(j, "save_name", save_name, name);
+    // The save name becomes a file name in the data directory: no folders, no hidden names.
+    const bool plain =
+        !save_name.empty() && save_name[0] != '.' &&
+        save_name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
+            std::string::npos;
+    if (plain)
+        s.save_name = save_name;
+    else
+        eng::log_warning(name +
+                         ": 'save_name' must be a plain file name (letters, digits, '_', '-', '.'); \"" +
+                         s.save_name + "\" is kept");
     if (auto it = j.find("dev_mode"); it != j.end()) {
         if (it->is_boolean())
             s.dev_mode = it->get<bool>();

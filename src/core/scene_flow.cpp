@@ -56,6 +56,7 @@ bool SceneFlow::change_scene(std::string_view path) {
 void SceneFlow::_on_anim_finished(const std::string& animation) {
     if (animation != "outro" || !changing_ || load_started_) return;
     load_started_ = true;
+    loading_path_ = globals_.queue_path;
     if (loading_) {
         loading_->start_load(globals_.queue_path);
     } else {
@@ -69,7 +70,7 @@ void SceneFlow::_on_loading_screen_done() {
     changing_ = false;
     if (tree()) tree()->set_paused(false);
     if (anim_) anim_->play("intro");
-    scene_revealed.emit(globals_.queue_path);
+    scene_revealed.emit(loading_path_);
 }
 
 eng::Node* SceneFlow::notify_alt(const std::string& title, const std::string& text) {

@@ -64,6 +64,7 @@ private:
     eng::Node* notif_holder_ = nullptr;
     bool changing_ = false;
     bool load_started_ = false;
+    std::string loading_path_;
 };
 
 }  // namespace orvane

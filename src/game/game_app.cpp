@@ -1,5 +1,6 @@
 #include "game/game_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -70,6 +71,8 @@ Game::Game(eng::App& app_in)
                               }}),
       boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
     if (auto error = check_rule_tables(item_data)) throw std::runtime_error(error->text());
+    // What the app put in the tree before the game; everything else at the top is the game's.
+    for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());
     eng::audio::AudioServer::install(audio_.get());
 
     platform.open_url = [](const std::string& address) {
@@ -116,10 +119,14 @@ Game::Game(eng::App& app_in)
 
 Game::~Game() {
     take_down_screen();
-    for (auto it = services_.rbegin(); it != services_.rend(); ++it)
-        if (eng::Node* n = *it; n && n->parent()) n->parent()->remove_child(n);
-    if (overlay_ && overlay_->parent()) overlay_->parent()->remove_child(overlay_);
-    if (audio_node_ && audio_node_->parent()) audio_node_->parent()->remove_child(audio_node_);
+    // The overlay and every service installed for the game (the dialogue's, the music's) leave the
+    // tree, last added first, while what they use still lives.
+    eng::Node* root = tree.root();
+    for (size_t i = root->child_count(); i-- > 0;) {
+        eng::Node* n = root->child(i);
+        if (std::find(before_game_.begin(), before_game_.end(), n) == before_game_.end())
+            root->remove_child(n);
+    }
     globals.scene_flow = nullptr;
     if (&eng::audio::AudioServer::current() == audio_.get()) eng::audio::AudioServer::install(nullptr);
 }
@@ -141,8 +148,6 @@ void Game::install_services() {
     // fades over it too.
     cutscene_manager = &install_cutscene_manager(tree, globals, app.random(), app.input());
     music_player = &install_music_player(tree, assets_dir, audio_.get());
-    services_.push_back(cutscene_manager);
-    services_.push_back(music_player);
     play_song = [this](std::string_view track) { music_player->play_song(track); };
     install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
 }

@@ -102,7 +102,7 @@ private:
 
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
-    std::vector<eng::Node*> services_;
+    std::vector<const eng::Node*> before_game_;
 };
 
 // Registers every screen of the game and every controller its layouts name (src/game/screens.cpp).

@@ -21,6 +21,7 @@ class GameData;
 class Globals;
 class ItemData;
 class Save;
+class Texts;
 
 struct GameServices {
     Globals* globals = nullptr;
@@ -28,6 +29,7 @@ struct GameServices {
     ItemData* item_data = nullptr;
     GameData* game_data = nullptr;
     const Content* content = nullptr;
+    const Texts* texts = nullptr;
     eng::Random* random = nullptr;
 
     // Starts a change of screen (Globals.change_scene); false when the path names no screen.

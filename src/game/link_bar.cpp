@@ -1,6 +1,7 @@
 #include "game/link_bar.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "engine/platform/texture_button.h"
 #include "game/game_app.h"
@@ -28,8 +29,13 @@ bool is_safe_link(const std::string& address, std::string* why) {
     if (address.empty()) return no("the address is empty");
     if (address.size() > MAX_LINK_LENGTH)
         return no("the address is longer than " + std::to_string(MAX_LINK_LENGTH));
-    for (unsigned char c : address)
+    for (unsigned char c : address) {
         if (c <= 0x20 || c == 0x7f) return no("the address holds a space or a control character");
+        // Characters a command line would act on are refused outright; a real address can carry
+        // them percent-encoded.
+        if (std::string_view("`$;|&<>\\\"'(){}^").find(char(c)) != std::string_view::npos)
+            return no("the address holds a character a shell would act on");
+    }
     size_t rest = 0;
     if (starts_with_ci(address, "https://"))
         rest = 8;

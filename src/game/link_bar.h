@@ -9,8 +9,9 @@ namespace orvane {
 
 class Game;
 
-// True when address is an http or https address with a host and without spaces or control
-// characters (and not absurdly long); otherwise false with the reason in *why.
+// True when address is an http or https address with a host, without spaces, control characters
+// or characters a shell would act on (` $ ; | & < > \ " ' ( ) { } ^), and not absurdly long;
+// otherwise false with the reason in *why.
 bool is_safe_link(const std::string& address, std::string* why = nullptr);
 
 class LinkBar : public eng::Controller {

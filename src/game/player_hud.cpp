@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/save.h"
+#include "core/texts.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/log.h"
@@ -51,6 +52,7 @@ void PlayerHud::on_ready() {
     item_manager_ =
         dynamic_cast<ItemManager*>(get("item_manager") ? get("item_manager")->controller() : nullptr);
     Globals* globals = services_ ? services_->globals : nullptr;
+    if (services_ && services_->texts) services_->texts->apply(root());
 
     // 1-2: the record's values onto the bars.
     if (globals) {

@@ -1,4 +1,5 @@
 #include "engine/core/layout.h"
+#include "game/game_map.h"
 #include "game/item_base.h"
 #include "game/item_manager.h"
 #include "game/player_hud.h"
@@ -14,6 +15,12 @@ void register_hud_parts(eng::LayoutRegistry& registry) {
                                  [] { return std::make_unique<ItemManager>(); });
     registry.register_controller(std::string(ItemBase::CONTROLLER),
                                  [] { return std::make_unique<ItemBase>(); });
+    registry.register_controller(std::string(MapButton::CONTROLLER),
+                                 [] { return std::make_unique<MapButton>(); });
+    registry.register_controller(std::string(GameEnd::CONTROLLER),
+                                 [] { return std::make_unique<GameEnd>(); });
+    registry.register_controller(std::string(GameMap::CONTROLLER),
+                                 [] { return std::make_unique<GameMap>(); });
 }
 
 }  // namespace orvane

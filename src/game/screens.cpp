@@ -48,6 +48,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json", make<MainIntro>(game));
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
+    tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     register_orvane(game);
 }
 

@@ -13,6 +13,7 @@
 #include "core/content.h"
 #include "core/globals.h"
 #include "core/save.h"
+#include "core/texts.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/harness_gtest.h"
 #include "engine/ui/register_media.h"
@@ -35,6 +36,7 @@ struct TestGame {
     std::unique_ptr<Globals> globals;
     std::unique_ptr<Save> save;
     Content content;
+    std::unique_ptr<Texts> texts;
     std::unique_ptr<ItemData> item_data;
     std::unique_ptr<GameData> game_data;
     eng::Random* random = nullptr;
@@ -68,6 +70,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         game->game_data =
             std::make_unique<GameData>(*game->globals, *game->save, *game->item_data, game->content);
         game->random = &app.random();
+        game->texts = std::make_unique<Texts>(app.assets_dir() / "data" / "texts.json");
         reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
         game->globals->show_area_wip_notice = [g] { ++g->wip_notices; };
 
@@ -78,6 +81,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         s.item_data = game->item_data.get();
         s.game_data = game->game_data.get();
         s.content = &game->content;
+        s.texts = game->texts.get();
         s.random = &app.random();
         eng::SceneTree* tree = &app.tree();
         s.change_scene = [g, tree](std::string_view path) {

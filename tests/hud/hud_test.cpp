@@ -147,6 +147,17 @@ TEST_F(HudTest, PauseMenuPausesBlocksClicksBeneathAndResumes) {
     EXPECT_FAILS(h().click("player_hud/Inventory"), "");
     EXPECT_EQ(beneath, 1);
 
+    // The settings panel opens over the paused game and still answers.
+    ASSERT_OK(h().click("player_hud/Pausemenu/Panel/Settings"));
+    Settings* settings = Settings::of(h().find("player_hud/settings"));
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->is_open());
+    h().advance(0.6);
+    ASSERT_OK(h().click("player_hud/settings/Panel/Close"));
+    h().advance(0.6);
+    EXPECT_FALSE(settings->is_open());
+    EXPECT_TRUE(h().tree().is_paused());
+
     ASSERT_OK(h().click("player_hud/Pausemenu/Panel/Resume"));
     h().advance(0.5);
     EXPECT_FALSE(h().tree().is_paused());

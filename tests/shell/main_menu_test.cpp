@@ -112,7 +112,12 @@ TEST(Links, OnlyPlainHttpAndHttpsAddressesOpen) {
         {"javascript:alert(1)", false},
         {"-https://example.org", false},
         {"--help", false},
-        {"https://example.org/$(reboot)", true},  // no shell ever sees it; the system gets it as one address
+        {"https://example.org/$(reboot)", false},
+        {"https://example.org/a;rm -rf ~", false},
+        {"https://example.org/?a=1&b=2", false},
+        {"https://example.org/`id`", false},
+        {"https://example.org/a|b", false},
+        {"https://example.org/%24%28x%29", true},
         {"https://example.org/a b", false},
         {"https://example.org/a\nb", false},
         {"https://example.org/\t", false},
@@ -138,6 +143,32 @@ TEST_F(MenuTest, ALinkButtonOpensExactlyItsAddressAndAnEmptyOneNothing) {
     EXPECT_OK(h().click("external_links/Links/Itch"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/patreon"});
     EXPECT_TRUE(h().logged("a link was not opened"));
+}
+
+}  // namespace
+
+namespace {
+
+// A play screen that saves when it closes, as the HUD does.
+class SavesOnClose : public eng::Controller {
+public:
+    explicit SavesOnClose(orvane::Game& game) : game_(game) {}
+    void on_exit_tree() override { game_.save.update_save(); }
+
+private:
+    orvane::Game& game_;
+};
+
+TEST_F(MenuTest, EndingTheRunTakesTheScreenDownWhileTheServicesLive) {
+    start();
+    tree().register_scene("test/saves_on_close", "../tests/shell/stand_in.json",
+                          [this] { return std::make_unique<SavesOnClose>(game()); });
+    ASSERT_OK(h().goto_scene("test/saves_on_close"));
+    ASSERT_FALSE(game().save.exists());
+    // What the program does once its frame loop has ended (quit, or the window closed).
+    game().take_down_screen();
+    EXPECT_TRUE(game().save.exists());
+    EXPECT_EQ(tree().current_scene(), nullptr);
 }
 
 }  // namespace
