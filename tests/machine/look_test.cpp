@@ -57,6 +57,12 @@ TEST_F(MachineLook, DISABLED_TutorialStep) {
     finish_dialogue();
     h().advance(0.6);
     shot("09_tutorial_t2_arrow");
+    // The steps that point at the dial, the power slot, the output and the HUD.
+    for (int step = 3; step <= 12; ++step) {
+        machine().tutorial()->_on_next_pressed();
+        h().advance(0.5);
+        if (step != 4 && step != 10) shot("10_tutorial_t" + std::to_string(step));
+    }
 }
 
 }  // namespace

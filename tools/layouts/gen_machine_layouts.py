@@ -127,7 +127,7 @@ def tutorial():
     # Where the arrow's tip points for each step that has one, and whether it points up (at the HUD).
     # The dial and the power slot lie under the dialogue box while their steps show, so the arrow
     # stops at the box's top edge above them.
-    targets = {"t2": (205, 250, False), "t3": (590, 466, False), "t5": (205, 466, False),
+    targets = {"t2": (205, 250, False), "t3": (548, 474, False), "t5": (205, 474, False),
                "t6": (1049, 250, False), "t7": (1232, 84, True), "t8": (300, 98, True), "t9": (579, 80, True),
                "t11": (1080, 84, True), "t12": (1156, 84, True)}
     anims = {}
