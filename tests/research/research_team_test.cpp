@@ -142,7 +142,7 @@ TEST_F(ResearchTest, ARequestLeftHalfwayIsResumedWithItsOutstandingAmountsAfterA
     request_and_submit("researcher2", "m4b");  // one short of three: one is taken
     EXPECT_EQ(owed("m4b"), 2);
     // Nothing of the partial submission is on disk yet ...
-    EXPECT_FALSE(game().save.exists() && saved("required_items").get("m4b").is_int());
+    EXPECT_FALSE(game().save.exists());
     ASSERT_OK(h().click("player_hud/Map"));
     ASSERT_TRUE(h().advance_until([&] { return h().tree().current_scene_path() == "main/game_map"; }, 5));
     // ... and the HUD's save on leaving carries both halves of it together.
