@@ -12,6 +12,7 @@
 #include "game/main_menu.h"
 #include "game/notification.h"
 #include "game/opening.h"
+#include "game/orvane_install.h"
 #include "game/player_hud.h"
 #include "game/research_team.h"
 #include "game/screen_paths.h"
@@ -49,6 +50,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    register_orvane(game);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
                         make<ResearchTeam>(game));
 }
