@@ -54,6 +54,14 @@ TEST_F(GameWiringTest, TheMapIsRegisteredAndReachesTheGamesRecord) {
     EXPECT_TRUE(map->hud()->item_manager()->item_list.same_container(game_->globals.item_list()));
 }
 
+TEST_F(GameWiringTest, YesOnTheMapTravelsToTheMachineThroughTheOverlay) {
+    ASSERT_OK(harness_->goto_scene("main/game_map"));
+    harness_->advance(1.2);
+    ASSERT_OK(harness_->click("camera/buttons/orvane"));
+    ASSERT_OK(harness_->click("action_box/Panel/Confirm"));
+    ASSERT_OK(harness_->advance_until([&] { return harness_->tree().current_scene_path() == "main/orvane"; }, 5.0));
+}
+
 TEST_F(GameWiringTest, EveryLayoutOfTheGameLoadsWithoutAnError) {
     eng::Layouts& layouts = harness_->tree().layouts();
     int files = 0;
