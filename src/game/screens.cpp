@@ -15,6 +15,7 @@
 #include "game/opening.h"
 #include "game/orvane_install.h"
 #include "game/player_hud.h"
+#include "game/research_team.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
 #include "intro_scene.h"
@@ -52,6 +53,8 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     register_orvane(game);
     register_hallway(game);
+    tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
+                        make<ResearchTeam>(game));
 }
 
 }  // namespace orvane
