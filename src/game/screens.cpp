@@ -9,6 +9,7 @@
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/hallway_install.h"
+#include "game/inventory_editor.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
@@ -16,6 +17,7 @@
 #include "game/orvane_install.h"
 #include "game/player_hud.h"
 #include "game/research_team.h"
+#include "game/save_editor.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
 #include "intro_scene.h"
@@ -55,6 +57,8 @@ void register_screens(Game& game) {
     register_hallway(game);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
                         make<ResearchTeam>(game));
+    register_inventory_editor(game);
+    register_save_editor(game);
 }
 
 }  // namespace orvane
