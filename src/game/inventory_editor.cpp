@@ -203,6 +203,7 @@ void InventoryEditor::_on_item_pressed(ItemBase* tile) {
     curr_alive_ = tile ? tile->lifetime() : std::weak_ptr<void>{};
     if (add_) add_->show();
     if (throw_) throw_->show();
+    if (eng::Node* hint = root()->find("Hint")) hint->hide();
     show_preview(tile);
 }
 
