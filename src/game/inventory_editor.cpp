@@ -79,7 +79,7 @@ void InventoryEditor::on_ready() {
 
     // The saved game is what the editor works on.
     game_.save.save_name = std::string(SAVE_NAME);
-    game_.save.continue_save();
+    const bool unreadable = game_.save.exists() && !game_.save.continue_save();
     item_list = game_.globals.item_list().deep_copy();
     item_discovered = game_.globals.item_discovered().deep_copy();
     discovered_at_open_ = game_.globals.item_discovered().deep_copy();
@@ -98,6 +98,13 @@ void InventoryEditor::on_ready() {
         finder_->text_changed.connect(root(), [this](const std::string& t) { _on_finder_text_changed(t); });
     if (preview_) preview_->hide();
     set_status("", true);
+    // A save file that cannot be read may still be mended by hand: never write over it from here.
+    if (unreadable) {
+        eng::log_warning("inventory editor: " + game_.save.get_save_path() +
+                         " cannot be read; saving is off so the file is kept");
+        if (save_) save_->set_disabled(true);
+        set_status("The save file cannot be read, so SAVE is off and the file is kept.", false);
+    }
     build_tiles();
 }
 
@@ -229,6 +236,7 @@ void InventoryEditor::_on_throw_pressed() {
 }
 
 void InventoryEditor::_on_save_pressed() {
+    if (save_ && save_->disabled()) return;
     game_.globals.game_data["item_list"] = item_list.deep_copy();
     game_.globals.game_data["item_discovered"] = item_discovered.deep_copy();
     eng::log_info(std::string(SAVED_LINE));

@@ -209,5 +209,23 @@ TEST_F(InventoryEditorTest, SceneFlagOpensItWithoutDeveloperModeAndCloseGoesToTh
     EXPECT_TRUE(reach(std::string(Globals::path_menu)));
 }
 
+TEST_F(InventoryEditorTest, AnUnreadableSaveFileIsNeverWrittenOver) {
+    const std::vector<uint8_t> junk = {0xff, 0x00, 0x13, 0x37};
+    start({.scene = std::string(InventoryEditor::PATH), .dev_mode = false, .prepare = [&](Game& g) {
+               std::ofstream(g.save.record_path("save_data"), std::ios::binary)
+                   .write(reinterpret_cast<const char*>(junk.data()), std::streamsize(junk.size()));
+           }});
+    ASSERT_TRUE(inventory());
+    EXPECT_TRUE(h().is_visible("Save"));
+    EXPECT_FALSE(h().is_enabled("Save"));
+    EXPECT_NE(h().text_of("Status").find("cannot be read"), std::string::npos);
+    ASSERT_TRUE(press("m1a"));
+    ASSERT_OK(h().click("Add"));
+    EXPECT_FAILS(h().click("Save"), "disabled");
+    inventory()->_on_save_pressed();
+    EXPECT_EQ(file_bytes(save_file()), junk);
+    EXPECT_FALSE(h().logged("INVENTORY UPDATED!"));
+}
+
 }  // namespace
 }  // namespace orvane::testing
