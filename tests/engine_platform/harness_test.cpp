@@ -1,6 +1,7 @@
 // The headless harness driving the engine's test screen as a player would.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -167,6 +168,20 @@ TEST_F(DemoScreen, ScreenshotUnderTheDummyDriverIsNotBlank) {
     // Backdrop, cards, buttons, cogs and text: hundreds of colours, never a flat fill.
     EXPECT_GT(colours.size(), 200u);
     EXPECT_FAILS(h().screenshot("/proc/no/such/folder/shot.png"), "screenshot failed");
+}
+
+TEST_F(DemoScreen, ScreenshotKeySavesNumberedPicturesInTheDataDirectory) {
+    ASSERT_OK(h().key("screenshot"));
+    ASSERT_OK(h().key("screenshot"));
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(h().data_dir()))
+        if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0].starts_with("screenshot_")) << names[0];
+    // The same second or the next: either a numbered twin or two stamps.
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_TRUE(h().logged("screenshot saved to " + (h().data_dir() / names[0]).string()));
 }
 
 TEST_F(DemoScreen, UnknownScreenIsRefusedAndTheGameRunsOn) {
