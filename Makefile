@@ -4,7 +4,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test bench fuzz format clean
+.PHONY: all setup build run test bench fuzz format clean item-art item-art-check item-sheets
 
 all: build
 
@@ -30,6 +30,19 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Item pictures: rerun the generator (it rewrites assets/art/items/**, its MANIFEST.md and
+# assets/data/item_offsets.json), check the committed files against it, or render contact sheets.
+item-art:
+	python3 tools/items/generate.py
+
+item-art-check:
+	python3 tools/items/generate.py --check
+
+item-sheets: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target art_items_tests
+	ORVANE_CONTACT_SHEETS=$(CURDIR)/docs/item_sheets ./$(BUILD)/art_items_tests --gtest_filter=ItemArt.ContactSheets
+	@echo "contact sheets in docs/item_sheets/"
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

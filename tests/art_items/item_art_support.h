@@ -12,7 +12,7 @@
 namespace orvane_test {
 
 struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 // An owned surface; null when loading failed.
 using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
@@ -26,8 +26,8 @@ std::string assets_dir();
 Picture load_svg(const std::string& path, int width, int height);
 
 struct Coverage {
-  double opaque_share = 0;  // share of pixels with opacity above 0.1
-  int distinct_colours = 0; // distinct colours among those pixels, counted up to 256
+    double opaque_share = 0;   // share of pixels with opacity above 0.1
+    int distinct_colours = 0;  // distinct colours among those pixels, counted up to 256
 };
 // How much of a picture is drawn.
 Coverage coverage(SDL_Surface* s);

@@ -29,7 +29,8 @@ TEST(AudioBuses, DecibelsAndGains) {
         float linear;
         float db;
     };
-    for (const Case c : {Case{1.0f, 0.0f}, Case{0.5f, -6.0206f}, Case{0.1f, -20.0f}, Case{0.0f, SILENCE_DB}}) {
+    for (const Case c :
+         {Case{1.0f, 0.0f}, Case{0.5f, -6.0206f}, Case{0.1f, -20.0f}, Case{0.0f, SILENCE_DB}}) {
         EXPECT_NEAR(linear_to_db(c.linear), c.db, 1e-3) << c.linear;
         EXPECT_NEAR(db_to_linear(c.db), c.linear, 1e-4) << c.db;
     }

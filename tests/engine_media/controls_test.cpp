@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/log.h"
+#include "engine/platform/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/containers.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
 #include "engine/ui/register_media.h"
+#include "engine/ui/text_edit.h"
 #include "engine/video/video_player.h"
 
 #include <SDL.h>
@@ -46,8 +48,8 @@ TEST(HSlider, StepSnapsAndSignalsOnlyOnChange) {
     s.set_step(0.05);
     std::vector<double> seen;
     s.value_changed.connect(nullptr, [&](double v) { seen.push_back(v); });
-    const std::pair<double, double> cases[] = {
-        {0.12, 0.1}, {0.13, 0.15}, {0.974, 0.95}, {0.99, 1.0}, {-3.0, 0.0}, {7.0, 1.0}, {0.5, 0.5}, {0.51, 0.5}};
+    const std::pair<double, double> cases[] = {{0.12, 0.1}, {0.13, 0.15}, {0.974, 0.95}, {0.99, 1.0},
+                                               {-3.0, 0.0}, {7.0, 1.0},   {0.5, 0.5},    {0.51, 0.5}};
     for (auto [in, out] : cases) {
         s.set_value(in);
         EXPECT_DOUBLE_EQ(s.value(), out) << in;
@@ -169,6 +171,58 @@ TEST(LineEdit, TypingRaisesTextChangedButSetTextDoesNot) {
     EXPECT_EQ(e.text(), "Ab\xc3\xa9");
 }
 
+TEST(TextEdit, ScrollsByWheelCaretAndBarWithinItsLines) {
+    TextEdit e;
+    e.set_size(Vec2(300, 200));
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "\"line " + std::to_string(i) + "\": " + std::to_string(i * 7) + ",\n";
+    e.set_text(text);
+    const double lh = e.line_height();
+    ASSERT_GT(lh, 0);
+    ASSERT_GT(e.max_scroll(), 50 * lh);
+
+    InputEvent wheel;
+    wheel.type = InputType::mouse_wheel;
+    wheel.wheel = Vec2(0, -1);
+    e.gui_input(wheel);
+    EXPECT_DOUBLE_EQ(e.scroll(), 3 * lh);
+    wheel.wheel = Vec2(0, 5);
+    e.gui_input(wheel);
+    EXPECT_EQ(e.scroll(), 0);  // never above the first line
+
+    // The caret walking down past the view pulls the view with it, and back up again.
+    InputEvent down;
+    down.type = InputType::key;
+    down.pressed = true;
+    down.keycode = SDLK_DOWN;
+    for (int i = 0; i < 40; ++i) e.gui_input(down);
+    EXPECT_EQ(std::get<double>(e.get_property("caret_line")), 40.0);
+    const double view = e.size().y - 2 * theme::PADDING;
+    EXPECT_NEAR(e.scroll(), 41 * lh - view, 1e-9);
+    InputEvent up = down;
+    up.keycode = SDLK_UP;
+    for (int i = 0; i < 40; ++i) e.gui_input(up);
+    EXPECT_EQ(e.scroll(), 0);
+
+    // Dragging the bar moves the view by the content's share of the drag, clamped at the end.
+    e.gui_input(mouse(true, Vec2(295, 10)));
+    InputEvent move;
+    move.type = InputType::mouse_motion;
+    move.local_position = Vec2(295, 30);
+    e.gui_input(move);
+    EXPECT_GT(e.scroll(), 20);
+    move.local_position = Vec2(295, 5000);
+    e.gui_input(move);
+    e.gui_input(mouse(false, move.local_position));
+    EXPECT_DOUBLE_EQ(e.scroll(), e.max_scroll());
+    EXPECT_EQ(std::get<double>(e.get_property("caret_line")), 0.0);  // the bar moves the view, not the caret
+
+    e.set_text("short");
+    EXPECT_EQ(e.scroll(), 0);
+    EXPECT_EQ(e.max_scroll(), 0);
+}
+
 TEST(Containers, BoxesAndGridPlaceTheirVisibleChildren) {
     VBox v;
     v.set_separation(5);
@@ -207,7 +261,75 @@ TEST(ScrollContainer, WheelAndBarDragStayWithinTheContent) {
     EXPECT_EQ(s.scroll().y, 300);
     s.gui_input(mouse(true, Vec2(195, 5)));  // the track's top: jumps up, then drags
     EXPECT_LT(s.scroll().y, 30);
+    // The thumb is a quarter of the track (100 of 400): dragging it the 75 px of free track moves
+    // the whole 300 px of content, and no further.
+    const double from = s.scroll().y;
+    InputEvent move;
+    move.type = InputType::mouse_motion;
+    move.local_position = Vec2(195, 5 + 30);
+    s.gui_input(move);
+    EXPECT_NEAR(s.scroll().y, from + 30.0 / 75.0 * 300.0, 1e-9);
+    EXPECT_EQ(content->position().y, -s.scroll().y);
+    move.local_position = Vec2(195, 900);
+    s.gui_input(move);
+    EXPECT_EQ(s.scroll().y, 300);
+    s.gui_input(mouse(false, move.local_position));
+    move.local_position = Vec2(195, 5);
+    s.gui_input(move);  // released: the pointer no longer drags
+    EXPECT_EQ(s.scroll().y, 300);
     EXPECT_EQ(std::get<bool>(s.get_property("clip_contents")), true);
+}
+
+// Records what is drawn: "clip x y w h", "rect w", "pop".
+class DrawLog : public DrawContext {
+public:
+    void draw_texture(const Texture&, const Rect2&, const Rect2&, const Transform2D&, const Color&,
+                      bool) override {
+        calls.push_back("texture");
+    }
+    void draw_rect(const Rect2& r, const Transform2D&, const Color&, bool filled, double) override {
+        if (filled) calls.push_back("rect " + std::to_string(int(r.size.x)));
+    }
+    void draw_geometry(const Texture*, std::span<const Vertex>, std::span<const int>, const Transform2D&,
+                       const Color&) override {
+        calls.push_back("geometry");
+    }
+    void push_clip_rect(const Rect2& r) override {
+        calls.push_back("clip " + std::to_string(int(r.position.x)) + " " +
+                        std::to_string(int(r.position.y)) + " " + std::to_string(int(r.size.x)) + " " +
+                        std::to_string(int(r.size.y)));
+    }
+    void pop_clip_rect() override { calls.push_back("pop"); }
+    std::vector<std::string> calls;
+};
+
+TEST(ScrollContainer, WhatItHoldsIsDrawnInsideItsBox) {
+    SceneTree tree;
+    auto scene = std::make_unique<Control>("Screen");
+    auto* scroll = scene->emplace_child<ScrollContainer>("Scroll");
+    scroll->set_position(Vec2(100, 50));
+    scroll->set_size(Vec2(200, 100));
+    auto* inner = scroll->emplace_child<ScrollContainer>("Inner");  // nested: both boxes apply
+    inner->set_size(Vec2(150, 80));
+    auto* tile = inner->emplace_child<ColorRect>("Tile");
+    tile->set_size(Vec2(33, 400));
+    scene->emplace_child<ColorRect>("Outside")->set_size(Vec2(44, 10));
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+    DrawLog log;
+    draw_tree(tree.root(), log);
+    const std::vector<std::string> want = {"clip 100 50 200 100",
+                                           "pop",  // the inner container's bars
+                                           "clip 100 50 200 100",
+                                           "clip 100 50 150 80",
+                                           "rect 33",
+                                           "pop",
+                                           "pop",
+                                           "rect 44"};
+    std::vector<std::string> got;  // the tiles and the clips, without the bars' own rectangles
+    for (const auto& c : log.calls)
+        if (c.rfind("rect", 0) != 0 || c == "rect 33" || c == "rect 44") got.push_back(c);
+    EXPECT_EQ(got, want);
 }
 
 TEST(Camera, ZoomsAboutItsCentreAndTweens) {
@@ -252,7 +374,7 @@ TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {
     sfx->play();
     tree.step_frames(1);
     EXPECT_EQ(missing_ends, 1);  // at once, and only once
-    tree.set_paused(true);  // a paused screen's media stand still
+    tree.set_paused(true);       // a paused screen's media stand still
     tree.advance(1.0);
     tree.set_paused(false);
     tree.advance(1.9);
@@ -266,6 +388,31 @@ TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {
     tree.advance(1.0);
     EXPECT_EQ(video_ends + missing_ends + sfx_ends, 3);
     audio::AudioServer::install(nullptr);
+}
+
+TEST(MediaNodes, UnplayableVideoFinishesAtOnceWithOneLogLine) {
+    for (const char* name : {"nope.mp4", "not_video.mp4"}) {
+        SCOPED_TRACE(name);
+        SceneTree tree;
+        auto scene = std::make_unique<Node>("Intro");
+        auto* video = scene->emplace_child<video::VideoPlayer>("Video");
+        video->set_stream_path(FIXTURES + name);
+        int ends = 0;
+        video->finished.connect(nullptr, [&] { ++ends; });
+        tree.change_scene_to_node(std::move(scene));
+        tree.step_frames(1);
+        std::vector<std::string> lines;
+        const int sink = add_log_sink([&](LogLevel level, std::string_view t) {
+            if (level != LogLevel::debug) lines.emplace_back(t);
+        });
+        video->play();
+        tree.advance(1.0);
+        remove_log_sink(sink);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(video->is_playing());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(name), std::string::npos);
+    }
 }
 
 TEST(MediaLayouts, EveryTypeAndPropertyLoads) {
@@ -302,7 +449,8 @@ TEST(MediaLayouts, EveryTypeAndPropertyLoads) {
     EXPECT_EQ(r.root->find_as<Button>("Ok")->disabled(), true);
 
     // A bad value is an error naming the part.
-    LayoutResult bad = tree.layouts().load_text("bad.json", R"({"type": "Label", "name": "L", "align": "sideways"})");
+    LayoutResult bad =
+        tree.layouts().load_text("bad.json", R"({"type": "Label", "name": "L", "align": "sideways"})");
     EXPECT_FALSE(bad.ok());
 }
 

@@ -58,7 +58,8 @@ TEST(Markup, ParsesToPlainTextCountAndStyledSpans) {
         {"[[b]x]", "[x]", 3, "|[,b|x]"},
         // Breaks: "\n" and [p] are breaks, not countable characters.
         {"one\ntwo[p]three", "one\ntwo\nthree", 11, "|one,|\\n,|two,|\\n,|three"},
-        {"\xc3\xa9t\xc3\xa9 \xe2\x9c\x93", "\xc3\xa9t\xc3\xa9 \xe2\x9c\x93", 5, "|\xc3\xa9t\xc3\xa9 \xe2\x9c\x93"},
+        {"\xc3\xa9t\xc3\xa9 \xe2\x9c\x93", "\xc3\xa9t\xc3\xa9 \xe2\x9c\x93", 5,
+         "|\xc3\xa9t\xc3\xa9 \xe2\x9c\x93"},
         {"", "", 0, ""},
         {"[center][b]", "", 0, ""},
     };
@@ -80,10 +81,10 @@ TEST(Markup, VisiblePrefixCountsCharactersNotTagsOrBytes) {
     const Case cases[] = {
         {"[center]abcdefghij", 3, "abc"},
         {"[color=#ff0000]ab[/color]cd", 3, "abc"},
-        {"\xc3\xa9t\xc3\xa9", 1, "\xc3\xa9"},          // two-byte letters are one character each
+        {"\xc3\xa9t\xc3\xa9", 1, "\xc3\xa9"},  // two-byte letters are one character each
         {"\xc3\xa9t\xc3\xa9", 3, "\xc3\xa9t\xc3\xa9"},
         {"\xe2\x9c\x93\xe2\x9c\x93", 1, "\xe2\x9c\x93"},
-        {"ab\ncd", 2, "ab"},    // a break after the last shown letter waits
+        {"ab\ncd", 2, "ab"},  // a break after the last shown letter waits
         {"ab\ncd", 3, "ab\nc"},
         {"ab", 0, ""},
         {"ab", -1, "ab"},
@@ -100,12 +101,14 @@ TEST(Markup, ColoursByHexAndName) {
     EXPECT_EQ(eng::text::parse_color("#007142"), (Rgba{0, 0x71, 0x42, 255}));
     EXPECT_EQ(eng::text::parse_color("#b3002180"), (Rgba{0xb3, 0, 0x21, 0x80}));
     EXPECT_TRUE(eng::text::parse_color("green"));
-    for (const char* bad : {"", "#", "#12345", "#gg0000", "Red", "#1234567"}) EXPECT_FALSE(eng::text::parse_color(bad)) << bad;
+    for (const char* bad : {"", "#", "#12345", "#gg0000", "Red", "#1234567"})
+        EXPECT_FALSE(eng::text::parse_color(bad)) << bad;
 }
 
 TEST(Markup, NeverFailsOnGarbage) {
     // Every prefix of a dense tag soup parses, and its counts agree with its plain text.
-    const std::string soup = "[b][i][color=#fff][center]x[/i]\xc3[/b][p][/center][color=red][[]]][/color]y\n[";
+    const std::string soup =
+        "[b][i][color=#fff][center]x[/i]\xc3[/b][p][/center][color=red][[]]][/color]y\n[";
     for (size_t n = 0; n <= soup.size(); ++n) {
         const Markup m = parse_markup(soup.substr(0, n));
         const std::string all = visible_prefix(m, m.char_count);

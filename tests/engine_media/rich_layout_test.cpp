@@ -39,8 +39,31 @@ TEST(RichLayout, ItalicTagMakesTenItalicLettersInOneRun) {
     EXPECT_EQ(run.char_count, 10);
     EXPECT_EQ(run.face, FontFace::italic);
     // The italic face really is another face: its shaping differs from the upright one.
-    EXPECT_NE(fonts.measure(FontFace::italic, 20, "abcdefghij"), fonts.measure(FontFace::regular, 20, "abcdefghij"));
+    EXPECT_NE(fonts.measure(FontFace::italic, 20, "abcdefghij"),
+              fonts.measure(FontFace::regular, 20, "abcdefghij"));
     EXPECT_GT(run.width, 0);
+}
+
+TEST(RichLayout, StyleTagsPickRealFaces) {
+    // Each face is its own font file: its shaping differs from the upright regular one.
+    FontLibrary fonts;
+    struct Case {
+        const char* source;
+        FontFace face;
+    };
+    const Case cases[] = {{"[b]abcdefghij[/b]", FontFace::bold},
+                          {"[i]abcdefghij", FontFace::italic},  // left open
+                          {"[b][i]abcdefghij[/i][/b]", FontFace::bold_italic},
+                          {"[i][b]abcdefghij[/i]", FontFace::bold_italic}};  // mis-nested: both still open
+    const int upright = fonts.measure(FontFace::regular, 20, "abcdefghij");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        RichLayout layout(parse_markup(c.source), fonts, opts(20));
+        ASSERT_EQ(layout.runs().size(), 1u);
+        EXPECT_EQ(layout.runs()[0].face, c.face);
+        EXPECT_EQ(layout.runs()[0].char_count, 10);
+        EXPECT_NE(fonts.measure(c.face, 20, "abcdefghij"), upright);
+    }
 }
 
 TEST(RichLayout, WrapsAtWordsWithinTheWidthAndKeepsEveryCharacter) {

@@ -44,7 +44,8 @@ TEST(VideoDecoder, SoundTrackIsResampledWhole) {
         double sum = 0;
         for (int16_t s : samples) sum += double(s) * s;
         const double rms = std::sqrt(sum / std::max<size_t>(1, samples.size())) / 32767;
-        EXPECT_NEAR(rms, 0.3 / std::sqrt(2.0), 0.02) << channels;  // a sine at 0.3 of full scale, every channel
+        EXPECT_NEAR(rms, 0.3 / std::sqrt(2.0), 0.02)
+            << channels;  // a sine at 0.3 of full scale, every channel
     }
 }
 

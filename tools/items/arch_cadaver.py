@@ -138,6 +138,15 @@ def organ(p, kind, x, y, s, c):
         p.circle(6, -2, 9, fill="#4a6a7a", sw=1.5)
         p.circle(7, -2, 4, fill="#111111", stroke=None)
         p.path("M-20 4 q -14 6 -22 18", stroke="#c9a0a0", sw=3)
+    elif kind == "larynx":
+        p.path("M-18 -40 L 18 -40 L 22 -10 C 20 10 12 26 0 30 C -12 26 -20 10 -22 -10 Z", fill=c, sw=2.5)
+        p.path("M-20 -34 L 20 -34 M-21 -22 L 21 -22", stroke=dark(c, 0.3), sw=2)
+        p.path("M-8 -14 C -4 6 4 6 8 -14", fill=dark(c, 0.35), sw=1.8)
+        p.line(-3, -12, -1, 2, stroke="#f4e8e0", sw=1.5)
+        p.line(3, -12, 1, 2, stroke="#f4e8e0", sw=1.5)
+        p.rect(-8, 28, 16, 16, fill=dark(c, 0.1), sw=2, rx=3)
+        for k in range(2):
+            p.line(-8, 33 + k * 6, 8, 33 + k * 6, stroke=dark(c, 0.3), sw=1.4)
     else:  # kidney
         p.path(smooth_d([(-10, -30), (18, -26), (24, 0), (16, 26), (-10, 30), (-20, 12), (-6, 0), (-22, -12)]),
                fill=c, sw=2.5)

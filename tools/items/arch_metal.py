@@ -142,11 +142,29 @@ def spring(p, r, t):
     return w + 12, h + 8
 
 
-def key(p, r, t):
+def key(p, r, t, butterfly=False):
     c = metal(r, t)
     h = r.uniform(150, 200)
     bow = r.uniform(30, 42)
     cy = -h + bow
+    if butterfly:
+        # a winding key lying on its side on a felt pad, its bow a butterfly with open wings
+        c = tone(BRASS, t)
+        p.rect(-100, -18, 200, 18, fill=body_fill(p, "#2f4a3a", t), rx=4)
+        p.open("translate(0 -66) rotate(-12)")
+        p.rect(-20, -7, 100, 14, fill=body_fill(p, c, t), sw=3)
+        p.rect(74, -18, 22, 36, fill=body_fill(p, c, t), sw=3, rx=2)
+        p.rect(80, -10, 10, 20, fill="#1e2329", sw=2)
+        for sy, k in ((-1, 1.0), (1, 0.7)):
+            p.path(f"M-24 0 C -30 {sy * 40 * k} -70 {sy * 56 * k} -82 {sy * 34 * k} C -88 {sy * 18 * k} -60 {sy * 6 * k} -24 0 Z",
+                   fill=body_fill(p, c, t), sw=3)
+            p.path(f"M-30 {sy * 6 * k} C -50 {sy * 30 * k} -64 {sy * 36 * k} -70 {sy * 28 * k}", stroke=dark(c, 0.35), sw=2)
+            p.circle(-60, sy * 32 * k, 6 * k, fill="#1e2329", sw=1.5)
+        p.ellipse(-26, 0, 9, 12, fill=body_fill(p, c, t), sw=2.5)
+        p.line(-36, -10, -46, -26, stroke=OUTLINE, sw=2)
+        p.line(-36, 10, -46, 26, stroke=OUTLINE, sw=2)
+        p.close()
+        return 200, 110
     p.rect(-7, cy + bow * 0.6, 14, h - bow * 1.6 - 30, fill=body_fill(p, c, t, True), sw=3)
     wings = r.choice([2, 3])
     if wings == 2:

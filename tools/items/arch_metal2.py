@@ -634,3 +634,81 @@ def empty_gimbal(p, r, t):
 
 
 ARCHETYPES.update({"gimbal": gimbal, "empty_gimbal": empty_gimbal})
+
+
+def governor(p, r, t):
+    """A flyball governor: two weighted balls on hinged arms round a turned spindle."""
+    c = tone(BRASS, t)
+    st = tone("#c9d0d6", t)
+    p.rect(-60, -16, 120, 16, fill=body_fill(p, "#4d555d", t), rx=3)
+    p.rect(-30, -30, 60, 16, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    p.rect(-5, -190, 10, 162, fill=body_fill(p, st, t, True), sw=2.5)
+    p.rect(-14, -200, 28, 14, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    p.rect(-12, -116, 24, 12, fill=body_fill(p, c, t), sw=2.5, rx=3)
+    for sx in (-1, 1):
+        bx, by = sx * 66, -110
+        p.line(0, -190, bx, by, stroke=OUTLINE, sw=8)
+        p.line(0, -190, bx, by, stroke=st, sw=4.5)
+        p.line(0, -110, bx * 0.5, -150, stroke=OUTLINE, sw=6)
+        p.line(0, -110, bx * 0.5, -150, stroke=st, sw=3)
+        p.circle(bx, by, 22, fill=p.rad([(0, light(c, 0.6)), (0.6, c), (1, dark(c, 0.35))], fx=0.35, fy=0.3), sw=3)
+        p.circle(bx * 0.5, -150, 4, fill=st, sw=1.5)
+    p.circle(0, -190, 5, fill=st, sw=1.5)
+    return 180, 210
+
+
+ARCHETYPES.update({"governor": governor})
+
+
+def siphon_valve(p, r, t):
+    """A heavy brass valve body between two pipes, frosted on its cold side and glowing on its hot
+    side, with arrows stamped the wrong way round."""
+    c = tone(BRASS, t)
+    p.rect(-100, -70, 56, 30, fill=body_fill(p, "#bfe3f0", t), sw=3)
+    p.rect(44, -70, 56, 30, fill=body_fill(p, "#e0703a", t), sw=3)
+    for k in range(4):
+        p.line(-96 + k * 14, -40, -90 + k * 14, -30, stroke="#e8f8ff", sw=2.5)
+    for k in range(3):
+        p.path(f"M{60 + k * 14} -78 q 6 -10 0 -20", stroke="#ffb060", sw=2.5, op=0.9)
+    p.path("M-46 -100 C -60 -60 -60 -30 -40 -12 L 40 -12 C 60 -30 60 -60 46 -100 Z", fill=body_fill(p, c, t))
+    p.rect(-60, -16, 120, 16, fill=body_fill(p, "#4d555d", t), rx=3)
+    p.rect(-8, -136, 16, 40, fill=body_fill(p, tone(STEEL, t), t, True), sw=2.5)
+    p.ellipse(0, -140, 40, 10, fill=body_fill(p, tone(IRON, t), t), sw=3)
+    for sx in (-1, 1):
+        p.path(f"M{sx * 8} -56 L{sx * 30} -56 M{sx * 8} -56 l {sx * 8} -7 M{sx * 8} -56 l {sx * 8} 7",
+               stroke=dark(c, 0.45), sw=3)
+    return 210, 150
+
+
+ARCHETYPES.update({"siphon_valve": siphon_valve})
+
+
+def escapement(p, r, t):
+    """A clock escapement: an escape wheel of black glass with hooked teeth, and its anchor of white
+    gold rocking over it; an arrow on the plate points the way it runs, backward."""
+    gold = tone("#eee4c8", t)
+    glass = "#1c1c24"
+    p.rect(-80, -16, 160, 16, fill=body_fill(p, "#3a3f45", t), rx=3)
+    p.rect(-6, -120, 12, 106, fill=body_fill(p, gold, t, True), sw=2.5)
+    R, cy = 62, -92
+    pts = []
+    for k in range(15):
+        a = 2 * math.pi * k / 15
+        pts += [(R * 0.78 * math.cos(a), cy + R * 0.78 * math.sin(a)),
+                (R * math.cos(a + 0.12), cy + R * math.sin(a + 0.12)),
+                (R * 0.9 * math.cos(a + 0.3), cy + R * 0.9 * math.sin(a + 0.3))]
+    p.poly(pts, fill=p.rad([(0, "#4a4a5a"), (0.7, glass), (1, "#08080c")], fx=0.35, fy=0.3), sw=2.5)
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        p.line(0, cy, R * 0.7 * math.cos(a), cy + R * 0.7 * math.sin(a), stroke="#5a5a6a", sw=5)
+    p.circle(0, cy, 10, fill=body_fill(p, gold, t), sw=2)
+    # the anchor, pivoted above the wheel
+    ay = cy - R - 24
+    p.path(f"M-58 {cy - 44} L -44 {cy - 40} L -10 {ay + 8} L 10 {ay + 8} L 44 {cy - 40} L 58 {cy - 44} "
+           f"L 48 {cy - 30} L 10 {ay + 22} L -10 {ay + 22} L -48 {cy - 30} Z", fill=body_fill(p, gold, t), sw=2.5)
+    p.circle(0, ay + 14, 7, fill=body_fill(p, "#c9a040", t), sw=2)
+    p.path("M30 -8 L -30 -8 M -30 -8 l 10 -6 M -30 -8 l 10 6", stroke=light(gold, 0.2), sw=3)
+    return 170, -ay + 10
+
+
+ARCHETYPES.update({"escapement": escapement})

@@ -76,8 +76,10 @@ def mushroom(p, r, t):
     return W, H
 
 
-def pod(p, r, t):
+def pod(p, r, t, colour=None, split=False, gloss=False):
     c = hue(r, t, GREENS + BROWNS)
+    if colour:
+        c = hue(r, t, [colour])
     w, h = r.uniform(70, 100), r.uniform(130, 180)
     p.path(f"M0 0 C {f(-w)} {f(-h * 0.2)} {f(-w * 0.5)} {f(-h)} 0 {f(-h)} C {f(w * 0.5)} {f(-h)} {f(w)} {f(-h * 0.2)} 0 0 Z",
            fill=body_fill(p, c, t, True))
@@ -85,19 +87,48 @@ def pod(p, r, t):
         k = 0.25 + 0.2 * i
         p.path(f"M0 {f(-4)} Q {f(-w * k)} {f(-h * 0.5)} 0 {f(-h + 6)}", stroke=dark(c, 0.3), sw=1.6)
         p.path(f"M0 {f(-4)} Q {f(w * k)} {f(-h * 0.5)} 0 {f(-h + 6)}", stroke=dark(c, 0.3), sw=1.6)
-    if r.random() < 0.5 or t >= 3:
+    if (r.random() < 0.5 or t >= 3) and not split:
         p.path(f"M-6 {f(-h * 0.55)} Q 0 {f(-h * 0.35)} 6 {f(-h * 0.55)} Q 0 {f(-h * 0.75)} -6 {f(-h * 0.55)} Z",
                fill=light(c, 0.6) if t < 4 else TIER_COLOURS[t], sw=2)
+    if split:
+        # split open down one side, empty and dark inside, with a crumb fallen beside it
+        p.path(f"M{f(w * 0.1)} {f(-h * 0.1)} C {f(w * 0.75)} {f(-h * 0.3)} {f(w * 0.6)} {f(-h * 0.8)} {f(w * 0.06)} {f(-h * 0.93)} "
+               f"C {f(w * 0.3)} {f(-h * 0.7)} {f(w * 0.36)} {f(-h * 0.35)} {f(w * 0.1)} {f(-h * 0.1)} Z", fill="#1e1710", sw=2.5)
+        for k in range(3):
+            p.ellipse(w * 0.6 + k * 9, -3 - (k % 2) * 3, 4, 2.5, fill=dark(c, 0.1), sw=1.2)
+    if gloss:
+        p.path(f"M{f(-w * 0.3)} {f(-h * 0.3)} Q {f(-w * 0.36)} {f(-h * 0.7)} {f(-w * 0.08)} {f(-h * 0.9)}",
+               stroke="#ffffff", sw=6, op=0.55)
+        p.path(f"M{f(-w * 0.28)} {f(-h * 0.22)} l 0 6", stroke="#ffffff", sw=4, op=0.5)
     p.path(f"M0 {f(-h)} q 6 -14 -2 -22", stroke=OUTLINE, sw=4)
     return w * 1.4, h + 22
 
 
-def tuber(p, r, t):
-    c = hue(r, t, BROWNS)
+def tuber(p, r, t, candied=False, pulse=False):
+    c = hue(r, t, BROWNS) if not candied else "#5a2a0a"
     w, h = r.uniform(120, 160), r.uniform(70, 100)
-    pts = blob_pts(r, 0, -h / 2, w / 2, h / 2, n=9, j=0.14)
+    pts = blob_pts(r, 0, -h / 2, w / 2, h / 2, n=11 if candied else 9, j=0.2 if candied else 0.14)
     pts = [(x, min(y, -2)) for x, y in pts]
     p.path(smooth_d(pts), fill=body_fill(p, c, t))
+    if candied:
+        # boiled in sugar: glassy, with drips set hard at the foot and bright glints
+        for k in range(4):
+            x = r.uniform(-w * 0.35, w * 0.35)
+            p.path(f"M{f(x - 5)} -6 q 5 10 10 0", fill=light(c, 0.25), sw=1.5)
+        for k in range(5):
+            x, y = r.uniform(-w * 0.3, w * 0.3), r.uniform(-h * 0.8, -h * 0.3)
+            p.path(f"M{f(x)} {f(y)} q 8 -6 16 -2", stroke="#ffd9a0", sw=3, op=0.7)
+        p.path(f"M{f(-w * 0.32)} {f(-h * 0.45)} Q {f(-w * 0.2)} {f(-h * 0.85)} {f(w * 0.1)} {f(-h * 0.86)}",
+               stroke="#ffffff", sw=5, op=0.45)
+        p.path(f"M{f(-w * 0.2)} {f(-h * 0.5)} q 10 -14 30 -10 q -6 14 -30 10", stroke=dark(c, 0.4), sw=2)
+        return w, h + 10
+    if pulse:
+        for k in range(4):
+            x = -w * 0.3 + k * w * 0.2
+            p.path(f"M{f(x)} {f(-h * 0.15)} q {f(r.uniform(-10, 10))} {f(-h * 0.3)} {f(r.uniform(-6, 6))} {f(-h * 0.6)}",
+                   stroke="#a83848", sw=2, op=0.8)
+        for k in range(2):
+            p.path(f"M{f(w * 0.55 + k * 10)} {f(-h * 0.7)} q 8 {f(h * 0.2)} 0 {f(h * 0.4)}", stroke="#e8a0a8", sw=2.5)
     for _ in range(r.randint(4, 8)):
         x, y = r.uniform(-w * 0.35, w * 0.35), r.uniform(-h * 0.8, -h * 0.2)
         p.ellipse(x, y, 4, 2.5, fill=dark(c, 0.4), stroke=None)
@@ -180,9 +211,29 @@ def flower(p, r, t):
     return 2 * R + 40, h + R
 
 
-def vine(p, r, t):
+def vine(p, r, t, on_brick=False):
     c = hue(r, t, GREENS)
     h = r.uniform(150, 190)
+    if on_brick:
+        # laid on a brick, its leaves copy the brick: red, with mortar lines
+        brick = tone("#a8503a", t)
+        p.rect(-80, -44, 160, 44, fill=body_fill(p, brick, t), rx=2)
+        for k in range(3):
+            p.line(-80 + 40 * k + 20, -44, -80 + 40 * k + 20, -22, stroke=dark(brick, 0.3), sw=2)
+        p.line(-80, -22, 80, -22, stroke=dark(brick, 0.3), sw=2)
+        pts = []
+        for i in range(44):
+            a = i * 0.32
+            rr = 62 - i * 1.1
+            pts.append((rr * math.cos(a), -62 + rr * 0.38 * math.sin(a)))
+        d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts)
+        p.path(d, stroke=OUTLINE, sw=8)
+        p.path(d, stroke=dark(c, 0.15), sw=4.5)
+        for i in range(2, 44, 5):
+            x, y = pts[i]
+            lc = brick if i % 2 else light(c, 0.1)
+            leaf(p, x, y, r.uniform(-3, 0), r.uniform(22, 30), 10, lc)
+        return 170, 110
     pts = []
     for i in range(40):
         a = i * 0.55
@@ -353,9 +404,26 @@ def cactus(p, r, t):
     return w + 70, h + 8
 
 
-def tissue(p, r, t):
+def tissue(p, r, t, lattice=False):
     """Grown tissue on a lattice frame."""
     c = hue(r, t, ["#c98a8a", "#d8a8a0", "#b88a9a"])
+    if lattice:
+        # pale cartilage grown over a fine mesh, standing in a shallow nutrient bath
+        cart = hue(r, t, ["#e8e0d4"])
+        p.rect(-80, -30, 160, 30, fill=p.lin([(0, "#d8ecf0", 0.6), (1, "#9fc4d0", 0.8)]), sw=3, rx=4)
+        p.rect(-74, -24, 148, 8, fill="#f0d8a8", stroke=None, op=0.6)
+        p.rect(-56, -150, 112, 124, fill=None, stroke="#8d98a3", sw=4, rx=3)
+        for k in range(6):
+            x = -48 + k * 19.2
+            p.line(x, -146, x, -30, stroke="#aab3bb", sw=1)
+            y = -142 + k * 20
+            p.line(-52, y, 52, y, stroke="#aab3bb", sw=1)
+        for i in range(5):
+            for j in range(5):
+                cx, cy = -40 + i * 20, -130 + j * 22
+                p.rect(cx - 7, cy - 8, 14, 16, fill=None, stroke=OUTLINE, sw=6, rx=6)
+                p.rect(cx - 7, cy - 8, 14, 16, fill=None, stroke=cart, sw=3.5, rx=6)
+        return 170, 156
     w, h = r.uniform(110, 140), r.uniform(110, 150)
     p.rect(-w / 2, -h, w, h, fill=None, stroke="#8d98a3", sw=5, rx=4)
     pts = blob_pts(r, 0, -h / 2, w * 0.4, h * 0.38, n=10, j=0.15)

@@ -44,8 +44,8 @@ def mouse(p, x, y, s, c, r, curled=False, eyes=1, tails=1, face=1):
     p.close()
 
 
-def specimen_jar(p, r, t):
-    c = fur(r, t)
+def specimen_jar(p, r, t, colour=None):
+    c = tone(colour, t) if colour else fur(r, t)
     w, h = r.uniform(96, 120), r.uniform(140, 180)
     fluid = r.choice([FLUID, "#a8c9b0", "#c9c07a", "#9ab8c0"])
     jar(p, w, h, fluid=fluid, t=t,
@@ -229,8 +229,8 @@ def whisker_card(p, r, t):
     return w, h
 
 
-def pelt_board(p, r, t):
-    c = fur(r, t)
+def pelt_board(p, r, t, colour=None, static=False):
+    c = tone(colour, t) if colour else fur(r, t)
     w, h = r.uniform(130, 160), r.uniform(140, 170)
     p.rect(-w / 2, -h, w, h, fill=body_fill(p, "#8a6a4a", t), rx=4)
     pts = [(0, -h + 16), (22, -h + 40), (40, -h * 0.55), (30, -28), (0, -18), (-30, -28), (-40, -h * 0.55), (-22, -h + 40)]
@@ -241,6 +241,14 @@ def pelt_board(p, r, t):
     for _ in range(8):
         x, y = r.uniform(-24, 24), r.uniform(-h * 0.8, -h * 0.3)
         p.line(x, y, x + r.uniform(-4, 4), y - 8, stroke=light(c, 0.3), sw=1.2)
+    if static:
+        # the fur stands on end and crackles
+        for k in range(7):
+            a = -math.pi / 2 + (k - 3) * 0.4
+            x0, y0 = 30 * math.cos(a), -h * 0.5 + 40 * math.sin(a)
+            x1, y1 = x0 + 22 * math.cos(a), y0 + 22 * math.sin(a)
+            p.path(f"M{f(x0)} {f(y0)} L{f((x0 + x1) / 2 + 4)} {f((y0 + y1) / 2)} L{f((x0 + x1) / 2 - 3)} {f((y0 + y1) / 2 - 2)} "
+                   f"L{f(x1)} {f(y1)}", stroke="#bfe8ff", sw=2)
     tag(p, w / 2 - 44, -h + 8, 36, 16, string=False, marks=1)
     return w, h
 

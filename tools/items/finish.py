@@ -42,8 +42,8 @@ def body_fill(p, base, t, horizontal=False):
                   (0.8, light(base, 0.25)), (1, dark(base, 0.4))], x2=x2, y2=y2)
 
 
-def shadow(p, w, y=0):
-    p.ellipse(0, y - 2, w * 0.5, max(4, w * 0.07), fill="#000000", stroke=None, op=0.35)
+def shadow(p, w, y=0, x=0):
+    p.ellipse(x, y - 2, w * 0.5, max(4, w * 0.07), fill="#000000", stroke=None, op=0.35)
 
 
 def glow(p, cx, cy, rx, ry, colour, strength=0.6):

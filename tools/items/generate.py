@@ -4,6 +4,8 @@
     python3 tools/items/generate.py            # writes assets/art/items/** and assets/data/item_offsets.json
     python3 tools/items/generate.py --check    # exits 1 if a committed file differs from what it would write
 
+(`make item-art` and `make item-art-check` run the same; `make item-sheets` renders contact sheets.)
+
 Each item is drawn from its code, category, tier and title (read from assets/data/items.json),
 seeded by its code, so a rerun gives identical files. Items with a hand-drawn picture in
 tools/items/hand/ (and hand/icons/) are copied from there as they stand.
@@ -45,7 +47,7 @@ def seed_of(code):
     return int.from_bytes(hashlib.sha256(code.encode()).digest()[:8], "big")
 
 
-def draw_item(pen, t, plan, seed, scale=1.0):
+def draw_item(pen, t, plan, seed, scale=1.0, hovers=False):
     """Draw the item standing on (0, 0); returns its (width, height).
 
     Very fine and ultra items get a halo hugging their outline (the same drawing again, as light),
@@ -57,6 +59,8 @@ def draw_item(pen, t, plan, seed, scale=1.0):
         return out
 
     start = len(pen.els)
+    before = pen.box
+    pen.box = None
     rng = random.Random(seed)
     flip = rng.random() < 0.5
     flip_t = "scale(-1 1)" if flip else None
@@ -64,14 +68,23 @@ def draw_item(pen, t, plan, seed, scale=1.0):
     w, h = plan.draw(pen, rng, t)
     pen.close()
     item = take(start)
+    item_box = pen.box
+    pen.box = before
     lift = 0
-    if pen.detail and 3 <= t <= 4:
+    if pen.detail and 3 <= t <= 4 and not hovers:
         lift = plinth(pen, w, t)
+    if item_box:
+        # the item is set on its plinth below; its measured extent moves up with it
+        pen.measure([(item_box[0], item_box[1] - lift), (item_box[2], item_box[3] - lift)])
     base = take(start)
     colour = TIER_COLOURS[t]
     if t >= 4:
+        pen.unmeasured += 1  # the soft glow behind may reach the frame; the halo round the outline may not
         luminous(pen, rng, t, (-w / 2, -h - lift, w / 2, -lift), colour)
+        pen.unmeasured -= 1
         passes = [(16, 0.3)] if t == 4 else [(22, 0.16), (9, 0.4)]
+        if not pen.detail:
+            passes = [(e * 0.5, op) for e, op in passes]  # a thinner halo at icon size
         for extra, op in passes:
             pen.glow = (colour, extra / max(scale, 0.05), op)
             pen.open(f"translate(0 {-lift:.1f})" + (" scale(-1 1)" if flip else ""))
@@ -108,34 +121,44 @@ def fit_scale(w, h, max_w, max_h, grow=1.2):
     return min(grow, max_w / w, max_h / h)
 
 
+def measured(t, plan, code, detail=True, hovers=False, k=1.0):
+    """The extent of an item's drawing around its standing point: (x0, y0, x1, y1), up negative."""
+    probe = Pen(prefix="p", detail=detail, k=k)
+    w, h = draw_item(probe, t, plan, seed_of(code), hovers=hovers)
+    return probe.box or (-w / 2, -h, w / 2, 0)
+
+
 def illustration(code, cat, t, plan, standing):
     """Returns (svg text, (dx, dy) display offset)."""
     pen = Pen(prefix="g")
     fixed = FIXED_OFFSETS.get(code)
+    hovers = bool(fixed) and fixed[1] < 0
     # measure first, so the item can be scaled and placed before drawing for real
-    probe = Pen(prefix="p")
-    w, h = draw_item(probe, t, plan, seed_of(code))
+    x0, y0, x1, y1 = measured(t, plan, code, hovers=hovers)
+    below = max(0.0, y1)
     max_h = 214 if t < 5 else 196
     if fixed and fixed[1] > 0:
         max_h = min(max_h, (GROUND - fixed[1]) - 24)
-    s = fit_scale(w, h, 204, max_h)
+    s = fit_scale(x1 - x0, -y0 + below, 204, max_h)
+    # whatever reaches below the standing line (an orbit, a hanging tag) must stay inside the frame
+    floor = ILL - 3 - below * s
     if fixed:
         dx, dy = fixed
-        base = GROUND - max(dy, 0)
+        base = min(GROUND - max(dy, 0), floor)
     elif standing:
         dx, dy = 0, 0
-        base = GROUND
+        base = min(GROUND, floor)
     else:
         # drawn centred in the frame (as the gallery and viewer show it); the offset sets it down
-        base = round(ILL / 2 + h * s / 2 + 6)
+        base = round(ILL / 2 + 6 - (y0 + y1) / 2 * s)
         dx, dy = 0, max(6, GROUND - base)
         base = GROUND - dy
-    cx = ILL / 2 - dx
+    cx = ILL / 2 - dx - (x0 + x1) / 2 * s
     pen.open(f"translate({cx:.1f} {base:.1f})")
     if dy >= 0:
-        shadow(pen, w * s)
+        shadow(pen, (x1 - x0) * s, x=(x0 + x1) / 2 * s)
     pen.open(f"scale({s:.3f})")
-    draw_item(pen, t, plan, seed_of(code), s)
+    draw_item(pen, t, plan, seed_of(code), s, hovers=hovers)
     pen.close()
     pen.close()
     badge(pen, ILL - 24, 24, 11, t)
@@ -143,15 +166,19 @@ def illustration(code, cat, t, plan, standing):
 
 
 def icon(code, cat, t, plan):
-    probe = Pen(prefix="p", detail=False)
-    w, h = draw_item(probe, t, plan, seed_of(code))
-    s = fit_scale(w, h, 54, 52, grow=10)
-    pen = Pen(prefix="i", k=max(1.0, 0.5 / s), detail=False)
-    base = ICON / 2 + h * s / 2 - 1
-    pen.open(f"translate({ICON / 2 - 1:.1f} {base:.1f}) scale({s:.3f})")
+    # strokes are drawn bolder when an icon is small, so measure again at the stroke weight used
+    k = 1.0
+    for _ in range(2):
+        x0, y0, x1, y1 = measured(t, plan, code, detail=False, k=k)
+        s = fit_scale(x1 - x0, y1 - y0, 54, 52, grow=10)
+        k = max(1.0, 0.5 / s)
+    pen = Pen(prefix="i", k=k, detail=False)
+    ox = ICON / 2 - 1 - (x0 + x1) / 2 * s
+    oy = ICON / 2 - 1 - (y0 + y1) / 2 * s
+    pen.open(f"translate({ox:.1f} {oy:.1f}) scale({s:.3f})")
     draw_item(pen, t, plan, seed_of(code), s)
     pen.close()
-    badge(pen, ICON - 10, ICON - 10, 6.2, t)
+    badge(pen, ICON - 11, ICON - 11, 6.2, t)
     return pen.svg(ICON)
 
 
@@ -192,7 +219,41 @@ def build():
             offsets[code] = off
     lines = [f'  "{c}": [{x}, {y}]' for c, (x, y) in offsets.items()]
     out["data/item_offsets.json"] = "{\n" + ",\n".join(lines) + "\n}\n"
+    out["art/items/MANIFEST.md"] = manifest(items, plans, hand, offsets)
     return out
+
+
+def manifest(items, plans, hand, offsets):
+    """The list of every item picture, written with the pictures so that it cannot drift from them."""
+    head = f"""# Item pictures
+
+Written by `python3 tools/items/generate.py` (or `make item-art`) together with the pictures; do not
+edit by hand. `make item-art-check` fails when a committed picture differs from what the generator
+writes, and `make item-sheets` renders the contact sheets to `docs/item_sheets/`.
+
+| picture | size | anchor | used by |
+| --- | --- | --- | --- |
+| `art/items/<code>.svg` (`img`) | {ILL}×{ILL} viewBox, drawn at 256 px and up to 360 px | bottom centre: the item stands on y = {GROUND} at x = {ILL // 2}, then moves by its display offset (`data/item_offsets.json`; positive y moves down) | machine platforms (mirrored on the output), inventory viewer, gallery, testing zone, inventory editor |
+| `art/items/icons/<code>.svg` (`icon`) | {ICON}×{ICON} viewBox, drawn at 48–96 px | centre | inventory tiles, gallery tiles |
+| `art/items/test.svg`, `art/items/icons/testicon.svg` | as above | as above | the placeholder entry with the empty code |
+
+Every picture keeps to paths, basic shapes and linear/radial gradients. The tier shows in the
+finish and in the tier mark in the corner (rough: square, coarse: disc, 1:1: diamond, fine: hexagon,
+very fine: star, ultra: eight-point star, with one to six pips). Items with a negative display
+offset hover above their platform and stand on no plinth.
+
+| code | title | category | tier | drawn as | offset |
+| --- | --- | --- | --- | --- | --- |
+"""
+    rows = []
+    for code, rec in items.items():
+        if code == "":
+            continue
+        drawn = "hand-drawn" if code in hand else plans[code].name.replace("_", " ")
+        off = offsets.get(code, (0, 0))
+        title = rec["title"].replace("|", "\\|")
+        rows.append(f"| {code} | {title} | {rec['category']} | {rec['type']} | {drawn} | ({off[0]}, {off[1]}) |")
+    return head + "\n".join(rows) + "\n"
 
 
 def main():

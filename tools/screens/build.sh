@@ -13,4 +13,4 @@ $R tools/screens/src/cursor.svg assets/art/ui/game_cursor_resized.png 32 32
 for s in 48 128 256; do
   $R tools/screens/src/icon.svg assets/art/ui/icon_$s.png $s $s
 done
-python3 tools/write_manifest.py 2>/dev/null || true
+python3 tools/manifest/write_manifest.py

@@ -163,8 +163,9 @@ def gallery():
     d.add(S.rect(0, 96, 1280, 4, fill=S.GREEN, op=0.8))
     d.add(S.label("GALLERY", 40, 62, 30, S.STEEL4, weight=4))
     panel(d, 30, 120, 790, 580, r=18, accent=S.STEEL2)
-    save(d, "gallery/gallery_bg.svg", "top-left at (0, 0); tier filters in (40, 108)... see layout: grid well "
-         "(44, 186)-(806, 686), 6 tiles of 120 a row with 6 px gaps", "item_gallery backdrop")
+    save(d, "gallery/gallery_bg.svg", "top-left at (0, 0); tier filter row inside the panel's top, "
+         "buttons from (56, 136) 93 apart (87×40 each, seven fit before the panel's edge at 806); grid well "
+         "(44, 186)-(806, 686), 6 tiles of 120 a row with 6 px gaps; viewer at (840, 120)", "item_gallery backdrop")
     for i, key in enumerate(TIER_KEYS):
         col = S.TIERS[key]
         d = S.Doc(TILE, TILE)
@@ -250,7 +251,7 @@ def preview(which):
                 "assets/art/testing/test_subject.svg %d %d" % SUBJECT[:2]]
     L = ["assets/art/gallery/gallery_bg.svg 0 0", "assets/art/gallery/gallery_viewer.svg 840 120"]
     for i, key in enumerate(TIER_KEYS):
-        L.append("assets/art/gallery/btn_filter_%s.svg %d 108" % ("pressed" if i == 2 else "normal", 300 + i * 93))
+        L.append("assets/art/gallery/btn_filter_%s.svg %d 136" % ("disabled" if i == 2 else "normal", 56 + i * 93))
     for k in range(18):
         key = TIER_KEYS[k % 6]
         x, y = 50 + (k % 6) * 126, 190 + (k // 6) * 126

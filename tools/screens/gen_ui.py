@@ -173,11 +173,12 @@ def opening():
     save(d, "ui/studio_splash.svg", "top-left at (0, 0); the frame the intro video ends on", "studio splash")
 
 
-def studio_splash(t, glow=1.0, name_alpha=1.0, rule=1.0):
-    """The studio card; t is unused for the still, the video animates the arguments."""
+def studio_splash(t, glow=1.0, name_alpha=1.0, rule=1.0, **mark):
+    """The studio card; t is unused for the still, the intro video animates the arguments (and the
+    mark's own, passed on in `mark`)."""
     d = S.Doc(1280, 720)
     d.add(S.rect(0, 0, 1280, 720, fill=d.rad([(0, "#141c20"), (1, "#050607")], 0.5, 0.42, 0.7)))
-    lantern_mark(d, 640, 300, 1.9, glow=glow, body=d.lin([(0, S.BRASS4), (0.5, S.BRASS3), (1, S.BRASS1)]))
+    lantern_mark(d, 640, 300, 1.9, glow=glow, body=d.lin([(0, S.BRASS4), (0.5, S.BRASS3), (1, S.BRASS1)]), **mark)
     if name_alpha > 0:
         d.add(S.label("HOLLOW LANTERN WORKS", 640, 520, 34, S.BRASS3, anchor="middle", weight=4.2, op=name_alpha))
     if rule > 0:

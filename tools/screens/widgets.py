@@ -121,27 +121,34 @@ def icon_gear(d, cx, cy, c, r=12.0):
     d.add(S.path(S.cog_d(cx, cy, r, r * 0.76, 8, hole=r * 0.34), evenodd=True, fill=c))
 
 
-def lantern_mark(d, cx, cy, s, glow=1.0, body=S.BRASS3, dark=S.SLATE1):
-    """The studio's mark: a hollow lantern whose flame is a cog's empty centre."""
+def lantern_mark(d, cx, cy, s, glow=1.0, body=S.BRASS3, dark=S.SLATE1, cog_phase=0.0, flame=1.0, reveal=1.0):
+    """The studio's mark: a hollow lantern whose flame is a cog's empty centre.
+
+    The intro video animates it: `cog_phase` turns the cog (radians), `flame` grows the flame from
+    nothing (0..1) and `reveal` fades the metal in (0..1); the defaults draw the still mark.
+    """
+    op = None if reveal >= 1.0 else max(0.0, reveal)
     if glow > 0:
         d.add(S.circle(cx, cy + 8 * s, 78 * s, fill=d.rad([(0, (S.BRASS4, 0.55 * glow)), (0.45, (S.BRASS3, 0.18 * glow)),
                                                            (1, (S.BRASS2, 0))])))
     # hanging ring and cap
-    d.add(S.circle(cx, cy - 62 * s, 9 * s, stroke=body, sw=4 * s))
+    d.add(S.circle(cx, cy - 62 * s, 9 * s, stroke=body, sw=4 * s, op=op))
     d.add(S.path(S.poly([(cx - 30 * s, cy - 38 * s), (cx - 18 * s, cy - 52 * s), (cx + 18 * s, cy - 52 * s),
-                         (cx + 30 * s, cy - 38 * s)]), fill=body))
+                         (cx + 30 * s, cy - 38 * s)]), fill=body, op=op))
     # frame with hollow glass
     outer = S.poly([(cx - 34 * s, cy - 36 * s), (cx + 34 * s, cy - 36 * s), (cx + 40 * s, cy + 34 * s),
                     (cx - 40 * s, cy + 34 * s)])
     inner = S.poly([(cx - 24 * s, cy - 27 * s), (cx + 24 * s, cy - 27 * s), (cx + 29 * s, cy + 26 * s),
                     (cx - 29 * s, cy + 26 * s)])
-    d.add(S.path(outer + " " + inner, evenodd=True, fill=body))
-    d.add(S.path(inner, fill=dark, op=0.9))
+    d.add(S.path(outer + " " + inner, evenodd=True, fill=body, op=op))
+    d.add(S.path(inner, fill=dark, op=0.9 if op is None else 0.9 * op))
     # a cog ring inside with the flame in its hollow
-    d.add(S.path(S.cog_d(cx, cy, 20 * s, 15 * s, 10, hole=9.5 * s), evenodd=True, fill=body))
-    d.add(S.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(S.f(v) for v in (
-        cx, cy - 8 * s, cx + 6 * s, cy - 2 * s, cx + 5 * s, cy + 6 * s, cx, cy + 7 * s,
-        cx - 5 * s, cy + 6 * s, cx - 6 * s, cy - 2 * s, cx, cy - 8 * s)), fill=S.BRASS4))
+    d.add(S.path(S.cog_d(cx, cy, 20 * s, 15 * s, 10, hole=9.5 * s, phase=cog_phase), evenodd=True, fill=body, op=op))
+    if flame > 0:
+        k = s * flame
+        d.add(S.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(S.f(v) for v in (
+            cx, cy - 8 * k, cx + 6 * k, cy - 2 * k, cx + 5 * k, cy + 6 * k, cx, cy + 7 * k,
+            cx - 5 * k, cy + 6 * k, cx - 6 * k, cy - 2 * k, cx, cy - 8 * k)), fill=S.BRASS4))
     # base
-    d.add(S.rect(cx - 46 * s, cy + 34 * s, 92 * s, 10 * s, 3 * s, fill=body))
-    d.add(S.rect(cx - 36 * s, cy + 44 * s, 72 * s, 6 * s, 2 * s, fill=S.BRASS1))
+    d.add(S.rect(cx - 46 * s, cy + 34 * s, 92 * s, 10 * s, 3 * s, fill=body, op=op))
+    d.add(S.rect(cx - 36 * s, cy + 44 * s, 72 * s, 6 * s, 2 * s, fill=S.BRASS1, op=op))

@@ -285,6 +285,20 @@ SurfacePtr App::capture_canvas() {
     return out;
 }
 
+SurfacePtr App::capture_window() {
+    if (!renderer_ || options_.headless) return nullptr;
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return nullptr;
+    const Viewport vp(out_w, out_h);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    render_canvas(vp.scale(), vp.left(), vp.top());
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out && SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+        out.reset();
+    return out;
+}
+
 bool App::screenshot(const std::filesystem::path& path, std::string* error) {
     const std::filesystem::path full = path.is_absolute() ? path : data_dir_ / path;
     if (full.has_parent_path()) {

@@ -97,8 +97,11 @@ public:
 
     // Draws the canvas at 1280x720 now and returns its pixels (RGBA), also headless. Null on failure.
     SurfacePtr capture_canvas();
-    // Writes the canvas as a PNG (atomically, making its folder); relative paths go to the data
-    // directory. On failure
+    // Draws the frame at the window's own pixel size, letterbox included, and returns its pixels
+    // (RGBA): what the player sees, for checking how sharp things are at a window size. Null headless
+    // or on failure.
+    SurfacePtr capture_window();
+    // Writes the canvas as a PNG (atomically, making its folder); relative paths go to the data directory. On failure
     // false, with the reason in `error`.
     bool screenshot(const std::filesystem::path& path, std::string* error = nullptr);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/canvas.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -32,8 +33,47 @@ std::vector<Node2D*> draw_order(Node* root) {
     return out;
 }
 
+namespace {
+
+bool clips_children(const Control& c) {
+    const PropertyValue clip = c.get_property("clip_contents");
+    const bool* on = std::get_if<bool>(&clip);
+    return on && *on;
+}
+
+// The canvas box a clipping control shows its children in.
+Rect2 clip_box(const Control& c) {
+    const Transform2D t = c.global_transform();
+    const Rect2 r = c.rect();
+    const Vec2 corners[4] = {t.xform(r.position), t.xform(Vec2(r.end().x, r.position.y)), t.xform(r.end()),
+                             t.xform(Vec2(r.position.x, r.end().y))};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& p : corners) {
+        lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    return Rect2(lo, hi - lo);
+}
+
+}  // namespace
+
 void draw_tree(Node* root, DrawContext& context) {
-    for (Node2D* n : draw_order(root)) n->draw(context);
+    // Nodes under a clipping control (a scroll container) are drawn inside its box, whatever their
+    // place in the drawing order; a node's own clipping ancestors are found once per frame.
+    std::unordered_map<const Node*, bool> clipping;
+    std::vector<const Control*> clips;
+    for (Node2D* n : draw_order(root)) {
+        clips.clear();
+        for (Node* p = n->parent(); p; p = p->parent()) {
+            auto [it, fresh] = clipping.try_emplace(p, false);
+            if (fresh)
+                if (auto* c = dynamic_cast<Control*>(p)) it->second = clips_children(*c);
+            if (it->second) clips.push_back(static_cast<const Control*>(p));
+        }
+        for (auto c = clips.rbegin(); c != clips.rend(); ++c) context.push_clip_rect(clip_box(**c));
+        n->draw(context);
+        for (size_t i = 0; i < clips.size(); ++i) context.pop_clip_rect();
+    }
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {

@@ -219,22 +219,40 @@ void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const 
     quad(Rect2(p.x + s.x - w, p.y + w, w, s.y - 2 * w));
 }
 
-void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices,
-                             std::span<const int> indices, const Transform2D& transform,
-                             const Color& modulate) {
+void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                             const Transform2D& transform, const Color& modulate) {
+    draw_geometry_at(texture, vertices, indices, transform, modulate, nullptr);
+}
+
+void Renderer::draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, const Transform2D& transform, const Color& modulate,
+                                   Vec2 raster_size) {
+    draw_geometry_at(texture, vertices, indices, transform, modulate, &raster_size);
+}
+
+void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                const Transform2D& transform, const Color& modulate, const Vec2* raster_size) {
     if (vertices.empty() || indices.size() < 3) return;
     const Transform2D m = canvas_to_output_ * transform;
     SDL_Texture* t = nullptr;
     if (texture) {
-        // The raster follows the size the geometry covers on screen.
-        double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
-        for (const Vertex& v : vertices) {
-            const Vec2 p = m.xform(v.position);
-            lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
-            lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+        double out_w = 0, out_h = 0;
+        if (raster_size) {
+            out_w = std::fabs(raster_size->x) * std::hypot(m.a, m.b);
+            out_h = std::fabs(raster_size->y) * std::hypot(m.c, m.d);
+        } else {
+            // The raster follows the size the geometry covers on screen.
+            double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
+            for (const Vertex& v : vertices) {
+                const Vec2 p = m.xform(v.position);
+                lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+                lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+            }
+            out_w = hi_x - lo_x;
+            out_h = hi_y - lo_y;
         }
         int rw = 0, rh = 0;
-        t = resolve(*texture, hi_x - lo_x, hi_y - lo_y, rw, rh);
+        t = resolve(*texture, out_w, out_h, rw, rh);
         if (!t) return;
     }
     std::vector<SDL_Vertex> out(vertices.size());

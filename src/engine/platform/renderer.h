@@ -44,6 +44,10 @@ public:
                    double line_width = 1.0) override;
     void draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Transform2D& transform, const Color& modulate) override;
+    // Textured triangles with the picture rasterised as if shown over `raster_size` local units rather
+    // than over the box the triangles cover: a picture stretched in pieces keeps sharp corners.
+    void draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                             const Transform2D& transform, const Color& modulate, Vec2 raster_size);
     void push_clip_rect(const Rect2& canvas_rect) override;
     void pop_clip_rect() override;
 
@@ -64,6 +68,8 @@ private:
         int width = 0, height = 0;
         std::weak_ptr<void> owner;
     };
+    void draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                          const Transform2D& transform, const Color& modulate, const Vec2* raster_size);
     SDL_Texture* upload(const PixelTexture& texture);
     void apply_clip();
     void copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest, const Transform2D& to_output,

@@ -14,6 +14,7 @@
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/plain_text.h"
 #include "engine/platform/texture_button.h"
+#include "engine/ui/control_gallery.h"
 #include "engine/ui/range.h"
 
 namespace eng {
@@ -143,6 +144,7 @@ int install_test_screens(App& app) {
     reg.register_controller("EngineDemo", [] { return std::make_unique<EngineDemo>(); });
     reg.register_controller("DemoCard", [] { return std::make_unique<DemoCard>(); });
     reg.register_controller("StressScreen", [] { return std::make_unique<StressScreen>(); });
+    if (!reg.find_controller("ControlGallery")) ui::register_control_gallery(reg);
 
     const std::filesystem::path dir = app.test_dir() / "screens";
     std::error_code ec;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/property_util.h"
 #include "engine/ui/render_support.h"
+#include "engine/ui/skin.h"
 
 namespace eng::ui {
 
@@ -30,6 +31,26 @@ void Button::gui_input(const InputEvent& event) {
     if (has_point(event.local_position)) pressed.emit();
 }
 
+std::string_view Button::state_name() const {
+    if (disabled_) return "disabled";
+    if (pressing_ && is_hovered()) return "pressed";
+    if (is_hovered()) return "hover";
+    return "normal";
+}
+
+bool Button::draw_frame(DrawContext& context, std::string_view picture, const SliceMargins& margins) {
+    const Transform2D t = global_transform();
+    const Color m = global_modulate();
+    if (const Texture* pic = ui_picture(picture, state_name())) {
+        draw_nine_slice(context, *pic, rect(), t, m, margins);
+        if (has_focus()) context.draw_rect(rect(), t, theme::FOCUS * m, false, 1.0);
+        return true;
+    }
+    context.draw_rect(rect(), t, state_color() * m);
+    context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
+    return false;
+}
+
 Color Button::state_color() const {
     if (disabled_) return theme::BUTTON_DISABLED;
     if (pressing_ && is_hovered()) return theme::BUTTON_PRESSED;
@@ -40,10 +61,10 @@ Color Button::state_color() const {
 void Button::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    context.draw_rect(rect(), t, state_color() * m);
-    context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
-    const Vec2 content = view_.measure(size().x, raster_scale(t));
-    const Vec2 origin(0, std::floor((size().y - content.y) / 2.0));
+    // The art's shadow takes its lowest pixels: the caption centres on the face above it.
+    const double shadow = draw_frame(context, "button", {12, 12, 12, 12}) ? 3.0 : 0.0;
+    const Vec2 content = view_.measure(size().x, raster_scale(context, t));
+    const Vec2 origin(0, std::floor((size().y - shadow - content.y) / 2.0));
     view_.draw(context, t, origin, size().x, disabled_ ? theme::TEXT_DISABLED : theme::TEXT, m);
 }
 

@@ -2,8 +2,10 @@
 // Button: a captioned control that reports `pressed` when the left button is released over it after a
 // press on it. A disabled button takes no input and is drawn dimmed.
 #include <string>
+#include <string_view>
 
 #include "engine/core/control.h"
+#include "engine/ui/skin.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/theme.h"
 
@@ -34,8 +36,12 @@ public:
     PropertyValue get_property(std::string_view name) const override;
 
 protected:
-    // Background colour for the current state.
+    // Background colour for the current state (plain look).
     Color state_color() const;
+    // The state's picture suffix: normal, hover, pressed or disabled.
+    std::string_view state_name() const;
+    // Draws the background from art/ui/<picture>_<state> when there is one (true), else plain shapes.
+    bool draw_frame(DrawContext& context, std::string_view picture, const SliceMargins& margins);
     TextView view_;
 
 private:

@@ -6,7 +6,9 @@
 
 namespace eng::ui {
 
-Camera::Camera(std::string name) : Node2D(std::move(name)) { apply(); }
+Camera::Camera(std::string name) : Node2D(std::move(name)) {
+    apply();
+}
 
 void Camera::apply() {
     // world → view: view/2 + (p − center) × zoom, i.e. translate by view/2 − center × zoom, scale by zoom.
@@ -31,7 +33,9 @@ void Camera::set_view_size(Vec2 size) {
     apply();
 }
 
-Vec2 Camera::world_to_view(Vec2 world) const { return view_ / 2.0 + (world - center_) * zoom_; }
+Vec2 Camera::world_to_view(Vec2 world) const {
+    return view_ / 2.0 + (world - center_) * zoom_;
+}
 
 Vec2 Camera::view_to_world(Vec2 view) const {
     return center_ + Vec2((view.x - view_.x / 2) / zoom_.x, (view.y - view_.y / 2) / zoom_.y);

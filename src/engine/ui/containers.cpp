@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/property_util.h"
+#include "engine/ui/skin.h"
 #include "engine/ui/theme.h"
 
 namespace eng::ui {
@@ -20,7 +21,8 @@ std::vector<Control*> visible_controls(const Node& n) {
 
 }  // namespace
 
-BoxContainer::BoxContainer(std::string name, bool vertical) : Container(std::move(name)), vertical_(vertical) {
+BoxContainer::BoxContainer(std::string name, bool vertical)
+    : Container(std::move(name)), vertical_(vertical) {
     set_mouse_filter(MouseFilter::pass);
 }
 
@@ -35,7 +37,8 @@ void BoxContainer::arrange() {
         across = std::max(across, vertical_ ? c->size().x : c->size().y);
     }
     if (fit_) {
-        const Vec2 s = vertical_ ? Vec2(std::max(size().x, across), at) : Vec2(at, std::max(size().y, across));
+        const Vec2 s =
+            vertical_ ? Vec2(std::max(size().x, across), at) : Vec2(at, std::max(size().y, across));
         if (!(s == size())) set_size(s);
     }
 }
@@ -57,7 +60,9 @@ PropertyValue BoxContainer::get_property(std::string_view name) const {
     return Container::get_property(name);
 }
 
-Grid::Grid(std::string name) : Container(std::move(name)) { set_mouse_filter(MouseFilter::pass); }
+Grid::Grid(std::string name) : Container(std::move(name)) {
+    set_mouse_filter(MouseFilter::pass);
+}
 
 void Grid::arrange() {
     const std::vector<Control*> kids = visible_controls(*this);
@@ -94,7 +99,9 @@ PropertyValue Grid::get_property(std::string_view name) const {
 
 ColorRect::ColorRect(std::string name) : Control(std::move(name)) {}
 
-void ColorRect::draw(DrawContext& context) { context.draw_rect(rect(), global_transform(), color_ * global_modulate()); }
+void ColorRect::draw(DrawContext& context) {
+    context.draw_rect(rect(), global_transform(), color_ * global_modulate());
+}
 
 bool ColorRect::set_property(std::string_view name, const PropertyValue& value) {
     if (name == "color") {
@@ -109,11 +116,16 @@ PropertyValue ColorRect::get_property(std::string_view name) const {
     return Control::get_property(name);
 }
 
-Panel::Panel(std::string name) : Control(std::move(name)), color_(theme::PANEL), border_(theme::PANEL_BORDER) {}
+Panel::Panel(std::string name)
+    : Control(std::move(name)), color_(theme::PANEL), border_(theme::PANEL_BORDER) {}
 
 void Panel::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
+    if (const Texture* art = styled_ ? nullptr : ui_picture("panel")) {
+        draw_nine_slice(context, *art, rect(), t, m, {16, 16, 16, 16});
+        return;
+    }
     context.draw_rect(rect(), t, color_ * m);
     if (border_width_ > 0) context.draw_rect(rect(), t, border_ * m, false, border_width_);
 }
@@ -150,7 +162,8 @@ Control* ScrollContainer::content() const {
 Vec2 ScrollContainer::max_scroll() const {
     const Control* c = content();
     if (!c) return {};
-    return Vec2(horizontal_ ? std::max(0.0, c->size().x - size().x) : 0.0, std::max(0.0, c->size().y - size().y));
+    return Vec2(horizontal_ ? std::max(0.0, c->size().x - size().x) : 0.0,
+                std::max(0.0, c->size().y - size().y));
 }
 
 void ScrollContainer::set_scroll(Vec2 s) {
@@ -200,7 +213,8 @@ void ScrollContainer::gui_input(const InputEvent& event) {
                 const Rect2 th = v_thumb();
                 // A press on the track away from the thumb jumps there first.
                 if (!th.has_point(p)) {
-                    const double f = std::clamp((p.y - th.size.y / 2) / std::max(1.0, size().y - th.size.y), 0.0, 1.0);
+                    const double f =
+                        std::clamp((p.y - th.size.y / 2) / std::max(1.0, size().y - th.size.y), 0.0, 1.0);
                     set_scroll(Vec2(scroll_.x, f * max_scroll().y));
                 }
                 dragging_ = 1;
@@ -221,7 +235,8 @@ void ScrollContainer::gui_input(const InputEvent& event) {
                 drag_from_ = p;
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -235,7 +250,8 @@ void ScrollContainer::draw(DrawContext& context) {
                           (dragging_ == 1 ? theme::ACCENT_LIGHT : theme::SCROLL_BAR) * m);
     }
     const Rect2 h = h_thumb();
-    if (h.size.x > 0) context.draw_rect(Rect2(h.position.x, h.position.y + 2, h.size.x, BAR - 4), t, theme::SCROLL_BAR * m);
+    if (h.size.x > 0)
+        context.draw_rect(Rect2(h.position.x, h.position.y + 2, h.size.x, BAR - 4), t, theme::SCROLL_BAR * m);
 }
 
 bool ScrollContainer::set_property(std::string_view name, const PropertyValue& value) {

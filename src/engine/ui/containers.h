@@ -84,9 +84,11 @@ private:
 class Panel : public Control {
 public:
     explicit Panel(std::string name = "Panel");
-    void set_color(const Color& c) { color_ = c; }
-    void set_border_color(const Color& c) { border_ = c; }
-    void set_border_width(double w) { border_width_ = w; }
+    // A colour or border set in code or a layout draws the panel plainly; untouched, it is drawn from
+    // the UI art's panel picture when there is one.
+    void set_color(const Color& c) { color_ = c, styled_ = true; }
+    void set_border_color(const Color& c) { border_ = c, styled_ = true; }
+    void set_border_width(double w) { border_width_ = w, styled_ = true; }
     void draw(DrawContext& context) override;
     // color, border_color, border_width besides the control's.
     bool set_property(std::string_view name, const PropertyValue& value) override;
@@ -96,6 +98,7 @@ private:
     Color color_;
     Color border_;
     double border_width_ = 1.0;
+    bool styled_ = false;
 };
 
 class ScrollContainer : public Container {

@@ -12,20 +12,24 @@ Label::Label(std::string name) : Control(std::move(name)) {
     view_.set_font_size(theme::FONT_SIZE);
 }
 
-void Label::set_text(const std::string& text) { view_.set_text(text, false); }
+void Label::set_text(const std::string& text) {
+    view_.set_text(text, false);
+}
 
 void Label::set_align(HAlign a) {
     align_ = a;
     view_.set_center(a == HAlign::center);
 }
 
-Vec2 Label::content_size() { return view_.measure(size().x, pixel_scale()); }
+Vec2 Label::content_size() {
+    return view_.measure(size().x, pixel_scale());
+}
 
 void Label::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     Vec2 origin;
     if (valign_ == VAlign::center) {
-        const Vec2 content = view_.measure(size().x, raster_scale(t));
+        const Vec2 content = view_.measure(size().x, raster_scale(context, t));
         origin.y = std::floor((size().y - content.y) / 2.0);
     }
     view_.draw(context, t, origin, size().x, font_color_, global_modulate());
@@ -84,9 +88,13 @@ PropertyValue Label::get_property(std::string_view name) const {
     return Control::get_property(name);
 }
 
-RichTextLabel::RichTextLabel(std::string name) : Label(std::move(name)) { set_autowrap(true); }
+RichTextLabel::RichTextLabel(std::string name) : Label(std::move(name)) {
+    set_autowrap(true);
+}
 
-void RichTextLabel::set_text(const std::string& text) { view_.set_text(text, true); }
+void RichTextLabel::set_text(const std::string& text) {
+    view_.set_text(text, true);
+}
 
 bool RichTextLabel::set_property(std::string_view name, const PropertyValue& value) {
     if (name == "visible_characters") {

@@ -14,7 +14,9 @@ namespace eng::ui {
 bool handle_clipboard_key(TextBuffer& buffer, const InputEvent& event, bool editable, bool& changed) {
     if (!(event.modifiers & MOD_CTRL)) return false;
     switch (event.keycode) {
-        case SDLK_a: buffer.select_all(); return true;
+        case SDLK_a:
+            buffer.select_all();
+            return true;
         case SDLK_c:
             if (buffer.has_selection()) set_clipboard_text(buffer.selected_text());
             return true;
@@ -27,7 +29,8 @@ bool handle_clipboard_key(TextBuffer& buffer, const InputEvent& event, bool edit
         case SDLK_v:
             if (editable) changed |= buffer.insert(clipboard_text());
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -61,7 +64,9 @@ void LineEdit::insert_text_at_caret(const std::string& text) {
     if (buffer_.insert(text)) changed();
 }
 
-int LineEdit::font_px() const { return std::max(1, int(std::lround(view_.font_size() * last_scale_))); }
+int LineEdit::font_px() const {
+    return std::max(1, int(std::lround(view_.font_size() * last_scale_)));
+}
 
 double LineEdit::x_of(size_t offset) const {
     const std::string prefix = buffer_.text().substr(0, offset);
@@ -88,10 +93,18 @@ bool LineEdit::handle_key(const InputEvent& event) {
     const bool word = event.modifiers & MOD_CTRL;
     bool did_change = false;
     switch (event.keycode) {
-        case SDLK_LEFT: buffer_.move_left(shift, word); break;
-        case SDLK_RIGHT: buffer_.move_right(shift, word); break;
-        case SDLK_HOME: buffer_.move_home(shift); break;
-        case SDLK_END: buffer_.move_end(shift); break;
+        case SDLK_LEFT:
+            buffer_.move_left(shift, word);
+            break;
+        case SDLK_RIGHT:
+            buffer_.move_right(shift, word);
+            break;
+        case SDLK_HOME:
+            buffer_.move_home(shift);
+            break;
+        case SDLK_END:
+            buffer_.move_end(shift);
+            break;
         case SDLK_BACKSPACE:
             if (editable_) did_change = buffer_.backspace(word);
             break;
@@ -99,7 +112,9 @@ bool LineEdit::handle_key(const InputEvent& event) {
             if (editable_) did_change = buffer_.del(word);
             break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: text_submitted.emit(buffer_.text()); break;
+        case SDLK_KP_ENTER:
+            text_submitted.emit(buffer_.text());
+            break;
         default:
             if (!handle_clipboard_key(buffer_, event, editable_, did_change)) return false;
     }
@@ -125,22 +140,25 @@ void LineEdit::gui_input(const InputEvent& event) {
             }
             return;
         case InputType::mouse_motion:
-            if (selecting_) buffer_.set_caret(offset_at(event.local_position.x - theme::PADDING + scroll_x_), true);
+            if (selecting_)
+                buffer_.set_caret(offset_at(event.local_position.x - theme::PADDING + scroll_x_), true);
             return;
         case InputType::key:
             if (event.pressed) handle_key(event);
             return;
         case InputType::text:
-            if (editable_ && !event.text.empty() && !(event.modifiers & MOD_CTRL)) insert_text_at_caret(event.text);
+            if (editable_ && !event.text.empty() && !(event.modifiers & MOD_CTRL))
+                insert_text_at_caret(event.text);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
 void LineEdit::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    last_scale_ = raster_scale(t);
+    last_scale_ = raster_scale(context, t);
     context.draw_rect(rect(), t, theme::FIELD * m);
     context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
     const double inner = std::max(1.0, size().x - 2 * theme::PADDING);
@@ -164,7 +182,8 @@ void LineEdit::draw(DrawContext& context) {
         placeholder_.draw(context, t, origin, inner, theme::TEXT_PLACEHOLDER, m);
     else
         view_.draw(context, t, origin, inner, editable_ ? theme::TEXT : theme::TEXT_DISABLED, m);
-    if (has_focus() && editable_) context.draw_rect(Rect2(origin.x + caret_x, top, 1.5, line_h), t, theme::TEXT * m);
+    if (has_focus() && editable_)
+        context.draw_rect(Rect2(origin.x + caret_x, top, 1.5, line_h), t, theme::TEXT * m);
     context.pop_clip_rect();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/property_util.h"
 #include "engine/ui/render_support.h"
+#include "engine/ui/skin.h"
 
 namespace eng::ui {
 
@@ -34,7 +35,9 @@ int OptionPopup::item_at(Vec2 local) const {
     return i >= 0 && i < owner_.get_item_count() ? i : -1;
 }
 
-bool OptionPopup::has_point(Vec2 local) const { return rect().has_point(local); }
+bool OptionPopup::has_point(Vec2 local) const {
+    return rect().has_point(local);
+}
 
 void OptionPopup::gui_input(const InputEvent& event) {
     if (event.type == InputType::mouse_motion) hovered_item = item_at(event.local_position);
@@ -50,17 +53,28 @@ void OptionPopup::gui_input(const InputEvent& event) {
 void OptionPopup::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    context.draw_rect(rect(), t, theme::PANEL * Color(1, 1, 1, 1.0 / theme::PANEL.a) * m);
+    const Texture* back = ui_picture("option_popup");
+    const Texture* hover = ui_picture("option_item_hover");
+    if (back)
+        draw_nine_slice(context, *back, rect(), t, m, {10, 10, 10, 10});
+    else
+        context.draw_rect(rect(), t, theme::PANEL * Color(1, 1, 1, 1.0 / theme::PANEL.a) * m);
     const double h = owner_.item_height();
     for (int i = 0; i < owner_.get_item_count(); ++i) {
         const Rect2 row(0, i * h, size().x, h);
-        if (i == hovered_item) context.draw_rect(row, t, theme::BUTTON_HOVER * m);
+        if (i == hovered_item) {
+            if (hover)
+                draw_nine_slice(context, *hover, Rect2(2, i * h, size().x - 4, h), t, m, {8, 8, 8, 8});
+            else
+                context.draw_rect(row, t, theme::BUTTON_HOVER * m);
+        }
         if (i == owner_.selected()) context.draw_rect(Rect2(0, i * h, 3, h), t, theme::ACCENT * m);
         TextView& v = *owner_.item_views_[size_t(i)];
-        const Vec2 content = v.measure(size().x - 2 * theme::PADDING, raster_scale(t));
-        v.draw(context, t, Vec2(theme::PADDING * 2, i * h + std::floor((h - content.y) / 2)), size().x, theme::TEXT, m);
+        const Vec2 content = v.measure(size().x - 2 * theme::PADDING, raster_scale(context, t));
+        v.draw(context, t, Vec2(theme::PADDING * 2, i * h + std::floor((h - content.y) / 2)), size().x,
+               theme::TEXT, m);
     }
-    context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
+    if (!back) context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
 }
 
 OptionButton::OptionButton(std::string name) : Button(std::move(name)) {
@@ -142,11 +156,14 @@ void OptionButton::gui_input(const InputEvent& event) {
 void OptionButton::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    context.draw_rect(rect(), t, state_color() * m);
-    context.draw_rect(rect(), t, (open_ || has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
-    const Vec2 content = view_.measure(size().x, raster_scale(t));
-    view_.draw(context, t, Vec2(theme::PADDING * 2, std::floor((size().y - content.y) / 2)), size().x,
-               disabled() ? theme::TEXT_DISABLED : theme::TEXT, m);
+    // The art carries its own arrow at the right; the plain look draws one.
+    const bool art = draw_frame(context, "option_button", {10, 10, 34, 10});
+    if (open_ && !has_focus()) context.draw_rect(rect(), t, theme::FOCUS * m, false, 1.0);
+    const double shadow = art ? 3.0 : 0.0;
+    const Vec2 content = view_.measure(size().x, raster_scale(context, t));
+    view_.draw(context, t, Vec2(theme::PADDING * 2, std::floor((size().y - shadow - content.y) / 2)),
+               size().x, disabled() ? theme::TEXT_DISABLED : theme::TEXT, m);
+    if (art) return;
     // The arrow: a small downward triangle at the right.
     const double s = std::min(10.0, size().y / 3);
     const double cx = size().x - theme::PADDING * 2 - s / 2, cy = size().y / 2;

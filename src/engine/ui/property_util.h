@@ -10,7 +10,8 @@ namespace eng::ui::prop {
 
 // A finite real (bools read as 0/1).
 inline std::optional<double> as_real(const PropertyValue& v) {
-    if (const double* d = std::get_if<double>(&v)) return std::isfinite(*d) ? std::optional<double>(*d) : std::nullopt;
+    if (const double* d = std::get_if<double>(&v))
+        return std::isfinite(*d) ? std::optional<double>(*d) : std::nullopt;
     if (const bool* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/ui/property_util.h"
 #include "engine/ui/render_support.h"
+#include "engine/ui/skin.h"
 #include "engine/ui/theme.h"
 
 namespace eng::ui {
@@ -42,9 +43,13 @@ void Range::set_value(double v) {
     value_changed.emit(value_);
 }
 
-void Range::set_value_no_signal(double v) { value_ = snapped(v); }
+void Range::set_value_no_signal(double v) {
+    value_ = snapped(v);
+}
 
-double Range::fraction() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+double Range::fraction() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
+}
 
 bool Range::set_property(std::string_view name, const PropertyValue& value) {
     const auto d = prop::as_real(value);
@@ -75,13 +80,26 @@ ProgressBar::ProgressBar(std::string name)
 void ProgressBar::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    context.draw_rect(rect(), t, background_color_ * m);
     const double f = std::clamp(fraction(), 0.0, 1.0);
-    if (f > 0) context.draw_rect(Rect2(0, 0, size().x * f, size().y), t, fill_color_ * m);
-    context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
+    const Texture* under = styled_ ? nullptr : ui_picture("loading_bar_under");
+    const Texture* fill = styled_ ? nullptr : ui_picture("loading_bar_fill");
+    if (under && fill) {
+        // The fill picture is drawn whole and cut at the fraction, so its rounded end is the bar's.
+        const SliceMargins corners{9, 9, 9, 9};
+        draw_nine_slice(context, *under, rect(), t, m, corners);
+        if (f > 0) {
+            context.push_clip_rect(canvas_bounds(Rect2(0, 0, size().x * f, size().y), t));
+            draw_nine_slice(context, *fill, rect(), t, m, corners);
+            context.pop_clip_rect();
+        }
+    } else {
+        context.draw_rect(rect(), t, background_color_ * m);
+        if (f > 0) context.draw_rect(Rect2(0, 0, size().x * f, size().y), t, fill_color_ * m);
+        context.draw_rect(rect(), t, theme::BORDER * m, false, 1.0);
+    }
     if (show_percentage_) {
         label_.set_text(std::to_string(int(std::floor(f * 100.0 + 1e-9))) + "%", false);
-        const Vec2 content = label_.measure(size().x, raster_scale(t));
+        const Vec2 content = label_.measure(size().x, raster_scale(context, t));
         label_.draw(context, t, Vec2(0, std::floor((size().y - content.y) / 2)), size().x, theme::TEXT, m);
     }
 }
@@ -140,20 +158,43 @@ void HSlider::gui_input(const InputEvent& event) {
             if (event.keycode == SDLK_LEFT) set_value(value() - unit);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
 void HSlider::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    const double track_h = std::max(4.0, std::round(size().y / 5));
     const double cy = size().y / 2;
-    context.draw_rect(Rect2(GRABBER / 2, cy - track_h / 2, std::max(0.0, size().x - GRABBER), track_h), t, theme::TRACK * m);
     const double gx = GRABBER / 2 + std::clamp(fraction(), 0.0, 1.0) * std::max(0.0, size().x - GRABBER);
+    const Texture* track = ui_picture("slider_track");
+    const Texture* fill = ui_picture("slider_fill");
+    const std::string_view state = !editable_     ? "disabled"
+                                   : dragging_    ? "pressed"
+                                   : is_hovered() ? "hover"
+                                                  : "normal";
+    const Texture* grabber = ui_picture("slider_grabber", state);
+    if (track && fill && grabber) {
+        const double th = std::min(16.0, size().y);
+        const Rect2 bar(0, cy - th / 2, size().x, th);
+        const SliceMargins ends{7, 0, 7, 0};
+        draw_nine_slice(context, *track, bar, t, m, ends);
+        context.push_clip_rect(canvas_bounds(Rect2(0, 0, gx, size().y), t));
+        draw_nine_slice(context, *fill, bar, t, m, ends);
+        context.pop_clip_rect();
+        const double g = std::clamp(size().y + 4, 16.0, 28.0);
+        context.draw_texture(*grabber, Rect2(), Rect2(gx - g / 2, cy - g / 2, g, g), t, m);
+        if (has_focus())
+            context.draw_rect(Rect2(gx - g / 2, cy - g / 2, g, g), t, theme::FOCUS * m, false, 1.0);
+        return;
+    }
+    const double track_h = std::max(4.0, std::round(size().y / 5));
+    context.draw_rect(Rect2(GRABBER / 2, cy - track_h / 2, std::max(0.0, size().x - GRABBER), track_h), t,
+                      theme::TRACK * m);
     context.draw_rect(Rect2(GRABBER / 2, cy - track_h / 2, gx - GRABBER / 2, track_h), t, theme::ACCENT * m);
-    const Color grab = !editable_ ? theme::BUTTON_DISABLED
-                       : dragging_ ? theme::ACCENT_LIGHT
+    const Color grab = !editable_     ? theme::BUTTON_DISABLED
+                       : dragging_    ? theme::ACCENT_LIGHT
                        : is_hovered() ? theme::BUTTON_HOVER
                                       : theme::BUTTON;
     const Rect2 g(gx - GRABBER / 2, cy - size().y * 0.4, GRABBER, size().y * 0.8);

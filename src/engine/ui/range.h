@@ -50,8 +50,9 @@ public:
     explicit ProgressBar(std::string name = "ProgressBar");
     // Draws the percentage in the bar.
     void set_show_percentage(bool show) { show_percentage_ = show; }
-    void set_fill_color(const Color& c) { fill_color_ = c; }
-    void set_background_color(const Color& c) { background_color_ = c; }
+    // Either colour set turns the bar to plain shapes in those colours (else the UI art draws it).
+    void set_fill_color(const Color& c) { fill_color_ = c, styled_ = true; }
+    void set_background_color(const Color& c) { background_color_ = c, styled_ = true; }
 
     void draw(DrawContext& context) override;
     // show_percentage, fill_color, background_color besides Range's.
@@ -61,6 +62,7 @@ private:
     bool show_percentage_ = false;
     Color fill_color_;
     Color background_color_;
+    bool styled_ = false;
     TextView label_;
 };
 

@@ -22,7 +22,8 @@ PropertyValue property_from_layout(const LayoutValue& v) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         for (const auto& e : v)
             if (!e.is_number()) return {};
-        return Color(v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v.size() == 4 ? v[3].get<double>() : 1.0);
+        return Color(v[0].get<double>(), v[1].get<double>(), v[2].get<double>(),
+                     v.size() == 4 ? v[3].get<double>() : 1.0);
     }
     return {};
 }
@@ -32,11 +33,12 @@ namespace {
 // A layout property handled by the node's own set_property under the same name.
 void forward(LayoutRegistry& r, const std::string& type, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        r.register_property(type, name, [prop = std::string(name)](Node& n, const LayoutValue& v, LayoutContext&) {
-            const PropertyValue pv = property_from_layout(v);
-            if (std::holds_alternative<std::monostate>(pv)) return false;
-            return n.set_property(prop, pv);
-        });
+        r.register_property(type, name,
+                            [prop = std::string(name)](Node& n, const LayoutValue& v, LayoutContext&) {
+                                const PropertyValue pv = property_from_layout(v);
+                                if (std::holds_alternative<std::monostate>(pv)) return false;
+                                return n.set_property(prop, pv);
+                            });
     }
 }
 
@@ -67,7 +69,8 @@ void register_media_types(LayoutRegistry& r) {
                                           return true;
                                       });
 
-    for (const char* t : {"ProgressBar", "HSlider"}) forward(r, t, {"min_value", "max_value", "step", "value"});
+    for (const char* t : {"ProgressBar", "HSlider"})
+        forward(r, t, {"min_value", "max_value", "step", "value"});
     type<ProgressBar>(r, "ProgressBar", "Control");
     forward(r, "ProgressBar", {"show_percentage", "fill_color", "background_color"});
     type<HSlider>(r, "HSlider", "Control");

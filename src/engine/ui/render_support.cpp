@@ -2,27 +2,19 @@
 
 #include <cmath>
 
+#include "engine/platform/renderer.h"
+
 namespace eng::ui {
 
 namespace {
 
-TextureFactory* factory = nullptr;
-uint64_t generation = 1;
 double scale = 1.0;
 
 }  // namespace
 
-TextureFactory* texture_factory() { return factory; }
-
-void set_texture_factory(TextureFactory* f) {
-    if (f == factory) return;
-    factory = f;
-    ++generation;
+double pixel_scale() {
+    return scale;
 }
-
-uint64_t texture_generation() { return generation; }
-
-double pixel_scale() { return scale; }
 
 void set_pixel_scale(double s) {
     if (std::isfinite(s) && s > 0.05 && s < 20) scale = s;
@@ -32,6 +24,11 @@ double raster_scale(const Transform2D& transform) {
     const double det = std::fabs(transform.determinant());
     const double own = det > 1e-12 ? std::sqrt(det) : 1.0;
     return scale * own;
+}
+
+double raster_scale(DrawContext& context, const Transform2D& transform) {
+    if (auto* r = dynamic_cast<Renderer*>(&context)) set_pixel_scale(r->scale());
+    return raster_scale(transform);
 }
 
 }  // namespace eng::ui

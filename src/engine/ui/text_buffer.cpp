@@ -9,7 +9,9 @@ namespace eng::ui {
 
 namespace {
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool is_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 bool is_word_char(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u >= 0x80 || std::isalnum(u) || c == '_';
@@ -159,9 +161,13 @@ void TextBuffer::move_right(bool select, bool word) {
     set_caret(word ? next_word(caret_) : next_char(caret_), select);
 }
 
-void TextBuffer::move_home(bool select) { set_caret(line_range(caret_line()).first, select); }
+void TextBuffer::move_home(bool select) {
+    set_caret(line_range(caret_line()).first, select);
+}
 
-void TextBuffer::move_end(bool select) { set_caret(line_range(caret_line()).second, select); }
+void TextBuffer::move_end(bool select) {
+    set_caret(line_range(caret_line()).second, select);
+}
 
 void TextBuffer::move_lines(int lines, bool select) {
     const int goal = goal_column_ >= 0 ? goal_column_ : int(caret_column());
@@ -173,7 +179,9 @@ void TextBuffer::move_lines(int lines, bool select) {
     goal_column_ = goal;
 }
 
-size_t TextBuffer::line_count() const { return size_t(std::count(text_.begin(), text_.end(), '\n')) + 1; }
+size_t TextBuffer::line_count() const {
+    return size_t(std::count(text_.begin(), text_.end(), '\n')) + 1;
+}
 
 size_t TextBuffer::line_of(size_t offset) const {
     offset = std::min(offset, text_.size());

@@ -21,15 +21,19 @@ std::string shown(std::string_view line) {
     std::string out;
     out.reserve(line.size());
     for (char c : line) {
-        if (c == '\t') out += TAB_AS;
-        else out += c;
+        if (c == '\t')
+            out += TAB_AS;
+        else
+            out += c;
     }
     return out;
 }
 
 }  // namespace
 
-TextEdit::TextEdit(std::string name) : Control(std::move(name)) { sync_lines(); }
+TextEdit::TextEdit(std::string name) : Control(std::move(name)) {
+    sync_lines();
+}
 
 void TextEdit::set_font_size(int size) {
     if (size <= 0) return;
@@ -37,7 +41,9 @@ void TextEdit::set_font_size(int size) {
     for (auto& l : lines_) l->set_font_size(size);
 }
 
-int TextEdit::font_px() const { return std::max(1, int(std::lround(font_size_ * last_scale_))); }
+int TextEdit::font_px() const {
+    return std::max(1, int(std::lround(font_size_ * last_scale_)));
+}
 
 double TextEdit::line_height() const {
     return text::FontLibrary::shared().line_height(text::FontFace::mono, font_px()) / last_scale_;
@@ -52,7 +58,9 @@ double TextEdit::max_scroll() const {
     return std::max(0.0, content - (size().y - 2 * theme::PADDING));
 }
 
-void TextEdit::set_scroll(double pixels) { scroll_ = std::clamp(pixels, 0.0, max_scroll()); }
+void TextEdit::set_scroll(double pixels) {
+    scroll_ = std::clamp(pixels, 0.0, max_scroll());
+}
 
 void TextEdit::sync_lines() {
     const size_t n = buffer_.line_count();
@@ -133,19 +141,35 @@ bool TextEdit::handle_key(const InputEvent& event) {
     const bool ctrl = event.modifiers & MOD_CTRL;
     bool did_change = false;
     switch (event.keycode) {
-        case SDLK_LEFT: buffer_.move_left(shift, ctrl); break;
-        case SDLK_RIGHT: buffer_.move_right(shift, ctrl); break;
-        case SDLK_UP: buffer_.move_lines(-1, shift); break;
-        case SDLK_DOWN: buffer_.move_lines(1, shift); break;
-        case SDLK_PAGEUP: buffer_.move_lines(-visible_line_count(), shift); break;
-        case SDLK_PAGEDOWN: buffer_.move_lines(visible_line_count(), shift); break;
+        case SDLK_LEFT:
+            buffer_.move_left(shift, ctrl);
+            break;
+        case SDLK_RIGHT:
+            buffer_.move_right(shift, ctrl);
+            break;
+        case SDLK_UP:
+            buffer_.move_lines(-1, shift);
+            break;
+        case SDLK_DOWN:
+            buffer_.move_lines(1, shift);
+            break;
+        case SDLK_PAGEUP:
+            buffer_.move_lines(-visible_line_count(), shift);
+            break;
+        case SDLK_PAGEDOWN:
+            buffer_.move_lines(visible_line_count(), shift);
+            break;
         case SDLK_HOME:
-            if (ctrl) buffer_.set_caret(0, shift);
-            else buffer_.move_home(shift);
+            if (ctrl)
+                buffer_.set_caret(0, shift);
+            else
+                buffer_.move_home(shift);
             break;
         case SDLK_END:
-            if (ctrl) buffer_.set_caret(buffer_.text().size(), shift);
-            else buffer_.move_end(shift);
+            if (ctrl)
+                buffer_.set_caret(buffer_.text().size(), shift);
+            else
+                buffer_.move_end(shift);
             break;
         case SDLK_BACKSPACE:
             if (editable_) did_change = buffer_.backspace(ctrl);
@@ -163,8 +187,10 @@ bool TextEdit::handle_key(const InputEvent& event) {
         default:
             if (!handle_clipboard_key(buffer_, event, editable_, did_change)) return false;
     }
-    if (did_change) changed();
-    else follow_caret();
+    if (did_change)
+        changed();
+    else
+        follow_caret();
     return true;
 }
 
@@ -205,7 +231,8 @@ void TextEdit::gui_input(const InputEvent& event) {
             if (event.pressed) handle_key(event);
             return;
         case InputType::text:
-            if (editable_ && !event.text.empty() && !(event.modifiers & MOD_CTRL)) insert_text_at_caret(event.text);
+            if (editable_ && !event.text.empty() && !(event.modifiers & MOD_CTRL))
+                insert_text_at_caret(event.text);
             return;
     }
 }
@@ -213,7 +240,7 @@ void TextEdit::gui_input(const InputEvent& event) {
 void TextEdit::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    last_scale_ = raster_scale(t);
+    last_scale_ = raster_scale(context, t);
     set_scroll(scroll_);
     context.draw_rect(rect(), t, theme::FIELD * m);
     context.draw_rect(rect(), t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
@@ -229,14 +256,17 @@ void TextEdit::draw(DrawContext& context) {
         if (buffer_.has_selection() && sa <= b && sb >= a) {
             const double x0 = x_in_line(line, std::max(sa, a));
             const double x1 = sb > b ? inner_w : x_in_line(line, sb);
-            context.draw_rect(Rect2(theme::PADDING + x0, y, std::max(2.0, x1 - x0), h), t, theme::SELECTION * m);
+            context.draw_rect(Rect2(theme::PADDING + x0, y, std::max(2.0, x1 - x0), h), t,
+                              theme::SELECTION * m);
         }
-        lines_[line]->draw(context, t, Vec2(theme::PADDING, y), inner_w, editable_ ? theme::TEXT : theme::TEXT_DISABLED, m);
+        lines_[line]->draw(context, t, Vec2(theme::PADDING, y), inner_w,
+                           editable_ ? theme::TEXT : theme::TEXT_DISABLED, m);
     }
     if (has_focus() && editable_) {
         const size_t line = buffer_.caret_line();
         const double y = theme::PADDING + double(line) * h - scroll_;
-        context.draw_rect(Rect2(theme::PADDING + x_in_line(line, buffer_.caret()), y, 1.5, h), t, theme::TEXT * m);
+        context.draw_rect(Rect2(theme::PADDING + x_in_line(line, buffer_.caret()), y, 1.5, h), t,
+                          theme::TEXT * m);
     }
     context.pop_clip_rect();
     // The bar.

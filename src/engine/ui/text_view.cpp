@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "engine/platform/textures.h"
 #include "engine/ui/render_support.h"
 
 namespace eng::ui {
 
-Color to_color(const text::Rgba& c) { return Color(c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+Color to_color(const text::Rgba& c) {
+    return Color(c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
 
 void TextView::invalidate() {
     layout_.reset();
@@ -39,7 +42,8 @@ void TextView::parse() {
         size_t start = 0;
         while (start <= text.size()) {
             const size_t nl = text.find('\n', start);
-            const std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            const std::string part =
+                text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (!part.empty()) markup_.spans.push_back(text::Span{part, {}});
             if (nl == std::string::npos) break;
             markup_.spans.push_back(text::Span{"\n", {}});
@@ -107,14 +111,7 @@ Vec2 TextView::measure(double width, double scale) {
 void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width,
                     const Color& color, const Color& modulate) {
     if (visible_ == 0) return;
-    text::RichLayout& l = layout(width, raster_scale(transform));
-    TextureFactory* factory = texture_factory();
-    if (!factory) return;
-    if (textures_generation_ != texture_generation()) {
-        textures_.clear();
-        textures_generation_ = texture_generation();
-        for (auto& run : l.runs()) run.rendered = false;  // made again for the new renderer
-    }
+    text::RichLayout& l = layout(width, raster_scale(context, transform));
     auto& runs = l.runs();
     if (textures_.size() != runs.size()) textures_.resize(runs.size());
     const double inv = 1.0 / layout_scale_;
@@ -128,14 +125,14 @@ void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 ori
         if (!textures_[i]) {
             SDL_Surface* s = l.surface_of(run);
             if (!s) continue;
-            textures_[i] = factory->from_surface(s);
+            textures_[i] = std::make_unique<PixelTexture>(s);
             run.surface.reset();  // the texture holds the pixels now
-            if (!textures_[i]) continue;
         }
         const Texture& tex = *textures_[i];
         const double w = std::min<double>(shown, tex.width());
         const Rect2 source(0, 0, w, tex.height());
-        const Rect2 dest(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv, tex.height() * inv);
+        const Rect2 dest(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv,
+                         tex.height() * inv);
         const Color tint = run.color ? to_color(*run.color) : color;
         context.draw_texture(tex, source, dest, transform, tint * modulate);
     }

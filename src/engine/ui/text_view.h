@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/draw_context.h"
+#include "engine/platform/textures.h"
 #include "engine/text/rich_layout.h"
 
 namespace eng::ui {
@@ -39,8 +40,8 @@ public:
     // Size of the laid-out text in local units for a box `width` wide at `scale` window pixels per unit.
     Vec2 measure(double width, double scale);
     // Draws the text with its top-left at `origin` in a box `width` wide.
-    void draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width, const Color& color,
-              const Color& modulate);
+    void draw(DrawContext& context, const Transform2D& transform, Vec2 origin, double width,
+              const Color& color, const Color& modulate);
     // The layout at the last measured size (for carets and hit tests), laid out if needed.
     text::RichLayout& layout(double width, double scale);
     // The raster scale of the current layout.
@@ -64,8 +65,7 @@ private:
     std::unique_ptr<text::RichLayout> layout_;
     double layout_width_ = -1;
     double layout_scale_ = 0;
-    uint64_t textures_generation_ = 0;
-    std::vector<std::unique_ptr<Texture>> textures_;  // one per run, made at first draw
+    std::vector<std::unique_ptr<PixelTexture>> textures_;  // one per run, made at first draw
 };
 
 // Converts a markup colour to a drawing colour.

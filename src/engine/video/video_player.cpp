@@ -4,6 +4,7 @@
 
 #include "engine/audio/asset_path.h"
 #include "engine/log.h"
+#include "engine/platform/textures.h"
 #include "engine/ui/property_util.h"
 
 namespace eng::video {
@@ -74,17 +75,15 @@ void VideoPlayer::process(double dt) {
 
 void VideoPlayer::draw(DrawContext& context) {
     if (decoder_.pixels().empty()) return;
-    ui::TextureFactory* factory = ui::texture_factory();
-    if (!factory) return;
-    if (texture_generation_ != ui::texture_generation() || !texture_ ||
-        texture_->width() != decoder_.width() || texture_->height() != decoder_.height()) {
-        texture_ = factory->streaming(decoder_.width(), decoder_.height());
-        texture_generation_ = ui::texture_generation();
-        uploaded_serial_ = 0;
-        if (!texture_) return;
-    }
-    if (uploaded_serial_ != decoder_.frame_serial()) {
-        texture_->update(decoder_.pixels().data(), decoder_.width() * 4);
+    if (!texture_ || uploaded_serial_ != decoder_.frame_serial()) {
+        // The frame's pixels are wrapped, not copied; the texture takes its own copy.
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(decoder_.pixels().data()), decoder_.width(), decoder_.height(), 32,
+            decoder_.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!frame) return;
+        if (texture_) texture_->update(frame);
+        else texture_ = std::make_unique<PixelTexture>(frame);
+        SDL_FreeSurface(frame);
         uploaded_serial_ = decoder_.frame_serial();
     }
     Rect2 dest = rect();

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/control.h"
-#include "engine/ui/render_support.h"
+#include "engine/platform/textures.h"
 #include "engine/video/video_decoder.h"
 
 namespace eng::video {
@@ -58,8 +58,7 @@ private:
     bool finish_pending_ = false;
     VideoDecoder decoder_;
     audio::AudioPlayer sound_;
-    std::unique_ptr<ui::PixelTexture> texture_;
-    uint64_t texture_generation_ = 0;
+    std::unique_ptr<PixelTexture> texture_;
     uint64_t uploaded_serial_ = 0;
 };
 
