@@ -3,11 +3,9 @@
 
 #include "engine/platform/app.h"
 #include "engine/platform/test_screens.h"
-#include "engine/ui/register_media.h"
 
 int main(int argc, char** argv) {
     return eng::App::main(argc, argv, [](eng::App& app) {
-        eng::ui::register_media_types(app.tree().layouts().registry());
         // No game screens are installed yet: the engine's test screens stand in, starting on the demo.
         eng::install_test_screens(app);
         app.set_start_scene("test/engine_demo");
