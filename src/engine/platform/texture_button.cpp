@@ -54,18 +54,26 @@ void TextureButton::set_texture(State state, std::shared_ptr<Texture> texture, s
 }
 
 bool TextureButton::set_click_mask(const std::string& path) {
-    mask_path_ = path;
-    mask_ = Bitmap();
-    pending_mask_.clear();
-    if (path.empty()) return true;
-    // Checked now (its size is in its header), rasterised when first hit-tested: a screen full of
-    // masked parts builds without drawing every mask.
-    const std::filesystem::path file = resolve_code_path(*this, path);
-    const SDL_Point size = picture_size(file);
-    if (size.x <= 0 || size.y <= 0) {
+    if (path.empty()) {
+        mask_path_.clear();
+        mask_ = Bitmap();
+        pending_mask_.clear();
+        return true;
+    }
+    if (!set_click_mask_picture(resolve_code_path(*this, path), path)) {
         log_error("missing click mask picture '" + path + "' for " + this->path());
         return false;
     }
+    return true;
+}
+
+bool TextureButton::set_click_mask_picture(const std::filesystem::path& file, std::string path) {
+    // Checked now (its size is in its header), rasterised when first hit-tested: a screen full of
+    // masked parts builds without drawing every mask.
+    const SDL_Point size = picture_size(file);
+    if (size.x <= 0 || size.y <= 0) return false;
+    mask_path_ = std::move(path);
+    mask_ = Bitmap();
     pending_mask_ = file;
     return true;
 }

@@ -23,6 +23,8 @@ public:
     const std::shared_ptr<Texture>& texture(State state) const { return textures_[int(state)]; }
     // The click mask: one bit per pixel of a picture, stretched over the button's rectangle.
     bool set_click_mask(const std::string& path);
+    // The same for a resolved file, without logging: false (nothing changed) when it cannot be read.
+    bool set_click_mask_picture(const std::filesystem::path& file, std::string path);
     void set_click_mask(Bitmap mask) {
         mask_ = std::move(mask);
         pending_mask_.clear();

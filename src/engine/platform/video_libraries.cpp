@@ -5,12 +5,8 @@
 // Each function the engine calls is defined here with its library's own signature (the headers
 // check it) and forwards to the real one, looked up once. When a library cannot be opened the call
 // fails the way the library reports failures (an error code, a null pointer), after one log line.
-#include <dlfcn.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <mutex>
-#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -22,7 +18,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "engine/log.h"
+#include "engine/platform/lazy_library.h"
 
 namespace {
 
@@ -44,30 +40,8 @@ const char* soname(Lib lib) {
     return "";
 }
 
-void* handle(Lib lib) {
-    static std::mutex mutex;
-    static void* handles[5] = {};
-    static bool tried[5] = {};
-    const int i = static_cast<int>(lib);
-    std::lock_guard lock(mutex);
-    if (!tried[i]) {
-        tried[i] = true;
-        handles[i] = dlopen(soname(lib), RTLD_NOW | RTLD_LOCAL);
-        if (!handles[i]) {
-            const char* why = dlerror();
-            eng::log_error(std::string("cannot open the video library ") + soname(lib) + ": " +
-                           (why ? why : "unknown error") + "; videos will not play");
-        }
-    }
-    return handles[i];
-}
-
 void* symbol(Lib lib, const char* name) {
-    void* h = handle(lib);
-    if (!h) return nullptr;
-    void* s = dlsym(h, name);
-    if (!s) eng::log_error(std::string("the video library ") + soname(lib) + " has no " + name);
-    return s;
+    return eng::lazy_symbol(soname(lib), name, "videos will not play");
 }
 
 }  // namespace
