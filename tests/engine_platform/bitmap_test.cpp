@@ -128,3 +128,4 @@ TEST(PictureSize, HeaderFormsAndWhatFallsBackToTheRasteriser) {
 
 }  // namespace
 }  // namespace eng
+

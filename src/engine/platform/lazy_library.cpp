@@ -11,7 +11,7 @@
 namespace eng {
 
 void* lazy_symbol(const char* soname, const char* name, const char* what, bool quiet) {
-    static std::mutex mutex;
+    static std::recursive_mutex mutex;  // a library's start-up code may call back into these functions
     static std::map<std::string, void*> handles;
     std::lock_guard lock(mutex);
     auto it = handles.find(soname);
