@@ -14,9 +14,14 @@
 
 #include "engine/value.h"
 
+namespace eng {
+class Node;
+}
+
 namespace orvane {
 
 class Save;
+class SceneFlow;
 
 class Globals {
 public:
@@ -154,6 +159,42 @@ public:
     void apply_volumes();
     // The listed text speed closest to seconds (the default when it is not a finite number).
     static double nearest_text_speed(double seconds);
+
+    // ---- boot settings, scene flow and notifications (the shell's part) ----
+
+    // Path of the main menu screen.
+    static constexpr std::string_view path_menu = "game/main_menu";
+    // The build's version code, shown by the main menu; set by the boot scene.
+    std::string version_code = "0.0.00";
+    // Developer mode (the HUD's inventory-editor button); set by the boot scene.
+    bool dev_mode = false;
+    // Screen paths whose change shows the loading screen; compared by exact text.
+    std::vector<std::string> loader_scenes = {std::string(path_menu)};
+    // The screen most recently asked for through change_scene; empty before the first change.
+    std::string queue_path;
+    // What queue_path held when the latest change was asked for; empty before the second change.
+    std::string previous_scene;
+    // The shell's scene flow and overlay, set by the game object; null where no shell runs.
+    SceneFlow* scene_flow = nullptr;
+    // Starts a change of screen behind the overlay. False, with a log line and nothing paused, when no
+    // screen is registered under the path or no shell runs.
+    bool change_scene(std::string_view path);
+    // Raises a notification panel in the current screen's notif_holder, else in the overlay's.
+    void notify_alt(const std::string& title, const std::string& text);
+
+    // ---- unfinished areas (the HUD's part, globals_area_wip.cpp) ----
+
+    // The screens of areas still in development, which greet the player with a one-line notice.
+    static constexpr std::array<std::string_view, 5> WIP_AREAS = {"keltra_212", "keltra_291", "testing_zone",
+                                                                  "keltra_038", "materials_research_lab"};
+    // Whether a screen name is one of WIP_AREAS.
+    static bool is_area_wip(std::string_view scene_name);
+    // On an unfinished area's screen: after one second of running game time (a pause holds the wait),
+    // shows the notice. The wait belongs to owner (the screen's HUD) and ends with it.
+    void check_area_wip(std::string_view scene_name, eng::Node& owner);
+    // Shows the notice: the dialogue script "wip", arc "wip", story key "wip1", through the cutscene
+    // manager; set by the game object. Unset, the notice is only logged.
+    std::function<void()> show_area_wip_notice;
 
     // Connects the save store whose file operations the settings use (done by Save itself).
     void attach_save(Save* save) { save_ = save; }

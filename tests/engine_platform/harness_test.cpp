@@ -171,20 +171,6 @@ TEST_F(DemoScreen, ScreenshotUnderTheDummyDriverIsNotBlank) {
     EXPECT_FAILS(h().screenshot("/proc/no/such/folder/shot.png"), "screenshot failed");
 }
 
-TEST_F(DemoScreen, ScreenshotKeySavesNumberedPicturesInTheDataDirectory) {
-    ASSERT_OK(h().key("screenshot"));
-    ASSERT_OK(h().key("screenshot"));
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(h().data_dir()))
-        if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(names[0].starts_with("screenshot_")) << names[0];
-    // The same second or the next: either a numbered twin or two stamps.
-    EXPECT_NE(names[0], names[1]);
-    EXPECT_TRUE(h().logged("screenshot saved to " + (h().data_dir() / names[0]).string()));
-}
-
 TEST_F(DemoScreen, UnknownScreenIsRefusedAndTheGameRunsOn) {
     EXPECT_FAILS(h().goto_scene("test/nowhere"), "no screen");
     // Asked for by the game's own code: an error in the log, the same screen, not paused.

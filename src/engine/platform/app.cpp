@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -313,25 +312,6 @@ bool App::screenshot(const std::filesystem::path& path, std::string* error) {
     return save_png(s.get(), full, error);
 }
 
-std::optional<std::filesystem::path> App::take_screenshot() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
-    std::filesystem::path file = data_dir_ / ("screenshot_" + std::string(stamp) + ".png");
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(file, ec) && n < 1000; ++n)
-        file = data_dir_ / ("screenshot_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
-    std::string error;
-    if (!screenshot(file, &error)) {
-        log_error("cannot save the screenshot " + file.string() + ": " + error);
-        return std::nullopt;
-    }
-    log_info("screenshot saved to " + file.string());
-    return file;
-}
-
 void App::route_mouse(const InputEvent& event) {
     mouse_->route(tree_->root(), event);
     input_service_->input_event.emit(event);
@@ -342,10 +322,8 @@ void App::deliver_key(const InputEvent& event) {
     if (Control* focus = t.focus_owner(); focus && focus->can_process() && focus->is_visible_in_tree())
         focus->gui_input(event);
     if (event.type == InputType::key && event.pressed && !event.echo && !event.action.empty() &&
-        input_.is_action_just_pressed(event.action)) {
-        if (event.action == "screenshot") take_screenshot();
+        input_.is_action_just_pressed(event.action))
         input_service_->action_pressed.emit(event.action);
-    }
     input_service_->input_event.emit(event);
 }
 

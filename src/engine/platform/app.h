@@ -105,10 +105,6 @@ public:
     // false, with the reason in `error`.
     bool screenshot(const std::filesystem::path& path, std::string* error = nullptr);
 
-    // The screenshot key: the canvas as screenshot_YYYYMMDD_HHMMSS.png in the data directory (with
-    // _2, _3, ... when that name is taken), its path logged. The path, or nothing after a logged error.
-    std::optional<std::filesystem::path> take_screenshot();
-
     // Background colour of the canvas.
     void set_clear_color(const Color& c) { clear_color_ = c; }
 

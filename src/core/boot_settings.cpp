@@ -1,0 +1,105 @@
+#include "core/boot_settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/globals.h"
+#include "core/save.h"
+#include "engine/log.h"
+
+namespace orvane {
+
+namespace {
+
+void read_text(const nlohmann::json& j, const char* key, std::string& out, const std::string& file) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_string())
+        out = it->get<std::string>();
+    else
+        eng::log_warning(file + ": '" + key + "' should be a text; the default is kept");
+}
+
+}  // namespace
+
+BootSettings BootSettings::load(const std::filesystem::path& file) {
+    BootSettings s;
+    const std::string name = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return s;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) {
+        eng::log_warning(name + ": not a JSON object; the default boot settings are used");
+        return s;
+    }
+    read_text(j, "version_code", s.version_code, name);
+    std::string save_name = s.save_name;
+    read_text(j, "save_name", save_name, name);
+    // The save name becomes a file name in the data directory: no folders, no hidden names.
+    const bool plain =
+        !save_name.empty() && save_name[0] != '.' &&
+        save_name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
+            std::string::npos;
+    if (plain)
+        s.save_name = save_name;
+    else
+        eng::log_warning(name +
+                         ": 'save_name' must be a plain file name (letters, digits, '_', '-', '.'); \"" +
+                         s.save_name + "\" is kept");
+    if (auto it = j.find("dev_mode"); it != j.end()) {
+        if (it->is_boolean())
+            s.dev_mode = it->get<bool>();
+        else
+            eng::log_warning(name + ": 'dev_mode' should be true or false; the default is kept");
+    }
+    if (auto it = j.find("loader_paths"); it != j.end()) {
+        bool ok = it->is_array();
+        std::vector<std::string> paths;
+        if (ok)
+            for (const auto& p : *it) {
+                if (!p.is_string()) {
+                    ok = false;
+                    break;
+                }
+                paths.push_back(p.get<std::string>());
+            }
+        if (ok)
+            s.loader_paths = std::move(paths);
+        else
+            eng::log_warning(name + ": 'loader_paths' should be a list of texts; the default is kept");
+    }
+    if (auto it = j.find("links"); it != j.end() && it->is_object()) {
+        read_text(*it, "discord", s.discord, name);
+        read_text(*it, "patreon", s.patreon, name);
+        read_text(*it, "itch", s.itch, name);
+        read_text(*it, "x", s.x, name);
+        read_text(*it, "steam", s.steam, name);
+        read_text(*it, "substar", s.substar, name);
+    }
+    std::string opening;
+    read_text(j, "opening", opening, name);
+    if (opening == "disclaimer")
+        s.opening = Opening::disclaimer;
+    else if (!opening.empty() && opening != "intro")
+        eng::log_warning(name + ": 'opening' should be \"intro\" or \"disclaimer\"; the intro is used");
+    return s;
+}
+
+void BootSettings::apply(Globals& globals, Save& save) const {
+#ifdef ORVANE_VERSION
+    globals.version_code = version_code.empty() ? std::string(ORVANE_VERSION) : version_code;
+#else
+    globals.version_code = version_code.empty() ? std::string("0.0.00") : version_code;
+#endif
+    save.save_name = save_name;
+    globals.dev_mode = dev_mode;
+    globals.loader_scenes = loader_paths;
+    save.link_discord = discord;
+    save.link_patreon = patreon;
+    save.link_itch = itch;
+    save.link_twitter = x;
+    save.link_steam = steam;
+    save.link_substar = substar;
+}
+
+}  // namespace orvane

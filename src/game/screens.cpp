@@ -1,0 +1,53 @@
+// Every screen of the game and every controller its layouts name, one registration a line. Factories
+// capture the Game, which outlives every screen.
+#include <memory>
+
+#include "core/loading_screen.h"
+#include "core/scene_flow.h"
+#include "engine/core/scene_tree.h"
+#include "engine/platform/app.h"
+#include "game/action_box.h"
+#include "game/game_app.h"
+#include "game/link_bar.h"
+#include "game/main_menu.h"
+#include "game/notification.h"
+#include "game/opening.h"
+#include "game/player_hud.h"
+#include "game/screen_paths.h"
+#include "game/settings.h"
+#include "intro_scene.h"
+
+namespace orvane {
+
+namespace {
+
+template <typename T, typename... A>
+eng::ControllerFactory make(A&... args) {
+    return [&args...] { return std::make_unique<T>(args...); };
+}
+
+}  // namespace
+
+void register_screens(Game& game) {
+    eng::SceneTree& tree = game.tree;
+    eng::Layouts& layouts = tree.layouts();
+
+    // ---- parts that layouts name with "controller" ----
+    layouts.registry().register_controller("SceneFlow", make<SceneFlow>(game.globals));
+    layouts.registry().register_controller("LoadingScreen",
+                                           make<LoadingScreen>(game.globals, game.app.random()));
+    layouts.registry().register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
+    layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
+    layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
+    layouts.registry().register_controller("Settings", make<Settings>(game.globals));
+    install_hud(game);
+
+    // ---- screens ----
+    tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
+    tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json", make<MainIntro>(game));
+    tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
+    tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
+    tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+}
+
+}  // namespace orvane

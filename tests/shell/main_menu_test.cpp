@@ -1,0 +1,174 @@
+// The main menu with and without a save, the unreadable save, the link bar and quitting.
+#include "game/main_menu.h"
+#include "engine/platform/texture_button.h"
+#include "game/link_bar.h"
+#include "shell_fixture.h"
+
+using shell_test::read_bytes;
+using shell_test::ShellTest;
+
+namespace {
+
+using MenuTest = ShellTest;
+
+TEST_F(MenuTest, FirstRunHasNoContinueAndNewGameStartsAtOnce) {
+    start();
+    EXPECT_FALSE(h().is_enabled("Menu/LoadGame"));
+    EXPECT_FAILS(h().click("Menu/LoadGame"), "disabled");
+    EXPECT_OK(h().click("Menu/NewGame"));
+    EXPECT_FALSE(h().is_visible("action_box"));
+    EXPECT_TRUE(game().save.exists());
+    EXPECT_FALSE(game().globals.tutorial_done());
+    EXPECT_TRUE(reach("main/orvane"));
+}
+
+TEST_F(MenuTest, WithASaveNewGameAsksAndNoLeavesTheSaveByteIdentical) {
+    start();
+    const int64_t fresh = game().globals.reputation();
+    game().globals.set_reputation(fresh + 40);
+    ASSERT_TRUE(game().save.update_save());
+    ASSERT_OK(h().goto_scene("game/main_menu"));
+    h().frames(1);
+    EXPECT_TRUE(h().is_enabled("Menu/LoadGame"));
+    const auto before = read_bytes(game().save.get_save_path());
+
+    EXPECT_OK(h().click("Menu/NewGame"));
+    ASSERT_TRUE(h().is_visible("action_box/Panel"));
+    EXPECT_EQ(
+        h().text_of("action_box/Panel/Message"),
+        "[center]Starting a new game will delete your current save file. \nAre you sure you want to start a "
+        "new game?[/center]");
+    EXPECT_OK(h().click("action_box/Panel/Decline"));
+    h().advance(1.0);
+    EXPECT_EQ(read_bytes(game().save.get_save_path()), before);
+    EXPECT_EQ(tree().current_scene_path(), "game/main_menu");
+
+    EXPECT_OK(h().click("Menu/NewGame"));
+    EXPECT_OK(h().click("action_box/Panel/Confirm"));
+    EXPECT_TRUE(reach("main/orvane"));
+    // The new save holds a fresh record.
+    ASSERT_TRUE(game().save.continue_save());
+    EXPECT_EQ(game().globals.reputation(), fresh);
+}
+
+TEST_F(MenuTest, ContinueLoadsTheSaveAndOpensTheMap) {
+    start();
+    game().globals.set_reputation(25);
+    ASSERT_TRUE(game().save.update_save());
+    game().globals.reset_data();
+    ASSERT_OK(h().goto_scene("game/main_menu"));
+    EXPECT_OK(h().click("Menu/LoadGame"));
+    EXPECT_EQ(game().globals.reputation(), 25);
+    EXPECT_TRUE(reach("main/game_map"));
+}
+
+TEST_F(MenuTest, AnUnreadableSaveIsKeptAsACopyAndThePlayerIsTold) {
+    const std::string garbage = "\xff\x00not a save at all";
+    start({.before = [&](const std::filesystem::path& dir) {
+        std::ofstream(dir / "save_data.dat", std::ios::binary) << garbage;
+    }});
+    ASSERT_TRUE(h().is_enabled("Menu/LoadGame"));
+    const int64_t fresh = game().globals.reputation();
+    EXPECT_OK(h().click("Menu/LoadGame"));
+    // The game goes on with the fresh record, to the map.
+    EXPECT_EQ(game().globals.reputation(), fresh);
+    EXPECT_TRUE(reach("main/game_map"));
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(h().data_dir())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("save_data_unreadable_", 0) == 0) {
+            ++copies;
+            EXPECT_EQ(read_bytes(e.path()), std::vector<uint8_t>(garbage.begin(), garbage.end()));
+        }
+    }
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(h().text_of("/Globals/notif_holder/notification/Panel/Title"),
+              game().texts.get("save_unreadable.title"));
+}
+
+TEST_F(MenuTest, QuitEndsTheProgramAndSettingsOpensThePanel) {
+    start();
+    EXPECT_OK(h().click("settings_button"));
+    h().advance(0.5);
+    EXPECT_TRUE(h().is_visible("settings/Panel"));
+    EXPECT_OK(h().click("settings/Panel/Close"));
+    h().advance(0.5);
+    EXPECT_FALSE(h().is_visible("settings/Panel"));
+    EXPECT_OK(h().click("Menu/QuitGame"));
+    EXPECT_EQ(quits, std::vector<int>{0});
+}
+
+TEST(Links, OnlyPlainHttpAndHttpsAddressesOpen) {
+    struct Case {
+        std::string address;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.org/orvane", true},
+        {"http://example.org", true},
+        {"HTTPS://Example.org/a?b=c#d", true},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"-https://example.org", false},
+        {"--help", false},
+        {"https://example.org/$(reboot)", false},
+        {"https://example.org/a;rm -rf ~", false},
+        {"https://example.org/?a=1&b=2", false},
+        {"https://example.org/`id`", false},
+        {"https://example.org/a|b", false},
+        {"https://example.org/%24%28x%29", true},
+        {"https://example.org/a b", false},
+        {"https://example.org/a\nb", false},
+        {"https://example.org/\t", false},
+        {std::string("https://example.org/\x7f"), false},
+        {"https://", false},
+        {"https:///path", false},
+        {"mailto:someone@example.org", false},
+        {"https://example.org/" + std::string(10 * 1024, 'a'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(orvane::is_safe_link(c.address), c.opens) << c.address;
+}
+
+TEST_F(MenuTest, ALinkButtonOpensExactlyItsAddressAndAnEmptyOneNothing) {
+    start({.scene = "game/main_menu", .before = nullptr});
+    // Addresses are bound when the bar is built: set them, then build the menu again.
+    game().save.link_patreon = "https://example.org/patreon";
+    game().save.link_discord = "javascript:alert(1)";
+    game().save.link_itch = "";
+    ASSERT_OK(h().goto_scene("game/main_menu"));
+    game().save.link_patreon = "https://example.org/changed-later";
+    EXPECT_OK(h().click("external_links/Links/Patreon"));
+    EXPECT_OK(h().click("external_links/Links/Discord"));
+    EXPECT_OK(h().click("external_links/Links/Itch"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/patreon"});
+    EXPECT_TRUE(h().logged("a link was not opened"));
+}
+
+}  // namespace
+
+namespace {
+
+// A play screen that saves when it closes, as the HUD does.
+class SavesOnClose : public eng::Controller {
+public:
+    explicit SavesOnClose(orvane::Game& game) : game_(game) {}
+    void on_exit_tree() override { game_.save.update_save(); }
+
+private:
+    orvane::Game& game_;
+};
+
+TEST_F(MenuTest, EndingTheRunTakesTheScreenDownWhileTheServicesLive) {
+    start();
+    tree().register_scene("test/saves_on_close", "../tests/shell/stand_in.json",
+                          [this] { return std::make_unique<SavesOnClose>(game()); });
+    ASSERT_OK(h().goto_scene("test/saves_on_close"));
+    ASSERT_FALSE(game().save.exists());
+    // What the program does once its frame loop has ended (quit, or the window closed).
+    game().take_down_screen();
+    EXPECT_TRUE(game().save.exists());
+    EXPECT_EQ(tree().current_scene(), nullptr);
+}
+
+}  // namespace
