@@ -1,6 +1,6 @@
 #pragma once
-// Shared libraries opened on first use rather than at program start (see video_libraries.cpp and
-// sound_library.cpp): a function of the library is looked up when it is first called.
+// Shared libraries opened on first use rather than at program start (see sound_library.cpp): a
+// function of the library is looked up when it is first called.
 
 namespace eng {
 
