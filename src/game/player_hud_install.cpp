@@ -18,13 +18,15 @@ void install_hud(Game& game) {
     s.save = &game.save;
     s.item_data = &game.item_data;
     s.game_data = &game.game_data;
-    s.content = &game.content();
     s.texts = &game.texts;
     s.random = &game.app.random();
     s.change_scene = [&game](std::string_view path) { return game.globals.change_scene(path); };
     s.scene_exists = [&game](std::string_view path) { return game.tree.scene_exists(path); };
     s.notify_alt = [&game](const std::string& title, const std::string& text) {
         game.globals.notify_alt(title, text);
+    };
+    s.start_dialogue = [&game](const eng::Value& script, const std::string& arc, const std::string& key) {
+        if (game.cutscene_manager) game.cutscene_manager->start_dialogue(script, arc, key);
     };
     s.play_music = [&game](std::string_view track) {
         if (game.play_song) game.play_song(track);

@@ -8,11 +8,14 @@
 #include "engine/platform/app.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
+#include "game/hallway_install.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
 #include "game/opening.h"
+#include "game/orvane_install.h"
 #include "game/player_hud.h"
+#include "game/research_team.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
 #include "intro_scene.h"
@@ -48,6 +51,10 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    register_orvane(game);
+    register_hallway(game);
+    tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
+                        make<ResearchTeam>(game));
 }
 
 }  // namespace orvane
