@@ -6,12 +6,18 @@
 namespace eng {
 namespace {
 
-void collect(Node* n, std::vector<Node2D*>& out) {
+// Gathers the visible drawn nodes under n with their drawing order, worked out on the way down
+// (z_index added to the parent's while relative), so sorting never walks up the tree again.
+void collect(Node* n, int z_base, std::vector<std::pair<int, Node2D*>>& out) {
     for (const auto& c : n->children()) {
         Node* child = c.get();
         if (!child->visible()) continue;
-        if (auto* d = dynamic_cast<Node2D*>(child)) out.push_back(d);
-        collect(child, out);
+        int z = z_base;
+        if (auto* d = dynamic_cast<Node2D*>(child)) {
+            z = d->z_index() + (d->z_as_relative() ? z_base : 0);
+            out.emplace_back(z, d);
+        }
+        collect(child, z, out);
     }
 }
 
@@ -20,15 +26,20 @@ void collect(Node* n, std::vector<Node2D*>& out) {
 std::vector<Node2D*> draw_order(Node* root) {
     std::vector<Node2D*> out;
     if (!root || !root->visible()) return out;
-    for (const auto& layer : root->children()) {
-        Node* top = layer.get();
+    std::vector<std::pair<int, Node2D*>> layer;
+    for (const auto& top_ptr : root->children()) {
+        Node* top = top_ptr.get();
         if (!top->visible()) continue;
-        const size_t start = out.size();
-        if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
-        collect(top, out);
-        std::stable_sort(
-            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        layer.clear();
+        int z = 0;
+        if (auto* d = dynamic_cast<Node2D*>(top)) {
+            z = d->z_index();
+            layer.emplace_back(z, d);
+        }
+        collect(top, z, layer);
+        std::stable_sort(layer.begin(), layer.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : layer) out.push_back(entry.second);
     }
     return out;
 }
@@ -55,6 +66,12 @@ Rect2 clip_box(const Control& c) {
     return Rect2(lo, hi - lo);
 }
 
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
+    const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
+    return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+}
+
 }  // namespace
 
 void draw_tree(Node* root, DrawContext& context) {
@@ -69,6 +86,15 @@ void draw_tree(Node* root, DrawContext& context) {
             if (fresh)
                 if (auto* c = dynamic_cast<Control*>(p)) it->second = clips_children(*c);
             if (it->second) clips.push_back(static_cast<const Control*>(p));
+        }
+        // A control wholly outside its clipping boxes draws nothing: skip it, so a long scrolled list
+        // only prepares the pictures and texts in view.
+        if (!clips.empty()) {
+            if (auto* c = dynamic_cast<Control*>(n)) {
+                Rect2 seen = clip_box(*c);
+                for (const Control* box : clips) seen = intersect(seen, clip_box(*box));
+                if (seen.size.x <= 0 || seen.size.y <= 0) continue;
+            }
         }
         for (auto c = clips.rbegin(); c != clips.rend(); ++c) context.push_clip_rect(clip_box(**c));
         n->draw(context);
