@@ -8,6 +8,7 @@
 #include "engine/platform/app.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
+#include "game/item_gallery.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
@@ -41,6 +42,7 @@ void register_screens(Game& game) {
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     install_hud(game);
+    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(game));
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
@@ -48,6 +50,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
 }
 
 }  // namespace orvane
