@@ -16,6 +16,7 @@
 #include "game/player_hud.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
+#include "game/testing_zone.h"
 #include "intro_scene.h"
 
 namespace orvane {
@@ -43,6 +44,7 @@ void register_screens(Game& game) {
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     install_hud(game);
     layouts.registry().register_controller("ItemGallery", make<ItemGallery>(game));
+    layouts.registry().register_controller("TestingZone", make<TestingZone>(game));
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
@@ -51,6 +53,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
+    tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
 }
 
 }  // namespace orvane
