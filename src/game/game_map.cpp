@@ -121,7 +121,7 @@ void GameMap::on_ready() {
     if (services_ && services_->texts) services_->texts->apply(root());
     scene_info_ = read_scene_info(tree()->layouts().root_dir() / "data" / "map.json");
 
-    // 1-2: the music, the box's answers and every location's press.
+    // The music, the box's answers and every location's press.
     if (services_ && services_->play_music) services_->play_music(MUSIC);
     if (box_)
         box_->done.connect(root(),
@@ -133,7 +133,7 @@ void GameMap::on_ready() {
                                           [this](MapButton* pressed) { set_active_location(pressed); });
         }
     }
-    // 3-5: a second later, the end panel and the starter grant.
+    // A second later, the end panel and the starter grant.
     start(arrive());
 }
 

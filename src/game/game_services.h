@@ -16,7 +16,6 @@ class Random;
 
 namespace orvane {
 
-class Content;
 class GameData;
 class Globals;
 class ItemData;
@@ -28,7 +27,6 @@ struct GameServices {
     Save* save = nullptr;
     ItemData* item_data = nullptr;
     GameData* game_data = nullptr;
-    const Content* content = nullptr;
     const Texts* texts = nullptr;
     eng::Random* random = nullptr;
 

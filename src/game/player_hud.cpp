@@ -54,7 +54,7 @@ void PlayerHud::on_ready() {
     Globals* globals = services_ ? services_->globals : nullptr;
     if (services_ && services_->texts) services_->texts->apply(root());
 
-    // 1-2: the record's values onto the bars.
+    // The record's values onto the bars.
     if (globals) {
         max_power = globals->max_power();
         power = globals->power_real();
@@ -67,18 +67,18 @@ void PlayerHud::on_ready() {
         requirement_bar_->set_range(0, double(max_power));
         requirement_bar_->set_value(0);
     }
-    // 3: regeneration.
+    // Regeneration, until the screen closes.
     if (power_timer_) {
         power_timer_->timeout.connect(root(), [this] { _on_power_timer_timeout(); });
         power_timer_->set_one_shot(false);
         power_timer_->start(TICK_SECONDS);
     }
-    // 4-5.
+    // The texts.
     update_power_notice();
     if (globals) reputation = globals->reputation();
     update_hud();
 
-    // 6-9: what this screen shows.
+    // What this screen shows.
     const std::string screen = tree() ? scene_name_of(tree()->current_scene_path()) : std::string();
     const bool on_map = root()->parent() && root()->parent()->name() == "HUD";
     if (map_) map_->set_visible(!on_map);

@@ -18,7 +18,6 @@ void install_hud(Game& game) {
     s.save = &game.save;
     s.item_data = &game.item_data;
     s.game_data = &game.game_data;
-    s.content = &game.content();
     s.texts = &game.texts;
     s.random = &game.app.random();
     s.change_scene = [&game](std::string_view path) { return game.globals.change_scene(path); };

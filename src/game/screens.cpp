@@ -13,6 +13,7 @@
 #include "game/main_menu.h"
 #include "game/notification.h"
 #include "game/opening.h"
+#include "game/orvane_install.h"
 #include "game/player_hud.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
@@ -54,6 +55,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
     tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
+    register_orvane(game);
 }
 
 }  // namespace orvane

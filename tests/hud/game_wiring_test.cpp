@@ -1,5 +1,7 @@
 // The HUD in the real game object: its services are the game's, and the unfinished-area notice plays
 // through the shared dialogue box.
+#include <filesystem>
+
 #include "core/cutscene_manager.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/harness_gtest.h"
@@ -50,6 +52,26 @@ TEST_F(GameWiringTest, TheMapIsRegisteredAndReachesTheGamesRecord) {
     ASSERT_TRUE(map);
     EXPECT_EQ(harness_->text_of("HUD/player_hud/Reputation"), "[center]77");
     EXPECT_TRUE(map->hud()->item_manager()->item_list.same_container(game_->globals.item_list()));
+}
+
+TEST_F(GameWiringTest, YesOnTheMapTravelsToTheMachineThroughTheOverlay) {
+    ASSERT_OK(harness_->goto_scene("main/game_map"));
+    harness_->advance(1.2);
+    ASSERT_OK(harness_->click("camera/buttons/orvane"));
+    ASSERT_OK(harness_->click("action_box/Panel/Confirm"));
+    ASSERT_OK(harness_->advance_until([&] { return harness_->tree().current_scene_path() == "main/orvane"; }, 5.0));
+}
+
+TEST_F(GameWiringTest, EveryLayoutOfTheGameLoadsWithoutAnError) {
+    eng::Layouts& layouts = harness_->tree().layouts();
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(layouts.root_dir() / "layouts")) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        const std::string file = "layouts/" + entry.path().filename().string();
+        EXPECT_EQ(layouts.validate(file), std::vector<std::string>{}) << file;
+    }
+    EXPECT_GT(files, 10);
 }
 
 }  // namespace

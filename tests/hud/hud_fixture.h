@@ -80,7 +80,6 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         s.save = game->save.get();
         s.item_data = game->item_data.get();
         s.game_data = game->game_data.get();
-        s.content = &game->content;
         s.texts = game->texts.get();
         s.random = &app.random();
         eng::SceneTree* tree = &app.tree();

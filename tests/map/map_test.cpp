@@ -39,6 +39,43 @@ TEST_F(MapTest, HoverShowsTheLocationsOutline) {
     EXPECT_TRUE(h().is_visible("camera/buttons/hallway/Outline"));
 }
 
+TEST_F(MapTest, OnlyAPressInsideTheLocationsShapeCounts) {
+    arrive();
+    auto* button = dynamic_cast<eng::TextureButton*>(h().find("camera/buttons/keltra_038"));
+    ASSERT_TRUE(button);
+    // A corner of the picture's box lies outside its rounded shape.
+    eng::Vec2 outside{-1, -1};
+    for (eng::Vec2 p : {eng::Vec2(1, 1), eng::Vec2(188, 1), eng::Vec2(1, 378), eng::Vec2(188, 378)})
+        if (!button->has_point(p)) outside = p;
+    ASSERT_NE(outside, eng::Vec2(-1, -1));
+    auto press = [&](eng::Vec2 canvas, bool down) {
+        eng::InputEvent e;
+        e.type = eng::InputType::mouse_button;
+        e.button = eng::MouseButton::left;
+        e.pressed = down;
+        e.position = canvas;
+        h().app().inject(e);
+    };
+    const eng::Vec2 at = button->to_global(outside);
+    press(at, true);
+    press(at, false);
+    h().frames(1);
+    EXPECT_FALSE(map()->active_location);
+    // The right button inside the shape does nothing either; the left one starts the prompt.
+    const eng::Vec2 middle = button->to_global(button->size() * 0.5);
+    eng::InputEvent right;
+    right.type = eng::InputType::mouse_button;
+    right.button = eng::MouseButton::right;
+    right.pressed = true;
+    right.position = middle;
+    h().app().inject(right);
+    h().frames(1);
+    EXPECT_FALSE(map()->active_location);
+    press(middle, true);
+    h().frames(1);
+    EXPECT_EQ(map()->active_location, "keltra_038");
+}
+
 TEST_F(MapTest, YesOnTheMachineSavesPowerAndOpensTheMachineScreen) {
     arrive();
     h().advance(2.0);

@@ -46,10 +46,23 @@ std::vector<Node2D*> draw_order(Node* root) {
 
 namespace {
 
-bool clips_children(const Control& c) {
-    const PropertyValue clip = c.get_property("clip_contents");
-    const bool* on = std::get_if<bool>(&clip);
+bool reads_true(const Control& c, std::string_view property) {
+    const PropertyValue v = c.get_property(property);
+    const bool* on = std::get_if<bool>(&v);
     return on && *on;
+}
+
+// How a node takes part in clipping: whether it clips what is under it, and whether it stands
+// outside the clipping of its own ancestors (an open drop-down list, drawn over everything).
+struct ClipRole {
+    bool clips = false;
+    bool top_level = false;
+};
+
+ClipRole clip_role(const Node* n) {
+    auto* c = dynamic_cast<const Control*>(n);
+    if (!c) return {};
+    return {reads_true(*c, "clip_contents"), reads_true(*c, "top_level")};
 }
 
 // The canvas box a clipping control shows its children in.
@@ -76,17 +89,18 @@ Rect2 intersect(const Rect2& a, const Rect2& b) {
 
 void draw_tree(Node* root, DrawContext& context) {
     // Nodes under a clipping control (a scroll container) are drawn inside its box, whatever their
-    // place in the drawing order; a node's own clipping ancestors are found once per frame.
-    std::unordered_map<const Node*, bool> clipping;
+    // place in the drawing order; each node's part in clipping is read once per frame.
+    std::unordered_map<const Node*, ClipRole> roles;
+    auto role = [&](const Node* n) -> const ClipRole& {
+        auto [it, fresh] = roles.try_emplace(n);
+        if (fresh) it->second = clip_role(n);
+        return it->second;
+    };
     std::vector<const Control*> clips;
     for (Node2D* n : draw_order(root)) {
         clips.clear();
-        for (Node* p = n->parent(); p; p = p->parent()) {
-            auto [it, fresh] = clipping.try_emplace(p, false);
-            if (fresh)
-                if (auto* c = dynamic_cast<Control*>(p)) it->second = clips_children(*c);
-            if (it->second) clips.push_back(static_cast<const Control*>(p));
-        }
+        for (const Node* p = n; !role(p).top_level && (p = p->parent());)
+            if (role(p).clips) clips.push_back(static_cast<const Control*>(p));
         // A control wholly outside its clipping boxes draws nothing: skip it, so a long scrolled list
         // only prepares the pictures and texts in view.
         if (!clips.empty()) {
@@ -103,13 +117,9 @@ void draw_tree(Node* root, DrawContext& context) {
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
-    for (Node* p = control.parent(); p; p = p->parent()) {
-        auto* c = dynamic_cast<Control*>(p);
-        if (!c) continue;
-        const PropertyValue clip = c->get_property("clip_contents");
-        if (const bool* on = std::get_if<bool>(&clip);
-            on && *on && !c->rect().has_point(c->to_local(canvas_point)))
-            return false;
+    for (const Node* p = &control; !clip_role(p).top_level && (p = p->parent());) {
+        auto* c = dynamic_cast<const Control*>(p);
+        if (c && reads_true(*c, "clip_contents") && !c->rect().has_point(c->to_local(canvas_point))) return false;
     }
     return true;
 }

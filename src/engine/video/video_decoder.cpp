@@ -3,36 +3,34 @@
 #include <algorithm>
 #include <filesystem>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/ffmpeg_api.h"
 
 namespace eng::video {
 
 namespace {
 
+// Only called once open() has found the libraries loaded.
+const FfmpegApi& ff() {
+    return *ffmpeg();
+}
+
 std::string av_error(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    ff().av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
 // Opens the first stream of a kind with its decoder; returns the stream index or a negative error.
 int open_stream(AVFormatContext* format, AVMediaType type, AVCodecContext** out) {
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(format, type, -1, -1, &codec, 0);
+    const int index = ff().av_find_best_stream(format, type, -1, -1, &codec, 0);
     if (index < 0 || !codec) return index < 0 ? index : AVERROR_DECODER_NOT_FOUND;
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    AVCodecContext* ctx = ff().avcodec_alloc_context3(codec);
     if (!ctx) return AVERROR(ENOMEM);
-    int rc = avcodec_parameters_to_context(ctx, format->streams[index]->codecpar);
-    if (rc >= 0) rc = avcodec_open2(ctx, codec, nullptr);
+    int rc = ff().avcodec_parameters_to_context(ctx, format->streams[index]->codecpar);
+    if (rc >= 0) rc = ff().avcodec_open2(ctx, codec, nullptr);
     if (rc < 0) {
-        avcodec_free_context(&ctx);
+        ff().avcodec_free_context(&ctx);
         return rc;
     }
     *out = ctx;
@@ -55,18 +53,20 @@ struct VideoDecoder::State {
     double last_pts = 0;
 
     ~State() {
-        sws_freeContext(sws);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        ff().sws_freeContext(sws);
+        ff().av_frame_free(&frame);
+        ff().av_packet_free(&packet);
+        ff().avcodec_free_context(&codec);
+        ff().avformat_close_input(&format);
     }
 };
 
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
-bool VideoDecoder::is_open() const { return state_ != nullptr; }
+bool VideoDecoder::is_open() const {
+    return state_ != nullptr;
+}
 
 void VideoDecoder::close() {
     state_.reset();
@@ -84,13 +84,18 @@ bool VideoDecoder::open(const std::string& path) {
         error_ = "no such file";
         return false;
     }
+    std::string unavailable;
+    if (!ffmpeg(&unavailable)) {
+        error_ = unavailable;
+        return false;
+    }
     auto st = std::make_unique<State>();
-    int rc = avformat_open_input(&st->format, path.c_str(), nullptr, nullptr);
+    int rc = ff().avformat_open_input(&st->format, path.c_str(), nullptr, nullptr);
     if (rc < 0) {
         error_ = av_error(rc);
         return false;
     }
-    rc = avformat_find_stream_info(st->format, nullptr);
+    rc = ff().avformat_find_stream_info(st->format, nullptr);
     if (rc >= 0) rc = open_stream(st->format, AVMEDIA_TYPE_VIDEO, &st->codec);
     if (rc < 0) {
         error_ = rc == AVERROR_STREAM_NOT_FOUND ? "no video stream" : av_error(rc);
@@ -105,13 +110,16 @@ bool VideoDecoder::open(const std::string& path) {
         error_ = "unusable picture size";
         return false;
     }
-    const AVRational rate = av_guess_frame_rate(st->format, stream, nullptr);
+    const AVRational rate = ff().av_guess_frame_rate(st->format, stream, nullptr);
     frame_rate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
-    if (stream->duration > 0) duration_ = stream->duration * st->time_base;
-    else if (st->format->duration > 0) duration_ = double(st->format->duration) / AV_TIME_BASE;
-    else duration_ = 0;
-    st->packet = av_packet_alloc();
-    st->frame = av_frame_alloc();
+    if (stream->duration > 0)
+        duration_ = stream->duration * st->time_base;
+    else if (st->format->duration > 0)
+        duration_ = double(st->format->duration) / AV_TIME_BASE;
+    else
+        duration_ = 0;
+    st->packet = ff().av_packet_alloc();
+    st->frame = ff().av_frame_alloc();
     if (!st->packet || !st->frame) {
         error_ = "out of memory";
         return false;
@@ -132,11 +140,12 @@ bool VideoDecoder::decode_next() {
     State& st = *state_;
     st.have_pending = false;
     for (;;) {
-        const int rc = avcodec_receive_frame(st.codec, st.frame);
+        const int rc = ff().avcodec_receive_frame(st.codec, st.frame);
         if (rc == 0) {
             const int64_t ts = st.frame->best_effort_timestamp;
-            const double pts = ts == AV_NOPTS_VALUE ? st.last_pts + (frame_rate_ > 0 ? 1.0 / frame_rate_ : 0.04)
-                                                    : ts * st.time_base;
+            const double pts = ts == AV_NOPTS_VALUE
+                                   ? st.last_pts + (frame_rate_ > 0 ? 1.0 / frame_rate_ : 0.04)
+                                   : ts * st.time_base;
             st.pending_pts = pts;
             st.last_pts = pts;
             st.have_pending = true;
@@ -147,15 +156,15 @@ bool VideoDecoder::decode_next() {
         if (st.input_done) return false;
         // The decoder wants more input.
         for (;;) {
-            const int r = av_read_frame(st.format, st.packet);
+            const int r = ff().av_read_frame(st.format, st.packet);
             if (r < 0) {
                 st.input_done = true;
-                avcodec_send_packet(st.codec, nullptr);  // drain
+                ff().avcodec_send_packet(st.codec, nullptr);  // drain
                 break;
             }
             const bool ours = st.packet->stream_index == st.stream;
-            if (ours) avcodec_send_packet(st.codec, st.packet);
-            av_packet_unref(st.packet);
+            if (ours) ff().avcodec_send_packet(st.codec, st.packet);
+            ff().av_packet_unref(st.packet);
             if (ours) break;
         }
     }
@@ -168,15 +177,15 @@ void VideoDecoder::convert_pending() {
         if (f->width <= 0 || f->height <= 0 || f->width > 8192 || f->height > 8192) return;
         width_ = f->width;
         height_ = f->height;
-        sws_freeContext(st.sws);
-        st.sws = sws_getContext(width_, height_, AVPixelFormat(f->format), width_, height_, AV_PIX_FMT_RGBA,
-                                SWS_BILINEAR, nullptr, nullptr, nullptr);
+        ff().sws_freeContext(st.sws);
+        st.sws = ff().sws_getContext(width_, height_, AVPixelFormat(f->format), width_, height_,
+                                     AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!st.sws) return;
     }
     pixels_.resize(size_t(width_) * height_ * 4);
     uint8_t* dst[4] = {pixels_.data(), nullptr, nullptr, nullptr};
     int dst_stride[4] = {width_ * 4, 0, 0, 0};
-    sws_scale(st.sws, f->data, f->linesize, 0, height_, dst, dst_stride);
+    ff().sws_scale(st.sws, f->data, f->linesize, 0, height_, dst, dst_stride);
     ++serial_;
 }
 
@@ -200,64 +209,65 @@ std::vector<int16_t> VideoDecoder::decode_audio(int rate, int channels) const {
     std::vector<int16_t> out;
     if (path_.empty() || rate <= 0 || channels <= 0 || channels > 8) return out;
     AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path_.c_str(), nullptr, nullptr) < 0) return out;
+    if (ff().avformat_open_input(&format, path_.c_str(), nullptr, nullptr) < 0) return out;
     AVCodecContext* codec = nullptr;
     int index = -1;
-    if (avformat_find_stream_info(format, nullptr) >= 0) index = open_stream(format, AVMEDIA_TYPE_AUDIO, &codec);
+    if (ff().avformat_find_stream_info(format, nullptr) >= 0)
+        index = open_stream(format, AVMEDIA_TYPE_AUDIO, &codec);
     SwrContext* swr = nullptr;
     // A mono track goes to every output channel at its own level (the resampler's upmix would not
     // keep it), so it is resampled as mono and copied out below.
     const int wanted = channels;
     if (index >= 0 && codec->ch_layout.nb_channels == 1) channels = 1;
     AVChannelLayout out_layout;
-    av_channel_layout_default(&out_layout, channels);
+    ff().av_channel_layout_default(&out_layout, channels);
     if (index >= 0 &&
-        swr_alloc_set_opts2(&swr, &out_layout, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout, codec->sample_fmt,
-                            codec->sample_rate, 0, nullptr) == 0 &&
-        swr_init(swr) == 0) {
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
+        ff().swr_alloc_set_opts2(&swr, &out_layout, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout,
+                                 codec->sample_fmt, codec->sample_rate, 0, nullptr) == 0 &&
+        ff().swr_init(swr) == 0) {
+        AVPacket* packet = ff().av_packet_alloc();
+        AVFrame* frame = ff().av_frame_alloc();
         auto drain = [&](bool flush) {
-            while (avcodec_receive_frame(codec, frame) == 0) {
-                const int room = swr_get_out_samples(swr, frame->nb_samples);
+            while (ff().avcodec_receive_frame(codec, frame) == 0) {
+                const int room = ff().swr_get_out_samples(swr, frame->nb_samples);
                 if (room <= 0) continue;
                 const size_t at = out.size();
                 out.resize(at + size_t(room) * channels);
                 uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-                const int got = swr_convert(swr, &dst, room, const_cast<const uint8_t**>(frame->extended_data),
-                                            frame->nb_samples);
+                const int got = ff().swr_convert(
+                    swr, &dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
                 out.resize(at + size_t(std::max(got, 0)) * channels);
             }
             if (flush) {
-                const int room = swr_get_out_samples(swr, 0);
+                const int room = ff().swr_get_out_samples(swr, 0);
                 if (room > 0) {
                     const size_t at = out.size();
                     out.resize(at + size_t(room) * channels);
                     uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-                    const int got = swr_convert(swr, &dst, room, nullptr, 0);
+                    const int got = ff().swr_convert(swr, &dst, room, nullptr, 0);
                     out.resize(at + size_t(std::max(got, 0)) * channels);
                 }
             }
         };
-        while (packet && frame && av_read_frame(format, packet) >= 0) {
-            if (packet->stream_index == index && avcodec_send_packet(codec, packet) >= 0) drain(false);
-            av_packet_unref(packet);
+        while (packet && frame && ff().av_read_frame(format, packet) >= 0) {
+            if (packet->stream_index == index && ff().avcodec_send_packet(codec, packet) >= 0) drain(false);
+            ff().av_packet_unref(packet);
         }
-        avcodec_send_packet(codec, nullptr);
+        ff().avcodec_send_packet(codec, nullptr);
         drain(true);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
+        ff().av_frame_free(&frame);
+        ff().av_packet_free(&packet);
     }
-    av_channel_layout_uninit(&out_layout);
-    swr_free(&swr);
+    ff().av_channel_layout_uninit(&out_layout);
+    ff().swr_free(&swr);
     if (wanted != channels && !out.empty()) {
         std::vector<int16_t> spread(out.size() * wanted);
         for (size_t i = 0; i < out.size(); ++i)
             for (int c = 0; c < wanted; ++c) spread[i * wanted + c] = out[i];
         out.swap(spread);
     }
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    ff().avcodec_free_context(&codec);
+    ff().avformat_close_input(&format);
     return out;
 }
 
