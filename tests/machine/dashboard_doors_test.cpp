@@ -53,6 +53,9 @@ TEST_F(MachineTest, ThePointerSwingsElasticallyAndResetsToRest) {
     EXPECT_FALSE(h().is_visible("dashboard/labels/0/highlight"));
     ASSERT_OK(h().click(POINTER));
     EXPECT_EQ(machine().dashboard()->get_setting(), "rough");
+    // Only the drawn needle takes the press: a corner of its picture's box does not.
+    EXPECT_FALSE(h().click(POINTER, eng::Vec2{2, 2}));
+    EXPECT_EQ(machine().dashboard()->get_setting(), "rough");
 }
 
 TEST_F(MachineTest, DoorsSlideWithTheirSoundsAndReportClosing) {

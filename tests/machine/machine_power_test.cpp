@@ -213,3 +213,20 @@ TEST_F(MachineTest, LeavingMidRunByClosingTheScreenSavesTheItemBack) {
 
 }  // namespace
 }  // namespace machine_test
+
+namespace machine_test {
+namespace {
+
+TEST_F(MachineTest, TheMapIsAskedForOnceWhenTheHudAlreadyAskedForIt) {
+    open();
+    h().advance(1.1);
+    const std::string before = globals().queue_path;
+    ASSERT_OK(h().click("player_hud/Map"));  // the HUD's own handler asks for the map
+    ASSERT_EQ(globals().queue_path, "main/game_map");
+    orvane::machine_services_of(*game)->change_scene("game_map");  // the machine's request, as shipped
+    EXPECT_EQ(globals().previous_scene, before);
+    ASSERT_OK(h().advance_until([&] { return h().tree().current_scene_path() == "main/game_map"; }, 10));
+}
+
+}  // namespace
+}  // namespace machine_test
