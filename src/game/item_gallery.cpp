@@ -70,7 +70,6 @@ void ItemGallery::on_ready() {
     if (eng::Node* tmpl = get("Item")) tmpl->hide();
     if (auto* close = get<eng::TextureButton>("Close"))
         close->pressed.connect(root(), [this] { _on_close_pressed(); });
-    if (game_.play_song) game_.play_song("bgm_menu");
 
     // 1: the saved game, when there is one, is what the gallery shows.
     game_.save.save_name = std::string(SAVE_NAME);

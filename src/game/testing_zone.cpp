@@ -47,7 +47,6 @@ void TestingZone::on_ready() {
     if (game_.cutscene_manager)
         game_.cutscene_manager->dialogue_box().finished.connect(
             root(), [this](const std::optional<std::string>&, DialogueBox*) { _on_dialogue_finished(); });
-    if (game_.play_song) game_.play_song("bgm_1");
 }
 
 bool TestingZone::has_reaction(std::string_view code) const {
