@@ -6,6 +6,7 @@
 #include "core/cutscene_manager.h"
 #include "core/globals.h"
 #include "core/texts.h"
+#include "engine/core/task.h"
 #include "engine/log.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
@@ -81,6 +82,17 @@ void TestingZone::_on_item_manager_item_selected(ItemBase* tile) {
     // 3-4: nothing else on the screen until the question is answered.
     in_experiment_ = true;
     set_buttons_enabled(false);
+    start(ask());
+}
+
+eng::Task TestingZone::ask() {
+    // The question pauses the game, which would hold the inventory panel where it stands: it waits
+    // for the panel to slide away, so the player sees the item on the platform when asked.
+    // The panel starts hiding once the pick has been handed out, so the wait begins a frame later.
+    co_await eng::wait(0);
+    ItemManager* im = hud_ ? hud_->item_manager() : nullptr;
+    while (im && im->slide && im->slide->is_running()) co_await eng::wait(0);
+    if (!in_experiment_) co_return;
     if (box_) {
         box_->show_action(eng::Value(std::string(CODE)), std::string(QUESTION));
     } else {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/controller.h"
+#include "engine/core/task.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/texture_button.h"
 #include "engine/value.h"
@@ -54,6 +55,7 @@ public:
     void on_ready() override;
 
 private:
+    eng::Task ask();
     void end_experiment();
     void set_buttons_enabled(bool enabled);
     void remove_item_picture();
