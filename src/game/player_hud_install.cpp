@@ -25,6 +25,9 @@ void install_hud(Game& game) {
     s.notify_alt = [&game](const std::string& title, const std::string& text) {
         game.globals.notify_alt(title, text);
     };
+    s.start_dialogue = [&game](const eng::Value& script, const std::string& arc, const std::string& key) {
+        if (game.cutscene_manager) game.cutscene_manager->start_dialogue(script, arc, key);
+    };
     s.play_music = [&game](std::string_view track) {
         if (game.play_song) game.play_song(track);
     };

@@ -8,6 +8,7 @@
 #include "engine/platform/app.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
+#include "game/hallway_install.h"
 #include "game/item_gallery.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
@@ -15,6 +16,7 @@
 #include "game/opening.h"
 #include "game/orvane_install.h"
 #include "game/player_hud.h"
+#include "game/research_team.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
 #include "game/testing_zone.h"
@@ -56,6 +58,9 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
     tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
     register_orvane(game);
+    register_hallway(game);
+    tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
+                        make<ResearchTeam>(game));
 }
 
 }  // namespace orvane
