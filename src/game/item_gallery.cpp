@@ -71,8 +71,10 @@ void ItemGallery::on_ready() {
     if (auto* close = get<eng::TextureButton>("Close"))
         close->pressed.connect(root(), [this] { _on_close_pressed(); });
 
-    // 1: the saved game, when there is one, is what the gallery shows.
-    game_.save.save_name = std::string(SAVE_NAME);
+    // 1: the saved game, when there is one, is what the gallery shows. The slot is the one this build
+    // plays in: a build whose settings name another slot must not have the gallery switch the game
+    // over to a different file.
+    game_.save.save_name = game_.boot.save_name.empty() ? std::string(SAVE_NAME) : game_.boot.save_name;
     game_.save.continue_save();
     read_discovered();
 

@@ -31,7 +31,7 @@ class ItemGallery : public eng::Controller {
 public:
     static constexpr std::string_view LAYOUT = "layouts/item_gallery.json";
     static constexpr std::string_view TILE_LAYOUT = "layouts/item_gallery_tile.json";
-    // The save slot the gallery reads.
+    // The save slot the gallery reads when the build settings name none.
     static constexpr std::string_view SAVE_NAME = "save_data";
     static constexpr std::string_view ALL = "all";
     // What a locked category button shows, and therefore the category it sets: it matches no item.

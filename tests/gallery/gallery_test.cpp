@@ -135,6 +135,19 @@ TEST_F(GalleryTest, TheSavedGameReplacesTheRecordAndItsFirstDiscoveryIsShownWhat
     EXPECT_EQ(fs::last_write_time(save_file), written);
 }
 
+TEST_F(GalleryTest, ABuildThatPlaysInAnotherSlotIsReadFromThatSlotAndKeepsIt) {
+    open([](orvane::Game& g) {
+        g.boot.save_name = "trial_slot";
+        g.save.save_name = "trial_slot";
+        discover(g, {eng::Value("m1a"), eng::Value("m3f")});
+        ASSERT_TRUE(g.save.update_save());
+        discover(g, {eng::Value("m3f")});
+    });
+    EXPECT_EQ(game().save.save_name, "trial_slot");
+    EXPECT_EQ(gallery()->selected_item(), "m1a");
+    EXPECT_FALSE(game().save.exists(ItemGallery::SAVE_NAME));
+}
+
 TEST_F(GalleryTest, AnUndiscoveredTileShowsASilhouetteWithoutNameOrDescription) {
     open();
     const std::string other = codes("metal", "1:1").front();
