@@ -20,7 +20,8 @@ using orvane::TestingZone;
 class TestingZoneTest : public eng::HarnessTest {
 protected:
     // Opens the zone with this inventory, then lets the unfinished-area notice play out.
-    void open(std::initializer_list<std::pair<const char*, int64_t>> ledger = {{"m3f", 1}}) {
+    void open(std::initializer_list<std::pair<const char*, int64_t>> ledger = {{"m3f", 1}},
+              bool let_notice_play = true) {
         boot({.scene = "game/main_menu",
               .install = [this](eng::App& app) { orvane::Game::installer(game_)(app); },
               .test_screens = false});
@@ -32,6 +33,7 @@ protected:
         ASSERT_OK(h().goto_scene(std::string(TestingZone::PATH)));
         h().frames(2);
         ASSERT_TRUE(zone());
+        if (!let_notice_play) return;
         h().advance(1.1);
         ASSERT_TRUE(dialogue().is_showing());
         EXPECT_EQ(dialogue().active_arc(), "wip");
@@ -128,6 +130,22 @@ TEST_F(TestingZoneTest, NoTakesThePictureOffAtOnceAndFreesTheButtons) {
     ASSERT_OK(h().click("Buttons/Platform"));
     h().advance(0.3);
     EXPECT_TRUE(h().is_visible("player_hud/item_manager/Panel/Select"));
+}
+
+TEST_F(TestingZoneTest, ANoticeThatCutsInOnAReactionStillEndsTheExperimentCleanly) {
+    open({{"m3f", 1}}, false);
+    pick("m3f");  // before the unfinished-area notice is due
+    ASSERT_OK(h().click("action_box/Panel/Confirm"));
+    EXPECT_EQ(dialogue().active_arc(), "m3f");
+    h().advance(0.8);
+    EXPECT_EQ(dialogue().active_arc(), "wip");  // the notice took the box over
+    EXPECT_TRUE(zone()->in_experiment());
+    finish_dialogue();
+    EXPECT_FALSE(zone()->in_experiment());
+    EXPECT_FALSE(zone()->active_item());
+    EXPECT_FALSE(struggling());
+    EXPECT_TRUE(h().is_enabled("Buttons/Platform"));
+    EXPECT_EQ(held("m3f"), 1);
 }
 
 TEST_F(TestingZoneTest, ClosingTheInventoryWithoutAPickLeavesTheZoneIdle) {
