@@ -16,6 +16,7 @@
 #include "game/game_app.h"
 #include "game/inventory_editor_rules.h"
 #include "game/item_base.h"
+#include "game/player_hud.h"
 #include "main/item_data.h"
 
 namespace orvane {
@@ -45,6 +46,8 @@ std::string upper(std::string text) {
 }
 
 }  // namespace
+
+static_assert(InventoryEditor::PATH == PlayerHud::PATH_INVENTORY_EDITOR, "the HUD's button leads here");
 
 bool developer_screens_open(const Game& game, std::string_view path) {
     const eng::CommandLine& options = game.app.options();
