@@ -28,7 +28,7 @@ TEST(NaturalOrder, DigitRunsByValueAndCaseIgnored) {
         {"ACIDIC", "abrasive", false},
         {"Cog", "Cog Wheel", true},
         {"Cog Wheel", "Cog", false},
-        {"Part 007", "Part 7b", true},
+        {"Gear 007", "Gear 7b", true},
         {"Same", "same", false},
         {"", "a", true},
         {"x99999999999999999999", "x100000000000000000000", true},
