@@ -34,15 +34,17 @@ void SceneFlow::on_ready() {
     if (loading_) loading_->done.connect(root(), [this] { _on_loading_screen_done(); });
 }
 
-bool SceneFlow::change_scene(std::string_view path) {
+bool SceneFlow::change_scene(std::string_view requested) {
+    // A copy first: the caller may pass a view of previous_scene or queue_path, both rewritten below.
+    const std::string path(requested);
     eng::SceneTree* t = tree();
     if (!t || !t->scene_exists(path)) {
-        eng::log_warning("no screen is registered under '" + std::string(path) + "'; the screen stays");
+        eng::log_warning("no screen is registered under '" + path + "'; the screen stays");
         return false;
     }
     t->set_paused(true);
     globals_.previous_scene = globals_.queue_path;
-    globals_.queue_path = std::string(path);
+    globals_.queue_path = path;
     changing_ = true;
     if (load_started_) {
         // The overlay is already dark and a load runs: the loading screen answers this request.

@@ -83,6 +83,20 @@ TEST_F(LoadingTest, PreviousSceneAfterOneAndTwoChanges) {
     EXPECT_EQ(game().globals.previous_scene, "game/intro/main_intro");
 }
 
+// Going back hands change_scene a view of previous_scene itself, which the change rewrites.
+TEST_F(LoadingTest, GoingBackToThePreviousScreen) {
+    start({.scene = "game/disclaimer"});
+    ASSERT_TRUE(game().globals.change_scene("main/game_map"));
+    ASSERT_TRUE(reach("main/game_map"));
+    ASSERT_TRUE(game().globals.change_scene("main/orvane"));
+    ASSERT_TRUE(reach("main/orvane"));
+    ASSERT_EQ(game().globals.previous_scene, "main/game_map");
+    ASSERT_TRUE(game().globals.change_scene(game().globals.previous_scene));
+    ASSERT_TRUE(reach("main/game_map"));
+    EXPECT_EQ(game().globals.queue_path, "main/game_map");
+    EXPECT_EQ(game().globals.previous_scene, "main/orvane");
+}
+
 TEST_F(LoadingTest, TwoRequestsInOneFrameChangeTheScreenOnce) {
     start({.scene = "game/disclaimer"});
     int changes = 0;
