@@ -4,8 +4,13 @@
 // in a context that only counts them); "SoftwareRaster" draws every frame on the headless canvas with
 // SDL's software rasteriser, as a window without a GPU would. Also the building of the screen whose
 // HUD makes the 202 tiles, and one frame with the panel open once everything is prepared.
+//
+// The tiles' pictures are rasterised ahead on a worker thread when the screen opens. The first-time
+// cases throw that work away before the press (the player pressed the instant the map appeared); the
+// "_Warm" cases press once the worker is done.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/draw_context.h"
@@ -13,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/harness.h"
+#include "engine/platform/renderer.h"
 #include "game/game_app.h"
 #include "game/item_manager.h"
 #include "game/player_hud.h"
@@ -61,6 +67,14 @@ struct Session {
         harness.reset();
     }
     void open_map() { (void)harness->goto_scene("main/game_map"); }
+    // Waits for the warm-up to end, then keeps or throws away what it made.
+    void settle_warm_up(bool keep) {
+        eng::TextureCache& cache = harness->app().renderer()->textures();
+        (void)cache.warmer().wait_idle(std::chrono::seconds(30));
+        if (!keep)
+            while (cache.warmer().take_any()) {
+            }
+    }
     orvane::ItemManager* items() {
         orvane::PlayerHud* hud = orvane::player_hud_of(harness->find(HUD));
         return hud ? hud->item_manager() : nullptr;
@@ -85,13 +99,14 @@ struct Session {
     CountingContext counting;
 };
 
-void open_first_time(benchmark::State& state, bool raster) {
+void open_first_time(benchmark::State& state, bool raster, bool warm) {
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<Session>();
         s->open_map();
         s->harness->advance(1.2);  // past the map's arrival steps
-        s->draw(raster);           // the map's first frame, drawn before the player can press
+        s->settle_warm_up(warm);
+        s->draw(raster);  // the map's first frame, drawn before the player can press
         state.ResumeTiming();
         s->open_panel(raster);
         state.PauseTiming();
@@ -102,13 +117,21 @@ void open_first_time(benchmark::State& state, bool raster) {
     }
 }
 void BM_OpenPanelFirstTime202_Own(benchmark::State& state) {
-    open_first_time(state, false);
+    open_first_time(state, false, false);
 }
 void BM_OpenPanelFirstTime202_SoftwareRaster(benchmark::State& state) {
-    open_first_time(state, true);
+    open_first_time(state, true, false);
+}
+void BM_OpenPanelFirstTime202_Own_Warm(benchmark::State& state) {
+    open_first_time(state, false, true);
+}
+void BM_OpenPanelFirstTime202_SoftwareRaster_Warm(benchmark::State& state) {
+    open_first_time(state, true, true);
 }
 BENCHMARK(BM_OpenPanelFirstTime202_Own)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenPanelFirstTime202_Own_Warm)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster_Warm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ScreenWith202TileHud(benchmark::State& state) {
     for (auto _ : state) {

@@ -4,6 +4,10 @@
 // counts them), the same from pressing the intake to the panel standing open over every tile the first
 // time, and apart from that the software rasteriser's first picture of the open panel (each tile
 // picture rasterised once). Budgets: 1 ms median per frame, 100 ms for the panel.
+//
+// The tiles' pictures are rasterised ahead on a worker thread when the screen opens. The first
+// opening is measured twice: "cold" with those rasters thrown away before the press (as if the
+// player pressed the instant the screen appeared), and "warm" once the worker is done.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include "engine/core/draw_context.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/harness.h"
+#include "engine/platform/renderer.h"
 #include "game/game_app.h"
 #include "game/item_base.h"
 #include "game/item_manager.h"
@@ -45,6 +50,15 @@ public:
     long calls = 0;
 };
 
+// Waits for the warm-up to end, then keeps (warm) or throws away (cold) what it made.
+void settle_warm_up(eng::App& app, bool keep) {
+    eng::TextureCache& cache = app.renderer()->textures();
+    (void)cache.warmer().wait_idle(std::chrono::seconds(30));
+    if (!keep)
+        while (cache.warmer().take_any()) {
+        }
+}
+
 double ms_since(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
@@ -54,10 +68,7 @@ bool ok(const eng::Check& c, const char* what) {
     return bool(c);
 }
 
-}  // namespace
-
-int main() {
-    std::unique_ptr<orvane::Game> game;
+eng::Harness::Options machine_options(std::unique_ptr<orvane::Game>& game) {
     eng::Harness::Options o;
     o.scene = orvane::ORVANE_SCREEN;
     o.test_screens = false;
@@ -72,14 +83,53 @@ int main() {
             if (!item.code.empty())
                 list.map()->set(item.code, eng::Value::map_of({{"item_code", item.code}, {"amount", 2}}));
     };
+    return o;
+}
+
+// In a fresh game, the press of the intake to the panel standing (our calls over the slide) and the
+// software rasteriser's first picture of it after, with the warm-up kept or thrown away.
+bool first_opening(bool warm, double& panel_ms, double& raster_ms) {
+    std::unique_ptr<orvane::Game> game;
+    eng::Harness h(machine_options(game));
+    if (!h.started() || !game) return false;
+    h.advance(1.2);
+    settle_warm_up(h.app(), warm);
+    auto* items = orvane::player_hud_of(h.find("player_hud"))->item_manager();
+    CountingContext context;
+    const auto press = Clock::now();
+    if (!ok(h.click("Doors/IntakePlatform"), "press the intake")) return false;
+    eng::draw_tree(h.tree().root(), context);
+    while (items->slide && items->slide->is_running()) {
+        h.app().step_frame();
+        eng::draw_tree(h.tree().root(), context);
+    }
+    panel_ms = ms_since(press);
+    const auto raster = Clock::now();
+    h.app().capture_canvas();
+    raster_ms = ms_since(raster);
+    game->take_down_screen();
+    game.reset();
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    double warm_panel_ms = 0, warm_raster_ms = 0;
+    if (!first_opening(true, warm_panel_ms, warm_raster_ms)) {
+        std::fprintf(stderr, "machine_frame: the warm opening did not run\n");
+        return 1;
+    }
+    std::unique_ptr<orvane::Game> game;
     int code = 0;
     {
-        eng::Harness h(o);
+        eng::Harness h(machine_options(game));
         if (!h.started() || !game) {
             std::fprintf(stderr, "machine_frame: the game did not start: %s\n", h.start_error().c_str());
             return 1;
         }
         h.advance(1.2);
+        settle_warm_up(h.app(), false);
         auto* items = orvane::player_hud_of(h.find("player_hud"))->item_manager();
         const size_t tiles = items->tiles().size();
 
@@ -150,6 +200,11 @@ int main() {
             "  then the software rasteriser's first picture of it (each tile picture rasterised once)  %.1f "
             "ms\n",
             raster_ms);
+        std::printf(
+            "  the same with the tile pictures warmed ahead: our calls  %.1f ms, the first software picture  "
+            "%.1f ms, together  %.1f ms  budget <= 100 ms  %s\n",
+            warm_panel_ms, warm_raster_ms, warm_panel_ms + warm_raster_ms,
+            warm_panel_ms + warm_raster_ms <= 100.0 ? "within" : "OVER");
         if (frames.size() < 200) code = 1;
         game->take_down_screen();
         game.reset();

@@ -6,6 +6,7 @@
 #include "engine/core/easing.h"
 #include "engine/core/scene_tree.h"
 #include "engine/log.h"
+#include "engine/platform/picture_service.h"
 #include "game/game_services.h"
 #include "game/item_base.h"
 #include "game/item_manager.h"
@@ -107,6 +108,10 @@ void ItemManager::update_grid() {
         if (auto info = get_item_info(key)) create_item(*info);
     }
     if (scroll_) scroll_->set_scroll(scroll_->scroll());  // clamp to the new content
+    // Every tile's picture is rasterised off the main thread now, so the panel's first opening (or
+    // a scroll down it) finds them ready instead of rasterising them all in one frame.
+    if (grid_)
+        if (auto* pictures = eng::PictureService::of(*grid_)) pictures->warm(*grid_);
 }
 
 ItemBase* ItemManager::create_item(const eng::Value& info) {

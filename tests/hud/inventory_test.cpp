@@ -2,7 +2,10 @@
 // screens' calls: tiles in ledger order, the viewer, the select rules, the slide, scrolling, and
 // the one-a-second grants with their notifications and saves.
 #include <algorithm>
+#include <chrono>
+#include <set>
 
+#include "engine/platform/renderer.h"
 #include "engine/platform/texture_button.h"
 #include "hud_fixture.h"
 
@@ -268,6 +271,37 @@ TEST_F(StarterGrantTest, LeavingTheScreenDuringTheWaitStopsTheRest) {
     EXPECT_EQ(granted_in("metal"), 1);
     EXPECT_EQ(granted_in("organic"), 0);
     EXPECT_EQ(game().save_writes, 1);
+}
+
+}  // namespace
+}  // namespace orvane::testing
+
+namespace orvane::testing {
+namespace {
+
+// The tiles' icons are rasterised ahead when the screen opens, at the size the tiles draw them: the
+// panel's first picture makes none of them on the spot.
+TEST_F(InventoryTest, TileIconsAreReadyBeforeThePanelFirstOpens) {
+    const std::vector<std::string> codes{"b1a", "b1b", "b1c", "m3f", "r1a", "b1d"};
+    boot("main/orvane", [&](TestGame& g) {
+        eng::ValueMap& m = *g.globals->item_list().map();
+        m.clear();
+        for (const auto& c : codes) add_item(m, c, 1);
+    });
+    eng::TextureCache& cache = h().app().renderer()->textures();
+    ASSERT_TRUE(cache.warmer().wait_idle(std::chrono::seconds(20)));
+    std::vector<std::pair<std::string, bool>> rasters;
+    cache.on_raster = [&](const std::string& path, bool warmed) { rasters.emplace_back(path, warmed); };
+    ASSERT_OK(h().click("player_hud/Inventory"));
+    h().advance(0.3);
+    ASSERT_TRUE(h().app().capture_canvas());
+    std::set<std::string> warm_icons;
+    for (const auto& [path, warmed] : rasters) {
+        if (path.find("/items/icons/") == std::string::npos) continue;
+        EXPECT_TRUE(warmed) << path << " was rasterised on the spot";
+        warm_icons.insert(path);
+    }
+    EXPECT_EQ(warm_icons.size(), codes.size());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
 #include "engine/platform/picture_nodes.h"
+#include "engine/platform/picture_service.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/script_runner.h"
@@ -151,6 +152,7 @@ bool App::start(const Install& install, std::string* error) {
     register_picture_nodes(tree_->layouts().registry());
     ui::register_media_types(tree_->layouts().registry());
     input_service_ = static_cast<InputService*>(tree_->add_service(std::make_unique<InputService>(input_)));
+    tree_->add_service(std::make_unique<PictureService>(renderer_.get()));
 
     if (options_.script) {
         std::ifstream in(*options_.script, std::ios::binary);

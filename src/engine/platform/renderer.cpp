@@ -33,6 +33,7 @@ void Renderer::begin(double scale, double left, double top) {
     canvas_clip_ = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                     static_cast<int>(std::lround(1280 * scale)), static_cast<int>(std::lround(720 * scale))};
     draw_calls_ = 0;
+    cache_.pump(WARM_UPLOADS_PER_FRAME);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
 }
@@ -174,6 +175,16 @@ void Renderer::draw_texture(const Texture& texture, const Rect2& source, const R
         src = {static_cast<float>(source.position.x * kx), static_cast<float>(source.position.y * ky),
                static_cast<float>(source.size.x * kx), static_cast<float>(source.size.y * ky)};
     copy_quad(t, src, dest, m, modulate, flip_h);
+}
+
+void Renderer::warm(const Texture& texture, const Rect2& dest, const Transform2D& transform) {
+    const auto* p = dynamic_cast<const Picture*>(&texture);
+    if (!p || dest.size.x == 0 || dest.size.y == 0 || p->width() <= 0 || p->height() <= 0) return;
+    // The same output size draw_texture() works out, so the raster has the key the draw looks up.
+    const Transform2D m = canvas_to_output_ * transform;
+    const double out_w = std::fabs(dest.size.x) * std::hypot(m.a, m.b);
+    const double out_h = std::fabs(dest.size.y) * std::hypot(m.c, m.d);
+    cache_.warm(p->path(), out_w, out_h, SDL_Point{p->width(), p->height()});
 }
 
 void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,

@@ -55,6 +55,13 @@ public:
     // behind where the picture goes.
     void draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,
                       const Color& color, double width, bool flip_h);
+    // Asks for the raster a draw_texture() of this picture over `dest` would use to be made ahead on
+    // the cache's worker thread, at the scale of the latest frame. Only pictures from files (SVGs)
+    // are warmed; anything else is ignored.
+    void warm(const Texture& texture, const Rect2& dest, const Transform2D& transform);
+    // Rasters the worker finished that begin() turns into textures per frame.
+    static constexpr size_t WARM_UPLOADS_PER_FRAME = 8;
+
     // The SDL texture and raster size for drawing `texture` over a given size in output pixels.
     SDL_Texture* resolve(const Texture& texture, double out_w, double out_h, int& raster_w, int& raster_h);
 

@@ -85,15 +85,61 @@ void TextureCache::evict() {
     }
 }
 
+namespace {
+const std::string& key_path(const std::tuple<std::string, int, int, int>& key) {
+    return std::get<0>(key);
+}
+}  // namespace
+
 const TextureRef* TextureCache::get(const std::filesystem::path& path, double screen_w, double screen_h) {
     const auto natural = natural_size(path);
     if (!natural) return nullptr;
     const auto [w, h] = raster_size(path, *natural, screen_w, screen_h);
     const Key key{path.string(), w, h, 0};
-    if (const TextureRef* r = lookup(key)) return r;
-    SurfacePtr s = load_picture(path, w, h);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        if (it->second.warmed) {
+            it->second.warmed = false;
+            if (on_raster) on_raster(key_path(key), true);
+        }
+        return lookup(key);
+    }
+    // A raster the worker has finished is used; one it has not (waiting or under way) is loaded here
+    // and now, as if nobody had asked ahead.
+    SurfacePtr s = warmer_.take({path.string(), w, h});
+    const bool warmed = s != nullptr;
+    if (!s) s = load_picture(path, w, h);
     if (!s) return nullptr;
+    if (on_raster) on_raster(path.string(), warmed);
     return insert(key, s.get());
+}
+
+void TextureCache::warm(const std::filesystem::path& path, double screen_w, double screen_h,
+                        std::optional<SDL_Point> natural) {
+    if (!is_svg(path)) return;
+    if (natural && natural->x > 0 && natural->y > 0)
+        natural_.try_emplace(path.string(), natural);
+    else
+        natural = natural_size(path);
+    if (!natural) return;
+    const auto [w, h] = raster_size(path, *natural, screen_w, screen_h);
+    if (entries_.count(Key{path.string(), w, h, 0})) return;
+    warmer_.request(path, w, h);
+}
+
+size_t TextureCache::pump(size_t max) {
+    size_t made = 0;
+    while (made < max) {
+        auto ready = warmer_.take_any();
+        if (!ready) break;
+        auto& [wkey, surface] = *ready;
+        const Key key{std::get<0>(wkey), std::get<1>(wkey), std::get<2>(wkey), 0};
+        if (entries_.count(key)) continue;  // loaded meanwhile on a draw
+        if (insert(key, surface.get())) {
+            if (auto it = entries_.find(key); it != entries_.end()) it->second.warmed = true;
+            ++made;
+        }
+    }
+    return made;
 }
 
 const TextureRef* TextureCache::outline(const std::filesystem::path& path, double screen_w, double screen_h,

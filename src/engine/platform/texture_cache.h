@@ -1,17 +1,21 @@
 #pragma once
 // Pictures on the GPU (or the software renderer), loaded the first time they are drawn and kept by
 // path and pixel size. SVGs are rasterised at the size they take on screen, in steps, so a picture
-// that grows in a tween is not rasterised anew every frame.
+// that grows in a tween is not rasterised anew every frame. A screen may have SVG rasters made ahead
+// of need on a worker thread (warm()); the cache itself is only ever touched on the main thread.
 #include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+
+#include "engine/platform/picture_warmer.h"
 
 namespace eng {
 
@@ -41,6 +45,20 @@ public:
     const TextureRef* outline(const std::filesystem::path& path, double screen_w, double screen_h,
                               int radius);
 
+    // Asks for the raster get() would pick for these screen pixels to be made on the worker thread,
+    // unless it is held already. `natural` is the picture's own size when the caller knows it (saves
+    // reading the file's header here). Only SVGs are warmed; anything else loads when drawn.
+    void warm(const std::filesystem::path& path, double screen_w, double screen_h,
+              std::optional<SDL_Point> natural = std::nullopt);
+    // Makes textures of at most `max` rasters the worker has finished; returns how many it made.
+    // Rasters of keys loaded meanwhile are dropped.
+    size_t pump(size_t max);
+    // The worker (tests and benchmarks wait on it).
+    PictureWarmer& warmer() { return warmer_; }
+    // Called with the path of every raster get() makes, and whether it came from the worker (warmed
+    // ahead) or was loaded on the spot. For tests and benchmarks.
+    std::function<void(const std::string& path, bool warmed)> on_raster;
+
     // Drops every texture (the renderer is going away or was reset).
     void clear();
     // Number of rasters held.
@@ -56,6 +74,7 @@ private:
     struct Entry {
         TextureRef ref;
         std::list<Key>::iterator lru;
+        bool warmed = false;  // made by pump() and not yet asked for by get()
     };
     SDL_Renderer* renderer_;
     size_t budget_;
@@ -63,6 +82,7 @@ private:
     std::map<Key, Entry> entries_;
     std::list<Key> lru_;  // front = most recently used
     std::unordered_map<std::string, std::optional<SDL_Point>> natural_;
+    PictureWarmer warmer_;
 
     std::pair<int, int> raster_size(const std::filesystem::path& path, SDL_Point natural, double w, double h);
     const TextureRef* lookup(const Key& key);

@@ -1,0 +1,49 @@
+#include "engine/platform/picture_service.h"
+
+#include "engine/platform/canvas.h"
+#include "engine/platform/picture_nodes.h"
+#include "engine/platform/renderer.h"
+#include "engine/platform/texture_button.h"
+
+namespace eng {
+namespace {
+
+// Takes the picture nodes' draw calls and warms what they would draw.
+class WarmingContext : public DrawContext {
+public:
+    explicit WarmingContext(Renderer& renderer) : renderer_(renderer) {}
+    void draw_texture(const Texture& texture, const Rect2&, const Rect2& dest, const Transform2D& transform,
+                      const Color&, bool) override {
+        renderer_.warm(texture, dest, transform);
+    }
+    void draw_rect(const Rect2&, const Transform2D&, const Color&, bool, double) override {}
+    void draw_geometry(const Texture*, std::span<const Vertex>, std::span<const int>, const Transform2D&,
+                       const Color&) override {}
+    void push_clip_rect(const Rect2&) override {}
+    void pop_clip_rect() override {}
+
+private:
+    Renderer& renderer_;
+};
+
+}  // namespace
+
+PictureService* PictureService::of(const Node& node) {
+    Node* root = node.top();
+    if (!root) return nullptr;
+    return dynamic_cast<PictureService*>(root->child_named(NAME));
+}
+
+void PictureService::warm(Node& subtree) {
+    if (!renderer_) return;
+    if (!subtree.visible()) return;
+    WarmingContext context(*renderer_);
+    auto warm_node = [&context](Node* n) {
+        if (dynamic_cast<TextureRect*>(n) || dynamic_cast<Sprite*>(n) || dynamic_cast<TextureButton*>(n))
+            static_cast<Node2D*>(n)->draw(context);
+    };
+    warm_node(&subtree);
+    for (Node2D* n : draw_order(&subtree)) warm_node(n);
+}
+
+}  // namespace eng

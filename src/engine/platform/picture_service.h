@@ -1,0 +1,28 @@
+#pragma once
+// The service "/Pictures": lets a screen have the pictures of a part it is about to show rasterised
+// ahead of need, off the main thread, so their first draw does not stall (a panel of many tiles).
+#include "engine/core/node.h"
+
+namespace eng {
+
+class Renderer;
+
+class PictureService : public Node {
+public:
+    static constexpr const char* NAME = "Pictures";
+    explicit PictureService(Renderer* renderer) : Node(NAME), renderer_(renderer) {}
+
+    // The service of the tree a node is in, or nullptr (a detached node, a tree without the app).
+    static PictureService* of(const Node& node);
+
+    // Warms every picture the visible picture nodes under `subtree` (itself included) would draw
+    // now, at the size each would be drawn. Where they sit on screen, their fading and any scroll
+    // clipping do not matter: a list scrolled later finds its pictures ready too. Texts are left
+    // alone. A picture drawn before its raster is ready is loaded as it would be without this.
+    void warm(Node& subtree);
+
+private:
+    Renderer* renderer_;
+};
+
+}  // namespace eng

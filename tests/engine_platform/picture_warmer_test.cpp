@@ -1,0 +1,179 @@
+#include "engine/platform/picture_warmer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/picture_loader.h"
+#include "engine/platform/texture_cache.h"
+
+namespace eng {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::vector<fs::path> item_icons(size_t n) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(fs::path(ORVANE_SOURCE_ASSETS) / "art/items/icons"))
+        if (is_svg(e.path())) out.push_back(e.path().lexically_normal());
+    std::sort(out.begin(), out.end());
+    if (out.size() > n) out.resize(n);
+    return out;
+}
+
+// Same size, same pixel format and the same bytes in every row.
+::testing::AssertionResult same_pixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b) return ::testing::AssertionFailure() << "a missing surface";
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
+    const size_t row = size_t(a->w) * a->format->BytesPerPixel;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + size_t(y) * a->pitch,
+                        static_cast<const char*>(b->pixels) + size_t(y) * b->pitch, row) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+// A software renderer over its own surface, with a cache, and a way to read a texture back.
+struct Screen {
+    SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32)};
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    std::unique_ptr<TextureCache> cache = std::make_unique<TextureCache>(renderer);
+    std::vector<std::pair<std::string, bool>> rasters;  // what get() made, and whether warmed
+
+    Screen() {
+        cache->on_raster = [this](const std::string& path, bool warmed) {
+            rasters.emplace_back(path, warmed);
+        };
+    }
+    ~Screen() {
+        cache.reset();
+        SDL_DestroyRenderer(renderer);
+    }
+    // The texture's pixels as drawn 1:1 over a cleared target, without blending.
+    SurfacePtr pixels_of(const TextureRef& ref) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect r{0, 0, ref.width, ref.height};
+        SDL_RenderCopy(renderer, ref.texture, nullptr, &r);
+        SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
+        SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, ref.width, ref.height, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+        return out;
+    }
+    size_t warmed() const {
+        return size_t(std::count_if(rasters.begin(), rasters.end(), [](const auto& r) { return r.second; }));
+    }
+};
+
+TEST(PictureWarmer, WarmedRastersAreThePixelsOfLoadedOnes) {
+    const auto icons = item_icons(3);
+    ASSERT_EQ(icons.size(), 3u);
+    struct Case {
+        fs::path path;
+        int w, h;
+    };
+    const Case cases[] = {{icons[0], 64, 64}, {icons[1], 91, 91}, {icons[2], 128, 40}, {icons[0], 13, 13}};
+    PictureWarmer warmer;
+    for (const Case& c : cases) warmer.request(c.path, c.w, c.h);
+    warmer.request(icons[0], 64, 64);  // asked twice: made once
+    ASSERT_TRUE(warmer.wait_idle(20s));
+    EXPECT_EQ(warmer.finished_count(), std::size(cases));
+    for (const Case& c : cases) {
+        SurfacePtr warm = warmer.take({c.path.string(), c.w, c.h});
+        SurfacePtr cold = load_picture(c.path, c.w, c.h);
+        EXPECT_TRUE(same_pixels(warm.get(), cold.get())) << c.path << " at " << c.w << "x" << c.h;
+        EXPECT_FALSE(warmer.take({c.path.string(), c.w, c.h})) << "handed over once only";
+    }
+}
+
+TEST(PictureWarmer, OnlySvgsAtARealSizeAreAsked) {
+    PictureWarmer warmer;
+    const fs::path png = fs::path(ORVANE_SOURCE_ASSETS) / "not_a_vector.png";
+    warmer.request(png, 64, 64);
+    warmer.request(item_icons(1).front(), 0, 64);
+    EXPECT_TRUE(warmer.wait_idle(0ms));
+    EXPECT_FALSE(warmer.take_any());
+}
+
+TEST(TextureCache, AWarmedPictureDrawsLikeAColdOne) {
+    const fs::path icon = item_icons(1).front();
+    Screen cold, warm;
+    warm.cache->warm(icon, 82, 82);
+    ASSERT_TRUE(warm.cache->warmer().wait_idle(20s));
+    const TextureRef* a = cold.cache->get(icon, 82, 82);
+    const TextureRef* b = warm.cache->get(icon, 82, 82);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(warm.warmed(), 1u);
+    EXPECT_EQ(cold.warmed(), 0u);
+    EXPECT_TRUE(same_pixels(cold.pixels_of(*a).get(), warm.pixels_of(*b).get()));
+
+    // Held already: not asked again. A size within the same step is the same raster.
+    warm.cache->warm(icon, 80, 80);
+    EXPECT_TRUE(warm.cache->warmer().wait_idle(0ms));
+    EXPECT_EQ(warm.cache->warmer().finished_count(), 1u);
+}
+
+// Asked for while the worker is still on them: each is loaded at once, nothing is made twice, and the
+// cache goes away cleanly with requests still waiting.
+TEST(TextureCache, PicturesAskedForDuringTheWarmUpLoadAtOnce) {
+    const auto icons = item_icons(40);
+    Screen s;
+    for (const auto& p : icons) s.cache->warm(p, 82, 82);
+    for (const auto& p : icons) ASSERT_TRUE(s.cache->get(p, 82, 82)) << p;
+    ASSERT_TRUE(s.cache->warmer().wait_idle(20s));
+    // Rasters that were under way when drawn are finished now but already held: dropped.
+    EXPECT_EQ(s.cache->pump(1000), 0u);
+    EXPECT_EQ(s.cache->size(), icons.size());
+    EXPECT_EQ(s.rasters.size(), icons.size());
+    for (const auto& p : icons) s.cache->warm(p, 300, 300);  // left waiting at the end
+}
+
+TEST(TextureCache, FinishedRastersBecomeTexturesAFewAtATime) {
+    const auto icons = item_icons(5);
+    Screen s;
+    for (const auto& p : icons) s.cache->warm(p, 82, 82);
+    ASSERT_TRUE(s.cache->warmer().wait_idle(20s));
+    EXPECT_EQ(s.cache->pump(2), 2u);
+    EXPECT_EQ(s.cache->pump(10), 3u);
+    EXPECT_EQ(s.cache->size(), icons.size());
+    for (const auto& p : icons) EXPECT_TRUE(s.cache->get(p, 82, 82));
+    EXPECT_EQ(s.warmed(), icons.size());
+    EXPECT_EQ(s.cache->size(), icons.size());
+}
+
+TEST(TextureCache, AWarmedPictureThatCannotBeReadDrawsNothing) {
+    const fs::path dir = fs::temp_directory_path() / "orvane_picture_warmer_test";
+    fs::create_directories(dir);
+    const fs::path gone = dir / "gone.svg";
+    {
+        std::ofstream(gone) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                            << R"(<rect width="10" height="10" fill="#f00"/></svg>)";
+    }
+    Screen s;
+    s.cache->warm(dir / "never_there.svg", 40, 40);
+    EXPECT_TRUE(s.cache->warmer().wait_idle(0ms));
+
+    // Its header was read, then it went before the worker came to it.
+    ASSERT_TRUE(s.cache->natural_size(gone));
+    fs::remove(gone);
+    s.cache->warm(gone, 40, 40);
+    ASSERT_TRUE(s.cache->warmer().wait_idle(20s));
+    EXPECT_EQ(s.cache->warmer().finished_count(), 0u);
+    EXPECT_EQ(s.cache->pump(10), 0u);
+    EXPECT_FALSE(s.cache->get(gone, 40, 40));
+    EXPECT_EQ(s.cache->size(), 0u);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace eng
