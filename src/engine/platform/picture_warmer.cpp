@@ -9,8 +9,8 @@ PictureWarmer::~PictureWarmer() {
         std::lock_guard lock(mutex_);
         stop_ = true;
         waiting_.clear();
+        wake_.notify_all();
     }
-    wake_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -23,8 +23,8 @@ void PictureWarmer::request(const std::filesystem::path& path, int width, int he
         if (std::find(waiting_.begin(), waiting_.end(), key) != waiting_.end()) return;
         waiting_.push_back(std::move(key));
         if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        wake_.notify_one();
     }
-    wake_.notify_one();
 }
 
 SurfacePtr PictureWarmer::take(const Key& key) {
