@@ -62,8 +62,10 @@ void PictureWarmer::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
         if (stop_) break;
-        busy_ = std::move(waiting_.front());
-        waiting_.pop_front();
+        // Newest first: a screen drawn straight after asking draws its first pictures itself, so the
+        // worker starts at the other end instead of racing it picture by picture.
+        busy_ = std::move(waiting_.back());
+        waiting_.pop_back();
         const auto [path, w, h] = *busy_;
         lock.unlock();
         // The rasteriser works on its own surface: nothing shared while it runs.

@@ -33,7 +33,7 @@ public:
     PictureWarmer& operator=(const PictureWarmer&) = delete;
 
     // Asks for an SVG rasterised at width x height. A key already waiting, under way or done is
-    // not asked again. The worker starts with the first request.
+    // not asked again. The worker starts with the first request and takes the latest request first.
     void request(const std::filesystem::path& path, int width, int height);
 
     // The finished raster of the key, handed over; null when it is not finished (a waiting request
