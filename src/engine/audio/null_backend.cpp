@@ -1,33 +1,14 @@
 // The null backend: no device, voices advance with the frame clock.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 #include "engine/audio/audio_backend.h"
+#include "engine/video/media_length.h"
 
 namespace eng::audio {
 
 double probe_length(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return -1.0;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) != 0) return -1.0;
-    double length = -1.0;
-    if (avformat_find_stream_info(format, nullptr) >= 0) {
-        bool has_audio_or_video = false;
-        for (unsigned i = 0; i < format->nb_streams; ++i) {
-            const AVMediaType t = format->streams[i]->codecpar->codec_type;
-            has_audio_or_video |= t == AVMEDIA_TYPE_AUDIO || t == AVMEDIA_TYPE_VIDEO;
-        }
-        if (has_audio_or_video)
-            length = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0.0;
-    }
-    avformat_close_input(&format);
-    return length;
+    return video::probe_media_length(path);
 }
 
 namespace {
@@ -96,7 +77,8 @@ public:
     std::unique_ptr<Voice> play(const std::shared_ptr<Sound>& sound, double from, bool loop, float) override {
         if (!sound) return nullptr;
         const bool stream = static_cast<const NullSound&>(*sound).stream();
-        return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop, stream ? slot_ : nullptr);
+        return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop,
+                                           stream ? slot_ : nullptr);
     }
     std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
                                         int channels) override {
@@ -113,6 +95,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> make_null_backend() { return std::make_unique<NullBackend>(); }
+std::unique_ptr<AudioBackend> make_null_backend() {
+    return std::make_unique<NullBackend>();
+}
 
 }  // namespace eng::audio
