@@ -36,7 +36,8 @@ std::vector<char> bytes_of(const std::string& path) {
 }
 
 std::string write_temp(const std::string& name, const std::vector<char>& data) {
-    const fs::path p = fs::temp_directory_path() / ("orvane_video_module_" + std::to_string(getpid()) + "_" + name);
+    const fs::path p =
+        fs::temp_directory_path() / ("orvane_video_module_" + std::to_string(getpid()) + "_" + name);
     std::ofstream(p, std::ios::binary).write(data.data(), std::streamsize(data.size()));
     return p.string();
 }
@@ -120,7 +121,8 @@ TEST(MediaLength, HeadersGiveTheDecodersLength) {
     const std::vector<Case> cases = {
         {FIXTURES + "tone_2s.wav", 2.0},
         {FIXTURES + "tone_5s.ogg", 5.0},
-        {ASSETS + "audio/bgm/bgm_menu.mp3", module.api()->probe_length((ASSETS + "audio/bgm/bgm_menu.mp3").c_str())},
+        {ASSETS + "audio/bgm/bgm_menu.mp3",
+         module.api()->probe_length((ASSETS + "audio/bgm/bgm_menu.mp3").c_str())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -153,7 +155,8 @@ TEST(MediaLength, DamagedOrUnusualFiles) {
                    size_t(bare[9] & 0x7F));
     const auto frame_bytes = [&](size_t i) {  // MPEG-1 layer III at 44.1 kHz, as the game's music is
         static const int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-        return size_t(144 * kbps[uint8_t(bare[i + 2]) >> 4] * 1000 / 44100 + ((uint8_t(bare[i + 2]) >> 1) & 1));
+        return size_t(144 * kbps[uint8_t(bare[i + 2]) >> 4] * 1000 / 44100 +
+                      ((uint8_t(bare[i + 2]) >> 1) & 1));
     };
     bare.erase(bare.begin() + long(at), bare.begin() + long(at + frame_bytes(at)));
     const std::string cbr = write_temp("bare.mp3", bare);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include "engine/video/decoder_module.h"
@@ -14,20 +15,25 @@ namespace eng::video {
 
 namespace {
 
-// Reads a file's bytes at any offset; short reads past the end give fewer bytes.
+// Reads a file's (or a buffer's) bytes at any offset; reads past the end give fewer bytes.
 class Reader {
 public:
     explicit Reader(const std::string& path) : in_(path, std::ios::binary) {
         std::error_code ec;
         const auto n = std::filesystem::file_size(path, ec);
-        size_ = ec ? 0 : uint64_t(n);
+        size_ = ec || !in_ ? 0 : uint64_t(n);
     }
-    bool ok() const { return bool(in_) && size_ > 0; }
+    explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes), in_memory_(true), size_(bytes.size()) {}
+    bool ok() const { return size_ > 0; }
     uint64_t size() const { return size_; }
     // Fills `out` with up to `n` bytes from `at`; returns how many were read.
     size_t read(uint64_t at, uint8_t* out, size_t n) {
         if (at >= size_) return 0;
         n = size_t(std::min<uint64_t>(n, size_ - at));
+        if (in_memory_) {
+            std::memcpy(out, bytes_.data() + at, n);
+            return n;
+        }
         in_.clear();
         in_.seekg(std::streamoff(at));
         in_.read(reinterpret_cast<char*>(out), std::streamsize(n));
@@ -36,6 +42,8 @@ public:
     bool read_exact(uint64_t at, uint8_t* out, size_t n) { return read(at, out, n) == n; }
 
 private:
+    std::span<const uint8_t> bytes_;
+    bool in_memory_ = false;
     std::ifstream in_;
     uint64_t size_ = 0;
 };
@@ -164,8 +172,10 @@ std::optional<double> mp3_length(Reader& r) {
         if (got >= 36 + 18 && std::memcmp(info + 36, "VBRI", 4) == 0)
             return double(be32(info + 36 + 14)) * first->samples / first->rate;
     }
+    // Counted frame by frame, up to some hours of sound; a longer file is left to the decoder.
     uint64_t samples = 0;
-    while (r.read_exact(at, fh, 4)) {
+    for (int frames = 0; r.read_exact(at, fh, 4); ++frames) {
+        if (frames == (1 << 19)) return std::nullopt;
         auto f = mpeg_frame(fh);
         if (!f || f->rate != first->rate || f->layer != first->layer) break;  // a closing tag, or junk
         samples += uint64_t(f->samples);
@@ -208,12 +218,25 @@ std::optional<double> ogg_length(Reader& r) {
 
 }  // namespace
 
-std::optional<double> read_header_length(const std::string& path) {
-    Reader r(path);
+namespace {
+
+std::optional<double> read_length(Reader& r) {
     if (!r.ok()) return std::nullopt;
     for (auto reader : {wav_length, ogg_length, mp3_length})
         if (auto length = reader(r)) return length;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> read_header_length(const std::string& path) {
+    Reader r(path);
+    return read_length(r);
+}
+
+std::optional<double> read_header_length(std::span<const uint8_t> bytes) {
+    Reader r(bytes);
+    return read_length(r);
 }
 
 double probe_media_length(const std::string& path) {
