@@ -7,9 +7,7 @@
 
 namespace eng::audio {
 
-double probe_length(const std::string& path) {
-    return video::probe_media_length(path);
-}
+double probe_length(const std::string& path) { return video::probe_media_length(path); }
 
 namespace {
 
@@ -77,8 +75,7 @@ public:
     std::unique_ptr<Voice> play(const std::shared_ptr<Sound>& sound, double from, bool loop, float) override {
         if (!sound) return nullptr;
         const bool stream = static_cast<const NullSound&>(*sound).stream();
-        return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop,
-                                           stream ? slot_ : nullptr);
+        return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop, stream ? slot_ : nullptr);
     }
     std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
                                         int channels) override {
@@ -95,8 +92,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> make_null_backend() {
-    return std::make_unique<NullBackend>();
-}
+std::unique_ptr<AudioBackend> make_null_backend() { return std::make_unique<NullBackend>(); }
 
 }  // namespace eng::audio

@@ -1,6 +1,7 @@
 #include "engine/video/video_decoder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/video/decoder_module.h"
 
@@ -48,6 +49,11 @@ bool VideoDecoder::open(const std::string& path) {
     error_.clear();
     width_ = height_ = 0;
     frame_rate_ = duration_ = 0;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error_ = "no such file";  // known without loading the decoder
+        return false;
+    }
     DecoderModule& module = DecoderModule::current();
     api_ = module.api();
     if (!api_) {
