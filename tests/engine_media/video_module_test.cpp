@@ -62,6 +62,8 @@ TEST(VideoModule, UnusableModuleFailsTheOpenAndTheVideoCountsAsFinished) {
         EXPECT_TRUE(v.decode_audio(44100, 2).empty());
         EXPECT_FALSE(v.open(FIXTURES + "video_2s.mp4"));  // a second try gives the same answer
         EXPECT_EQ(v.error(), broken.error());
+        EXPECT_FALSE(v.open(FIXTURES + "missing.mp4"));  // a missing file is told apart
+        EXPECT_EQ(v.error(), "no such file");
     }
 }
 
