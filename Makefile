@@ -4,7 +4,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test bench fuzz format clean item-art item-art-check item-sheets
+.PHONY: all setup build run test bench fuzz format clean item-art item-art-check item-sheets assets assets-check
 
 all: build
 
@@ -30,6 +30,13 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Regenerate the screen art, sounds, music, intro video and asset manifest (outputs are committed).
+assets:
+	bash tools/regenerate.sh
+
+assets-check:
+	bash tools/regenerate.sh --check
 
 # Item pictures: rerun the generator (it rewrites assets/art/items/**, its MANIFEST.md and
 # assets/data/item_offsets.json), check the committed files against it, or render contact sheets.

@@ -5,10 +5,13 @@
 //                          renderer's work and SDL's calls, with almost no pixels filled
 //   TypingLabels/software  the same onto a full 1280x720 software canvas (SDL's pixel work
 //                          included, which a GPU does instead), for comparison
+//   ZoomingMap/calls       a camera zooming every frame over a world of 12 short labels (the
+//                          facility map's zoom): the labels are rasterised anew at each scale
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/renderer.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 
 namespace {
@@ -100,6 +104,35 @@ void TypingLabels_calls(benchmark::State& state) {
     state.counters["renders"] = double(eng::text::FontLibrary::shared().render_count() - before);
 }
 
+void ZoomingMap_calls(benchmark::State& state) {
+    eng::SceneTree tree;
+    auto root = std::make_unique<eng::Control>("Map");
+    auto* camera = root->emplace_child<eng::ui::Camera>("Camera");
+    for (int i = 0; i < 12; ++i) {
+        auto* l = camera->emplace_child<eng::ui::Label>("Room" + std::to_string(i));
+        l->set_position({80.0 + (i % 4) * 300, 100.0 + (i / 4) * 220});
+        l->set_size({200, 30});
+        l->set_font_size(18);
+        l->set_text("Room " + std::to_string(i) + " intake");
+    }
+    tree.change_scene_to_node(std::move(root));
+    tree.step_frames(1);
+    CallSink sink;
+    long frame = 0;
+    const long before = eng::text::FontLibrary::shared().render_count();
+    for (auto _ : state) {
+        // Half a second from 1.0 to 1.5 and back, as the map does.
+        const double k = double(frame++ % 60) / 30.0;
+        camera->set_zoom(1.0 + 0.5 * (k < 1 ? k : 2 - k));
+        tree.step(eng::FRAME_TICKS_60);
+        eng::draw_tree(tree.root(), sink);
+    }
+    benchmark::DoNotOptimize(sink.sum);
+    // Labels rasterised per frame, on average (12 would be every label every frame).
+    state.counters["renders_per_frame"] =
+        double(eng::text::FontLibrary::shared().render_count() - before) / double(std::max<long>(1, frame));
+}
+
 void through_renderer(benchmark::State& state, int width, int height) {
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(canvas);
@@ -130,4 +163,5 @@ void TypingLabels_software(benchmark::State& state) {
 BENCHMARK(TypingLabels_calls)->Name("TypingLabels/calls")->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypingLabels_renderer)->Name("TypingLabels/renderer")->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypingLabels_software)->Name("TypingLabels/software")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ZoomingMap_calls)->Name("ZoomingMap/calls")->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -14,6 +14,10 @@
 
 #include "engine/value.h"
 
+namespace eng {
+class Node;
+}
+
 namespace orvane {
 
 class Save;
@@ -177,6 +181,20 @@ public:
     bool change_scene(std::string_view path);
     // Raises a notification panel in the current screen's notif_holder, else in the overlay's.
     void notify_alt(const std::string& title, const std::string& text);
+
+    // ---- unfinished areas (the HUD's part, globals_area_wip.cpp) ----
+
+    // The screens of areas still in development, which greet the player with a one-line notice.
+    static constexpr std::array<std::string_view, 5> WIP_AREAS = {"keltra_212", "keltra_291", "testing_zone",
+                                                                  "keltra_038", "materials_research_lab"};
+    // Whether a screen name is one of WIP_AREAS.
+    static bool is_area_wip(std::string_view scene_name);
+    // On an unfinished area's screen: after one second of running game time (a pause holds the wait),
+    // shows the notice. The wait belongs to owner (the screen's HUD) and ends with it.
+    void check_area_wip(std::string_view scene_name, eng::Node& owner);
+    // Shows the notice: the dialogue script "wip", arc "wip", story key "wip1", through the cutscene
+    // manager; set by the game object. Unset, the notice is only logged.
+    std::function<void()> show_area_wip_notice;
 
     // Connects the save store whose file operations the settings use (done by Save itself).
     void attach_save(Save* save) { save_ = save; }

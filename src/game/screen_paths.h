@@ -10,6 +10,7 @@ inline constexpr std::string_view DISCLAIMER = "game/disclaimer";
 inline constexpr std::string_view MAIN_MENU = "game/main_menu";
 inline constexpr std::string_view MACHINE = "main/orvane";
 inline constexpr std::string_view GAME_MAP = "main/game_map";
+inline constexpr std::string_view HALLWAY = "main/hallway";
 inline constexpr std::string_view ITEM_GALLERY = "main/item_gallery";
 
 }  // namespace orvane::paths

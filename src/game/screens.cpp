@@ -8,10 +8,14 @@
 #include "engine/platform/app.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
+#include "game/hallway_install.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
 #include "game/opening.h"
+#include "game/orvane_install.h"
+#include "game/player_hud.h"
+#include "game/research_team.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
 #include "intro_scene.h"
@@ -39,12 +43,18 @@ void register_screens(Game& game) {
     layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
+    install_hud(game);
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
     tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json", make<MainIntro>(game));
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
+    tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    register_orvane(game);
+    register_hallway(game);
+    tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
+                        make<ResearchTeam>(game));
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,38 @@ TEST(ScrollContainer, WhatItHoldsIsDrawnInsideItsBox) {
     for (const auto& c : log.calls)
         if (c.rfind("rect", 0) != 0 || c == "rect 33" || c == "rect 44") got.push_back(c);
     EXPECT_EQ(got, want);
+}
+
+TEST(ScrollContainer, AnOpenListInsideIsNeitherCutNorBlocked) {
+    SceneTree tree;
+    auto scene = std::make_unique<Control>("Screen");
+    auto* scroll = scene->emplace_child<ScrollContainer>("Scroll");
+    scroll->set_position(Vec2(100, 50));
+    scroll->set_size(Vec2(200, 60));
+    auto* mode = scroll->emplace_child<OptionButton>("Mode");
+    mode->set_size(Vec2(180, 30));
+    for (const char* t : {"One", "Two", "Three", "Four"}) mode->add_item(t);
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+    click(*mode, Vec2(20, 10));
+    ASSERT_TRUE(mode->is_open());
+    auto* popup = mode->find_as<OptionPopup>("_OptionPopup");
+    // The last entry lies below the container's box: it still takes the pointer and still draws.
+    const Vec2 last = popup->global_position() + Vec2(20, mode->item_height() * 3.5);
+    ASSERT_GT(last.y, 110);
+    const auto hit = controls_at(tree.root(), last);
+    ASSERT_FALSE(hit.empty());
+    EXPECT_EQ(hit.front(), popup);
+    // Outside everything, the catcher takes the click (and closes the list), not the screen below.
+    const auto outside = controls_at(tree.root(), Vec2(1000, 600));
+    ASSERT_FALSE(outside.empty());
+    EXPECT_EQ(outside.front()->name(), "_OptionCatcher");
+
+    DrawLog log;
+    draw_tree(tree.root(), log);
+    // Only the button itself is drawn inside the box: one clip, before the list's drawing starts.
+    EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "clip 100 50 200 60"), 1);
+    EXPECT_EQ(log.calls.back(), "texture");  // the list's last entry's text, drawn unclipped
 }
 
 TEST(Camera, ZoomsAboutItsCentreAndTweens) {

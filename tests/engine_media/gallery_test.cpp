@@ -20,9 +20,7 @@
 #include "engine/platform/png_writer.h"
 #include "engine/platform/test_screens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/control_gallery.h"
 #include "engine/ui/option_button.h"
-#include "engine/ui/register_media.h"
 #include "engine/ui/skin.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +28,8 @@ using namespace eng;
 
 namespace {
 
+// As main() does: the app has the media types; the test screens bring the gallery's controller.
 void install(App& app) {
-    ui::register_media_types(app.tree().layouts().registry());
-    ui::register_control_gallery(app.tree().layouts().registry());
     install_test_screens(app);
 }
 

@@ -5,6 +5,7 @@ Each track is 24 bars at 90 beats a minute (exactly 64 s). Notes are mixed into 
 so whatever rings past the last bar sounds again under the first: the loop has no seam to hide.
 """
 import math
+import multiprocessing
 import os
 import subprocess
 import sys
@@ -138,23 +139,30 @@ def measure_lufs(wav):
     return lufs, peak
 
 
+def make(name):
+    buf = render(name)
+    buf.scale(0.5 / (buf.peak() or 1.0))
+    wav = os.path.join(WORK, name + ".wav")
+    buf.write(wav)
+    lufs, _ = measure_lufs(wav)
+    buf.scale(10 ** ((TARGET_LUFS - lufs) / 20))
+    if buf.peak() > 10 ** (-1.5 / 20):
+        buf.scale(10 ** (-1.5 / 20) / buf.peak())
+    buf.write(wav)
+    mp3 = os.path.join(OUT, name + ".mp3")
+    # lame writes the LAME/Xing header with encoder delay and padding, which decoders use to trim
+    subprocess.run(["lame", "--quiet", "-q", "2", "-b", "192", "--cbr", wav, mp3], check=True)
+    return "wrote %s, %.2f LUFS before gain" % (name, lufs)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(WORK, exist_ok=True)
-    for name in sys.argv[1:] or list(TRACKS):
-        buf = render(name)
-        buf.scale(0.5 / (buf.peak() or 1.0))
-        wav = os.path.join(WORK, name + ".wav")
-        buf.write(wav)
-        lufs, _ = measure_lufs(wav)
-        buf.scale(10 ** ((TARGET_LUFS - lufs) / 20))
-        if buf.peak() > 10 ** (-1.5 / 20):
-            buf.scale(10 ** (-1.5 / 20) / buf.peak())
-        buf.write(wav)
-        mp3 = os.path.join(OUT, name + ".mp3")
-        # lame writes the LAME/Xing header with encoder delay and padding, which decoders use to trim
-        subprocess.run(["lame", "--quiet", "-q", "2", "-b", "192", "--cbr", wav, mp3], check=True)
-        print("wrote", name, "%.2f LUFS before gain" % lufs)
+    names = sys.argv[1:] or list(TRACKS)
+    # each track is rendered on its own, so they render side by side
+    with multiprocessing.Pool(min(3, len(names))) as pool:
+        for line in pool.map(make, names):
+            print(line)
 
 
 if __name__ == "__main__":

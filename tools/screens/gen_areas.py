@@ -44,9 +44,21 @@ def corridor(d, wall_top, wall_bot, floor, accent):
 def hallway():
     d = S.Doc(1280, 720)
     corridor(d, "#3b4a52", "#27323a", "#2b363d", S.GREEN)
-    for x in (40, 1120):
-        d.add(S.rect(x, 220, 120, 330, 6, fill=S.SLATE1, stroke=S.STEEL1, sw=3))
-        d.add(S.rect(x + 20, 240, 80, 120, 4, fill="#20343a"))
+    # doors in the side walls, drawn in the walls' perspective toward the far wall
+    def on_wall(x, h):
+        """The point at depth x (0 near .. 300 far, left wall) and height h (0 floor .. 1 ceiling)."""
+        top, bottom = 150 * x / 300, 720 - 160 * x / 300
+        return (x, bottom - h * (bottom - top))
+
+    for side in (1, -1):
+        def pt(x, h):
+            px, py = on_wall(x, h)
+            return (px if side > 0 else 1280 - px, py)
+
+        d.add(S.path(S.poly([pt(40, 0.0), pt(40, 0.62), pt(170, 0.62), pt(170, 0.0)]), fill=S.SLATE1,
+                     stroke=S.STEEL1, sw=3, join="round"))
+        d.add(S.path(S.poly([pt(58, 0.36), pt(58, 0.56), pt(152, 0.56), pt(152, 0.36)]), fill="#20343a"))
+        d.add(S.path(S.poly([pt(140, 0.27), pt(140, 0.33), pt(150, 0.33), pt(150, 0.27)]), fill=S.STEEL2))
     d.add(S.rect(360, 470, 560, 24, 4, fill=S.SLATE1, op=0.6))
     save(d, "hallway/hallway_bg.svg", "top-left at (0, 0)", "hallway backdrop")
     x0, y0, w, h = BOARD
@@ -98,8 +110,20 @@ def research():
         d.add(S.rect(x, 190, 160, 100, 6, fill="#16262a", stroke=S.STEEL1, sw=3))
         d.add(S.path(S.poly([(x + 12, 270), (x + 40, 230), (x + 70, 250), (x + 100, 210), (x + 148, 226)], False),
                      stroke="#7fe0ff", sw=2.5, op=0.8))
-    d.add(S.rect(80, 560, 1120, 40, 6, fill=S.STEEL0))
-    d.add(S.rect(80, 560, 1120, 8, 4, fill=S.STEEL2))
+    # a lab bench along the back wall, behind the researchers: top, front with drawers, a few vessels
+    d.add(S.path(S.poly([(318, 468), (962, 468), (972, 480), (308, 480)]), fill=S.STEEL2))
+    d.add(S.rect(308, 480, 664, 80, fill=d.lin([(0, S.STEEL0), (1, S.SLATE3)])))
+    for k in range(6):
+        x = 322 + k * 108
+        d.add(S.rect(x, 492, 96, 56, 3, stroke=S.SLATE1, sw=1.5, op=0.8))
+        d.add(S.rect(x + 36, 500, 24, 4, 2, fill=S.STEEL2, op=0.8))
+    for x, h, col in ((356, 34, "#7fe0ff"), (384, 24, S.GREEN_GLOW), (874, 30, "#d571eb"), (902, 40, "#7fe0ff")):
+        d.add(S.path("M%d %d V%d L%d 468 H%d L%d %d V%d Z" % (x - 4, 468 - h, 468 - h * 0.55, x - 12, x + 12, x + 4,
+                                                             468 - h * 0.55, 468 - h), fill=S.STEEL4, op=0.35))
+        d.add(S.path(S.poly([(x - 9, 462), (x + 9, 462), (x + 12, 468), (x - 12, 468)]), fill=col, op=0.6))
+    d.add(S.rect(600, 440, 80, 28, 3, fill=S.SLATE2, stroke=S.STEEL1, sw=2))
+    d.add(S.rect(610, 447, 40, 14, 2, fill="#16262a"))
+    d.add(S.circle(664, 454, 5, fill=S.GREEN_GLOW, op=0.8))
     save(d, "research/research_bg.svg", "top-left at (0, 0); researchers stand at the marked places",
          "research team backdrop")
     looks = {
@@ -126,7 +150,18 @@ def testing():
     d.add(S.rect(390, 190, 500, 160, 4, fill=d.lin([(0, "#234652"), (1, "#0f1c22")])))
     d.add(S.line(420, 200, 520, 340, "#ffffff", 6, op=0.07))
     d.add(S.line(470, 200, 570, 340, "#ffffff", 3, op=0.06))
-    d.add(S.rect(750, 640, 300, 16, 3, fill="#d7b53a", op=0.7))
+    # the subject's place: a painted floor ring in the floor's perspective, with four alignment ticks
+    fx, fy = 890, 643
+    d.add(S.ellipse(fx, fy, 118, 24, fill="#d7b53a", op=0.14))
+    d.add(S.ellipse(fx, fy, 118, 24, stroke="#d7b53a", sw=4, op=0.75))
+    d.add(S.ellipse(fx, fy, 92, 17, stroke="#d7b53a", sw=1.5, op=0.45))
+    for dx, dy in ((-132, 0), (132, 0), (0, -29), (0, 29)):
+        if dx:
+            d.add(S.line(fx + dx - 8 * (dx > 0) + 8 * (dx < 0), fy, fx + dx + 10 * (dx > 0) - 10 * (dx < 0), fy,
+                         "#d7b53a", 3, op=0.75))
+        else:
+            d.add(S.line(fx, fy + dy - 3 * (dy > 0) + 3 * (dy < 0), fx, fy + dy + 4 * (dy > 0) - 4 * (dy < 0),
+                         "#d7b53a", 3, op=0.75))
     save(d, "testing/testing_bg.svg", "top-left at (0, 0)", "testing zone backdrop")
     x0, y0, w, h = TEST_PLATFORM
     d = S.Doc(w, h)
@@ -137,7 +172,7 @@ def testing():
     for k in range(5):
         d.add(S.rect(40 + k * 46, 96, 30, 8, 3, fill="#8fd3ff", op=0.6))
     save(d, "testing/test_platform.svg", "top-left at (%d, %d); spawn point (150, 46) local = (%d, %d) canvas, "
-         "bottom-centre of the item's picture" % (x0, y0, x0 + 150, y0 + 46), "Buttons/Platform (click mask)")
+         "where the item stands (its picture's point (128, 244))" % (x0, y0, x0 + 150, y0 + 46), "Buttons/Platform (click mask)")
     d = person(SUBJECT[2], SUBJECT[3], skin="#dcb291", hair="#4a3020", hair_style="tied", coat="#c77a3e",
                coat_dark="#8a4f24", shirt="#c77a3e", trousers="#8a4f24", shoes="#2a2a2a", jumpsuit=True)
     save(d, "testing/test_subject.svg", "top-left at (%d, %d); feet at (110, 467) local" % SUBJECT[:2],
@@ -218,7 +253,7 @@ def gallery():
     d.add(S.rect(24, 330, 372, 40, 6, fill=S.SLATE0))
     d.add(S.rect(24, 378, 372, 30, 6, fill=S.SLATE0, op=0.7))
     d.add(S.rect(24, 416, 372, 140, 6, fill=S.SLATE0, op=0.5))
-    save(d, "gallery/gallery_viewer.svg", "top-left at (840, 120); picture anchor (bottom-centre) at (210, 296) "
+    save(d, "gallery/gallery_viewer.svg", "top-left at (840, 120); picture anchor (where the item stands) at (210, 296) "
          "local; name (34, 334)-(386, 366); tier line (34, 380)-(386, 406) with its tier mark at its left; "
          "description (34, 420)-(386, 552)", "gallery viewer")
 

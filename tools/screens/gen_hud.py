@@ -106,7 +106,7 @@ def inventory():
     d.add(S.rect(20, 252, vw - 40, 40, 6, fill=S.SLATE0))
     d.add(S.rect(20, 298, vw - 40, 24, 5, fill=S.SLATE0, op=0.7))
     d.add(S.rect(20, 328, vw - 40, 96, 6, fill=S.SLATE0, op=0.55))
-    save(d, "hud/inventory_viewer.svg", "top-left at the panel's (700, 80); item picture's anchor (bottom-centre) at "
+    save(d, "hud/inventory_viewer.svg", "top-left at the panel's (700, 80); item picture's anchor (where the item stands) at "
          "(188, 218) local, the 256 px illustration scaled to 200 px (box (88, 18)-(288, 218)) with its display "
          "offset scaled alike, since a full-size picture with its offset would cover the title; title (30, 256)-(346, 288), amount and setting line (30, 300)-(346, 320), description "
          "(30, 332)-(346, 420); select button below at (78, 432)", "item_manager viewer")

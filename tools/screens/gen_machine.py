@@ -145,7 +145,7 @@ def platform(name, intake):
     pts = [(ax - 16, 36), (ax + 10, 36), (ax + 10, 28), (ax + 26, 42), (ax + 10, 56), (ax + 10, 48), (ax - 16, 48)]
     d.add(S.path(S.poly(pts), fill=lamp, op=0.6))
     save(d, "machine/%s.svg" % name, "top-left at (%d, %d); item_spawnpoint at (%d, %d) local = (%d, %d) canvas, "
-         "bottom-centre of the item's picture" % (x0, y0, w / 2, h - 44, x0 + w / 2, y0 + h - 44),
+         "where the item stands (its picture's point (128, 244))" % (x0, y0, w / 2, h - 44, x0 + w / 2, y0 + h - 44),
          "%s (TextureButton with click mask)" % ("IntakePlatform" if intake else "OutputPlatform"))
 
 

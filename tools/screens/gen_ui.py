@@ -15,10 +15,14 @@ def machine_silhouette(d, cx, base, s, col, op):
     d.add(S.path("M%s %s V%s Q%s %s %s %s H%s Q%s %s %s %s V%s Z" % tuple(S.f(v) for v in (
         cx - 260 * s, base, base - 300 * s, cx - 260 * s, base - 380 * s, cx - 180 * s, base - 380 * s,
         cx + 180 * s, cx + 260 * s, base - 380 * s, cx + 260 * s, base - 300 * s, base)), fill=col, op=op))
-    d.add(S.path(S.cog_d(cx - 40 * s, base - 220 * s, 120 * s, 100 * s, 22, hole=20 * s, spokes=6, rim=18 * s,
+    big = (cx - 40 * s, base - 220 * s)
+    d.add(S.path(S.cog_d(big[0], big[1], 120 * s, 100 * s, 22, hole=20 * s, spokes=6, rim=18 * s,
                          hub=30 * s), evenodd=True, fill=S.BRASS1, op=op * 0.9))
-    d.add(S.path(S.cog_d(cx + 110 * s, base - 300 * s, 70 * s, 56 * s, 14, hole=12 * s), evenodd=True, fill=S.BRASS1,
-                 op=op * 0.8))
+    # the small cog sits at the sum of the pitch radii, its teeth in the big one's gaps
+    small = (big[0] + 152.6 * s, big[1] - 81.4 * s)
+    ph = S.mesh_phase(big, 110 * s, 22, 0.0, small, 63 * s, 13)
+    d.add(S.path(S.cog_d(small[0], small[1], 70 * s, 56 * s, 13, hole=12 * s, phase=ph), evenodd=True,
+                 fill=S.BRASS1, op=op * 0.8))
 
 
 def main_menu():
@@ -143,7 +147,8 @@ def loading():
     d.add(S.rect(0, 0, 1280, 720, fill=d.rad([(0, "#1f2b31"), (1, "#07090b")])))
     d.add(S.path(S.cog_d(640, 300, 120, 100, 24, hole=24, spokes=6, rim=18, hub=32), evenodd=True, fill=S.BRASS1,
                  op=0.6))
-    d.add(S.path(S.cog_d(790, 230, 60, 48, 12, hole=10), evenodd=True, fill=S.BRASS0, op=0.6))
+    ph = S.mesh_phase((640, 300), 110, 24, 0.0, (790, 230), 54, 12)
+    d.add(S.path(S.cog_d(790, 230, 60, 48, 12, hole=10, phase=ph), evenodd=True, fill=S.BRASS0, op=0.6))
     save(d, "ui/loading_bg.svg", "top-left at (0, 0); bar centred at (340, 520); percentage under it at y 560",
          "loading_screen backdrop")
     for name, fill in (("loading_bar_under", None), ("loading_bar_fill", True)):

@@ -27,11 +27,12 @@ with open(os.path.join(ROOT, "assets", "data", "item_offsets.json")) as fh:
 
 
 def item(code, x, y, icon=False, box=0):
-    """An item standing bottom-centre on (x, y) with its display offset; an icon fitted in a box."""
+    """An item standing on (x, y) (its picture's point (128, 244)) moved by its display offset; an
+    icon centred in a box."""
     if icon:
         return "assets/art/items/icons/%s.svg %d %d" % (code, x + (box - 64) // 2, y + (box - 64) // 2)
     ox, oy = OFFSETS.get(code, (0, 0))
-    return "assets/art/items/%s.svg %d %d" % (code, x - 128 + ox, y - 256 + oy)
+    return "assets/art/items/%s.svg %d %d" % (code, x - 128 + ox, y - 244 + oy)
 
 
 def screens():
@@ -47,6 +48,13 @@ def screens():
         "testing": gen_areas.preview("testing") + [item("b3a", 400, 546)],
         "gallery": gen_areas.preview("gallery"),
     }
+    # the HUD alone over the machine room, then with the pause menu open over it
+    panel_parts = ("inventory_panel", "inventory_viewer", "inventory_tile", "btn_select", "btn_close")
+    hud_only = [ln for ln in gen_hud.preview() if not any(p in ln for p in panel_parts)]
+    s["hud"] = gen_machine.preview("closed") + hud_only[1:] + ["assets/art/hud/btn_inventory_editor_normal.svg 972 14"]
+    s["pause"] = s["hud"] + ["assets/art/ui/dark_backdrop.svg 0 0", "assets/art/hud/pause_menu_panel.svg 430 140"]
+    for k, st in enumerate(("normal", "hover", "normal")):
+        s["pause"].append("assets/art/ui/menu_button_%s.svg %d %d" % (st, 430 + 50, 140 + 112 + 96 * k))
     for key in ("menu", "settings", "dialogue", "loading", "end", "splash"):
         s[key] = gen_ui.preview(key)
     # the inventory with icons in its first tiles and an illustration in its viewer

@@ -193,6 +193,17 @@ def cog_d(cx, cy, r_out, r_root, teeth, hole=0.0, spokes=0, rim=0.0, hub=0.0, ph
     return d
 
 
+def mesh_phase(c1, r1, n1, ph1, c2, r2, n2):
+    """The phase for a second cog (centre c2, pitch radius r2, n2 teeth) so that one of its gaps
+    takes the tooth of the first cog (c1, r1, n1 teeth, phase ph1) where the two meet."""
+    theta = math.atan2(c2[0] - c1[0], -(c2[1] - c1[1]))  # cog_d's angles: 0 up, clockwise
+    step1, step2 = 2 * math.pi / n1, 2 * math.pi / n2
+    k = round((theta - ph1) / step1 - 0.325)
+    arc = (ph1 + (k + 0.325) * step1 - theta) * r1  # the first cog's tooth, off the line of centres
+    gap = theta + math.pi - arc / r2  # the matching gap on the second, turning the other way
+    return (gap - 0.825 * step2) % step2
+
+
 def star_pts(cx, cy, r1, r2, n, phase=0.0):
     pts = []
     for i in range(2 * n):

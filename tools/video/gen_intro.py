@@ -159,7 +159,7 @@ def main():
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     subprocess.run(["ffmpeg", "-v", "error", "-y", "-framerate", str(FPS), "-i", os.path.join(WORK, "f%03d.png"),
                     "-i", wav, "-map", "0:v", "-map", "1:a", "-c:v", "libx264", "-preset", "slow", "-crf", "16",
-                    "-pix_fmt", "yuv420p", "-r", str(FPS), "-g", str(FPS), "-c:a", "aac", "-b:a", "160k",
+                    "-pix_fmt", "yuv420p", "-r", str(FPS), "-g", str(FPS), "-threads", "4", "-c:a", "aac", "-b:a", "160k",
                     "-shortest", "-movflags", "+faststart", "-map_metadata", "-1", "-fflags", "+bitexact",
                     "-flags:v", "+bitexact", "-flags:a", "+bitexact", OUT], check=True)
     print("wrote", os.path.relpath(OUT, ROOT))

@@ -75,7 +75,8 @@ public:
     std::unique_ptr<Voice> play(const std::shared_ptr<Sound>& sound, double from, bool loop, float) override {
         if (!sound) return nullptr;
         const bool stream = static_cast<const NullSound&>(*sound).stream();
-        return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop, stream ? slot_ : nullptr);
+        return std::make_unique<NullVoice>(sound->length(), std::max(0.0, from), loop,
+                                           stream ? slot_ : nullptr);
     }
     std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
                                         int channels) override {
@@ -92,6 +93,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> make_null_backend() { return std::make_unique<NullBackend>(); }
+std::unique_ptr<AudioBackend> make_null_backend() {
+    return std::make_unique<NullBackend>();
+}
 
 }  // namespace eng::audio

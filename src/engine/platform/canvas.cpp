@@ -6,12 +6,18 @@
 namespace eng {
 namespace {
 
-void collect(Node* n, std::vector<Node2D*>& out) {
+// Gathers the visible drawn nodes under n with their drawing order, worked out on the way down
+// (z_index added to the parent's while relative), so sorting never walks up the tree again.
+void collect(Node* n, int z_base, std::vector<std::pair<int, Node2D*>>& out) {
     for (const auto& c : n->children()) {
         Node* child = c.get();
         if (!child->visible()) continue;
-        if (auto* d = dynamic_cast<Node2D*>(child)) out.push_back(d);
-        collect(child, out);
+        int z = z_base;
+        if (auto* d = dynamic_cast<Node2D*>(child)) {
+            z = d->z_index() + (d->z_as_relative() ? z_base : 0);
+            out.emplace_back(z, d);
+        }
+        collect(child, z, out);
     }
 }
 
@@ -20,25 +26,43 @@ void collect(Node* n, std::vector<Node2D*>& out) {
 std::vector<Node2D*> draw_order(Node* root) {
     std::vector<Node2D*> out;
     if (!root || !root->visible()) return out;
-    for (const auto& layer : root->children()) {
-        Node* top = layer.get();
+    std::vector<std::pair<int, Node2D*>> layer;
+    for (const auto& top_ptr : root->children()) {
+        Node* top = top_ptr.get();
         if (!top->visible()) continue;
-        const size_t start = out.size();
-        if (auto* d = dynamic_cast<Node2D*>(top)) out.push_back(d);
-        collect(top, out);
-        std::stable_sort(
-            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-            [](const Node2D* a, const Node2D* b) { return a->effective_z_index() < b->effective_z_index(); });
+        layer.clear();
+        int z = 0;
+        if (auto* d = dynamic_cast<Node2D*>(top)) {
+            z = d->z_index();
+            layer.emplace_back(z, d);
+        }
+        collect(top, z, layer);
+        std::stable_sort(layer.begin(), layer.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : layer) out.push_back(entry.second);
     }
     return out;
 }
 
 namespace {
 
-bool clips_children(const Control& c) {
-    const PropertyValue clip = c.get_property("clip_contents");
-    const bool* on = std::get_if<bool>(&clip);
+bool reads_true(const Control& c, std::string_view property) {
+    const PropertyValue v = c.get_property(property);
+    const bool* on = std::get_if<bool>(&v);
     return on && *on;
+}
+
+// How a node takes part in clipping: whether it clips what is under it, and whether it stands
+// outside the clipping of its own ancestors (an open drop-down list, drawn over everything).
+struct ClipRole {
+    bool clips = false;
+    bool top_level = false;
+};
+
+ClipRole clip_role(const Node* n) {
+    auto* c = dynamic_cast<const Control*>(n);
+    if (!c) return {};
+    return {reads_true(*c, "clip_contents"), reads_true(*c, "top_level")};
 }
 
 // The canvas box a clipping control shows its children in.
@@ -55,20 +79,36 @@ Rect2 clip_box(const Control& c) {
     return Rect2(lo, hi - lo);
 }
 
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
+    const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
+    return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+}
+
 }  // namespace
 
 void draw_tree(Node* root, DrawContext& context) {
     // Nodes under a clipping control (a scroll container) are drawn inside its box, whatever their
-    // place in the drawing order; a node's own clipping ancestors are found once per frame.
-    std::unordered_map<const Node*, bool> clipping;
+    // place in the drawing order; each node's part in clipping is read once per frame.
+    std::unordered_map<const Node*, ClipRole> roles;
+    auto role = [&](const Node* n) -> const ClipRole& {
+        auto [it, fresh] = roles.try_emplace(n);
+        if (fresh) it->second = clip_role(n);
+        return it->second;
+    };
     std::vector<const Control*> clips;
     for (Node2D* n : draw_order(root)) {
         clips.clear();
-        for (Node* p = n->parent(); p; p = p->parent()) {
-            auto [it, fresh] = clipping.try_emplace(p, false);
-            if (fresh)
-                if (auto* c = dynamic_cast<Control*>(p)) it->second = clips_children(*c);
-            if (it->second) clips.push_back(static_cast<const Control*>(p));
+        for (const Node* p = n; !role(p).top_level && (p = p->parent());)
+            if (role(p).clips) clips.push_back(static_cast<const Control*>(p));
+        // A control wholly outside its clipping boxes draws nothing: skip it, so a long scrolled list
+        // only prepares the pictures and texts in view.
+        if (!clips.empty()) {
+            if (auto* c = dynamic_cast<Control*>(n)) {
+                Rect2 seen = clip_box(*c);
+                for (const Control* box : clips) seen = intersect(seen, clip_box(*box));
+                if (seen.size.x <= 0 || seen.size.y <= 0) continue;
+            }
         }
         for (auto c = clips.rbegin(); c != clips.rend(); ++c) context.push_clip_rect(clip_box(**c));
         n->draw(context);
@@ -77,13 +117,9 @@ void draw_tree(Node* root, DrawContext& context) {
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
-    for (Node* p = control.parent(); p; p = p->parent()) {
-        auto* c = dynamic_cast<Control*>(p);
-        if (!c) continue;
-        const PropertyValue clip = c->get_property("clip_contents");
-        if (const bool* on = std::get_if<bool>(&clip);
-            on && *on && !c->rect().has_point(c->to_local(canvas_point)))
-            return false;
+    for (const Node* p = &control; !clip_role(p).top_level && (p = p->parent());) {
+        auto* c = dynamic_cast<const Control*>(p);
+        if (c && reads_true(*c, "clip_contents") && !c->rect().has_point(c->to_local(canvas_point))) return false;
     }
     return true;
 }

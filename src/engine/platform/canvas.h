@@ -22,7 +22,8 @@ std::vector<Node2D*> draw_order(Node* root);
 void draw_tree(Node* root, DrawContext& context);
 
 // Whether a canvas point is inside every ancestor of `control` that clips its children (a Control
-// whose property "clip_contents" reads true, such as a scroll container).
+// whose property "clip_contents" reads true, such as a scroll container). A control whose property
+// "top_level" reads true (an open drop-down list) is outside its ancestors' clipping, in drawing too.
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point);
 
 // The controls that would receive a mouse event at a canvas point, topmost first: every control

@@ -74,7 +74,12 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
                   const PictureEffects& effects, bool hovered) {
     const Transform2D xf = node.global_transform();
     Color mod = node.global_modulate();
-    if (mod.a <= 0) return;
+    if (mod.a <= 0) {
+        // Nothing shows, but the renderer still prepares the raster (and draws nothing), so a part
+        // that waits faded out (a closed panel) appears without a stall when it fades in.
+        context.draw_texture(texture, Rect2(), dest, xf, mod, node.flip_h());
+        return;
+    }
     const bool flip = node.flip_h();
     if ((effects.outline || (effects.outline_on_hover && hovered)) && effects.outline_width > 0) {
         if (auto* r = dynamic_cast<Renderer*>(&context)) {

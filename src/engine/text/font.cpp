@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 
@@ -16,7 +20,9 @@ FontFace face_for(bool bold, bool italic, bool mono) {
     return italic ? FontFace::italic : FontFace::regular;
 }
 
-void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
 
 FontLibrary::FontLibrary(std::string dir) : dir_(std::move(dir)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
@@ -45,12 +51,18 @@ std::string FontLibrary::default_font_dir() {
 
 std::string_view FontLibrary::file_name(FontFace face) {
     switch (face) {
-        case FontFace::regular: return "Inter-Regular.otf";
-        case FontFace::bold: return "Inter-Bold.otf";
-        case FontFace::italic: return "Inter-Italic.otf";
-        case FontFace::bold_italic: return "Inter-BoldItalic.otf";
-        case FontFace::mono: return "JetBrainsMono-Regular.ttf";
-        case FontFace::mono_bold: return "JetBrainsMono-Bold.ttf";
+        case FontFace::regular:
+            return "Inter-Regular.otf";
+        case FontFace::bold:
+            return "Inter-Bold.otf";
+        case FontFace::italic:
+            return "Inter-Italic.otf";
+        case FontFace::bold_italic:
+            return "Inter-BoldItalic.otf";
+        case FontFace::mono:
+            return "JetBrainsMono-Regular.ttf";
+        case FontFace::mono_bold:
+            return "JetBrainsMono-Bold.ttf";
     }
     return "Inter-Regular.otf";
 }
@@ -65,6 +77,7 @@ void FontLibrary::set_face_path(FontFace face, std::string path) {
         }
     }
     failed_.erase(face);
+    files_.erase(face);
     overrides_[face] = std::move(path);
 }
 
@@ -78,12 +91,23 @@ TTF_Font* FontLibrary::font(FontFace face, int pixel_size) {
     const auto key = std::make_pair(face, pixel_size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string path = path_of(face);
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixel_size);
-    if (!f) {
-        log_error("text: cannot open font '" + path + "': " + TTF_GetError() + " (its text is not drawn)");
+    auto fail = [&](const std::string& why) -> TTF_Font* {
+        log_error("text: cannot open font '" + path + "': " + why + " (its text is not drawn)");
         failed_.insert(face);
+        files_.erase(face);
         return nullptr;
+    };
+    auto file = files_.find(face);
+    if (file == files_.end()) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return fail(std::strerror(errno));
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.empty()) return fail("the file is empty");
+        file = files_.emplace(face, std::move(bytes)).first;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(file->second.data(), int(file->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr;
+    if (!f) return fail(TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
     TTF_SetFontKerning(f, 1);
     fonts_[key] = f;

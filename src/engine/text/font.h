@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -61,6 +62,9 @@ private:
     std::string path_of(FontFace face) const;
     std::string dir_;
     std::map<FontFace, std::string> overrides_;
+    // Each face's file, read once: every size opens over these bytes, so glyph loading reads memory
+    // rather than making file calls. Declared before the fonts, which are closed first.
+    std::map<FontFace, std::vector<uint8_t>> files_;
     std::map<std::pair<FontFace, int>, TTF_Font*> fonts_;
     std::set<FontFace> failed_;
     long render_count_ = 0;

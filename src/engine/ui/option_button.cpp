@@ -20,6 +20,10 @@ public:
     void gui_input(const InputEvent& event) override {
         if (event.type == InputType::mouse_button && event.pressed) owner_.set_open(false);
     }
+    PropertyValue get_property(std::string_view name) const override {
+        if (name == "top_level") return true;  // catches clicks on the whole canvas
+        return Control::get_property(name);
+    }
 
 private:
     OptionButton& owner_;
@@ -37,6 +41,12 @@ int OptionPopup::item_at(Vec2 local) const {
 
 bool OptionPopup::has_point(Vec2 local) const {
     return rect().has_point(local);
+}
+
+PropertyValue OptionPopup::get_property(std::string_view name) const {
+    // An open list shows whole over a scroll container that holds its button.
+    if (name == "top_level") return true;
+    return Control::get_property(name);
 }
 
 void OptionPopup::gui_input(const InputEvent& event) {

@@ -89,7 +89,23 @@ text::RichLayout& TextView::layout(double width, double scale) {
     if (!(scale > 0)) scale = 1.0;
     // Without wrapping and centring the width does not matter to the layout.
     const double key_width = wrap_ || center_ ? width : 0;
-    if (!layout_ || std::fabs(key_width - layout_width_) > 0.01 || std::fabs(scale - layout_scale_) > 1e-6) {
+    const bool same_width = layout_ && std::fabs(key_width - layout_width_) <= 0.01;
+    // A scale that changes from frame to frame (a zooming camera) would rasterise the text anew every
+    // frame. While it moves, a raster up to RASTER_HEADROOM larger than shown is drawn scaled down; a
+    // growing scale gets a new raster with that headroom above it, a shrinking one a raster at its
+    // size (which then covers it on the way down). Once the scale holds still the text is made again
+    // at its exact size, so text at rest is always sharp.
+    const bool moving = std::fabs(scale - seen_scale_) > 1e-6;
+    steady_calls_ = moving ? 0 : steady_calls_ + 1;
+    seen_scale_ = scale;
+    double raster = scale;
+    if (same_width && std::fabs(scale - layout_scale_) > 1e-6) {
+        const bool covered = scale < layout_scale_ && scale * RASTER_HEADROOM >= layout_scale_;
+        if (covered && steady_calls_ < STEADY_CALLS) return *layout_;
+        if (steady_calls_ < STEADY_CALLS && scale > layout_scale_) raster = scale * RASTER_HEADROOM;
+    }
+    if (!same_width || std::fabs(raster - layout_scale_) > 1e-6) {
+        scale = raster;
         text::LayoutOptions o;
         o.font_size = std::max(1, int(std::lround(font_size_ * scale)));
         o.wrap_width = wrap_ ? std::max(1, int(std::floor(width * scale))) : 0;

@@ -62,9 +62,16 @@ private:
     bool base_italic_ = false;
     int visible_ = -1;
 
+    // How much larger than shown a raster may be while the scale moves, and how many calls at one
+    // scale (a measure and a draw per frame) count as holding still.
+    static constexpr double RASTER_HEADROOM = 1.19;
+    static constexpr int STEADY_CALLS = 3;
+
     std::unique_ptr<text::RichLayout> layout_;
     double layout_width_ = -1;
     double layout_scale_ = 0;
+    double seen_scale_ = 0;
+    int steady_calls_ = 0;
     std::vector<std::unique_ptr<PixelTexture>> textures_;  // one per run, made at first draw
 };
 

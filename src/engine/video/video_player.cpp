@@ -9,7 +9,8 @@
 
 namespace eng::video {
 
-VideoPlayer::VideoPlayer(std::string name, audio::AudioServer* server) : Control(std::move(name)), sound_(server) {
+VideoPlayer::VideoPlayer(std::string name, audio::AudioServer* server)
+    : Control(std::move(name)), sound_(server) {
     set_mouse_filter(MouseFilter::ignore);
     sound_.set_self_driven(true);
 }
@@ -43,7 +44,8 @@ void VideoPlayer::play() {
     if (server.backend().output_format(&rate, &channels)) {
         std::vector<int16_t> samples = decoder_.decode_audio(rate, channels);
         if (!samples.empty()) {
-            sound_.set_sound(server.backend().from_samples(path_ + "#sound", std::move(samples), rate, channels));
+            sound_.set_sound(
+                server.backend().from_samples(path_ + "#sound", std::move(samples), rate, channels));
             sound_.set_bus(bus_);
             sound_.set_volume_db(volume_db_);
             sound_.play();
@@ -81,8 +83,10 @@ void VideoPlayer::draw(DrawContext& context) {
             const_cast<uint8_t*>(decoder_.pixels().data()), decoder_.width(), decoder_.height(), 32,
             decoder_.width() * 4, SDL_PIXELFORMAT_RGBA32);
         if (!frame) return;
-        if (texture_) texture_->update(frame);
-        else texture_ = std::make_unique<PixelTexture>(frame);
+        if (texture_)
+            texture_->update(frame);
+        else
+            texture_ = std::make_unique<PixelTexture>(frame);
         SDL_FreeSurface(frame);
         uploaded_serial_ = decoder_.frame_serial();
     }
@@ -111,10 +115,14 @@ bool VideoPlayer::set_property(std::string_view name, const PropertyValue& value
     if (name == "autoplay" || name == "keep_aspect" || name == "playing") {
         auto b = ui::prop::as_bool(value);
         if (!b) return false;
-        if (name == "autoplay") set_autoplay(*b);
-        else if (name == "keep_aspect") set_keep_aspect(*b);
-        else if (*b) play();
-        else stop();
+        if (name == "autoplay")
+            set_autoplay(*b);
+        else if (name == "keep_aspect")
+            set_keep_aspect(*b);
+        else if (*b)
+            play();
+        else
+            stop();
         return true;
     }
     return Control::set_property(name, value);

@@ -1,0 +1,147 @@
+// Opening the inventory panel over a ledger of every catalogue item (202 tiles), the first time in a
+// fresh game, on the facility map: from the press of the HUD's inventory button to the frame where
+// the panel has slid in (budget 100 ms). "Own" counts our update and draw calls (the draw calls land
+// in a context that only counts them); "SoftwareRaster" draws every frame on the headless canvas with
+// SDL's software rasteriser, as a window without a GPU would. Also the building of the screen whose
+// HUD makes the 202 tiles, and one frame with the panel open once everything is prepared.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/draw_context.h"
+#include "engine/core/scene_tree.h"
+#include "engine/log.h"
+#include "engine/platform/canvas.h"
+#include "engine/platform/harness.h"
+#include "game/game_app.h"
+#include "game/item_manager.h"
+#include "game/player_hud.h"
+#include "main/inventory_ledger.h"
+
+namespace {
+
+constexpr const char* HUD = "HUD/player_hud";
+
+class CountingContext : public eng::DrawContext {
+public:
+    void draw_texture(const eng::Texture&, const eng::Rect2&, const eng::Rect2&, const eng::Transform2D&,
+                      const eng::Color&, bool) override {
+        ++calls;
+    }
+    void draw_rect(const eng::Rect2&, const eng::Transform2D&, const eng::Color&, bool, double) override {
+        ++calls;
+    }
+    void draw_geometry(const eng::Texture*, std::span<const eng::Vertex>, std::span<const int>,
+                       const eng::Transform2D&, const eng::Color&) override {
+        ++calls;
+    }
+    void push_clip_rect(const eng::Rect2&) override {}
+    void pop_clip_rect() override {}
+    long calls = 0;
+};
+
+struct Session {
+    std::unique_ptr<orvane::Game> game;
+    std::unique_ptr<eng::Harness> harness;
+
+    Session() {
+        eng::set_log_print_level(eng::LogLevel::error);
+        eng::Harness::Options options;
+        options.install = orvane::Game::installer(game);
+        options.test_screens = false;
+        options.scene = "game/main_menu";
+        harness = std::make_unique<eng::Harness>(std::move(options));
+        eng::ValueMap& ledger = *game->globals.item_list().map();
+        int n = 0;
+        for (const orvane::ItemRecord& r : game->item_data.arr())
+            if (!r.code.empty()) orvane::add_item(ledger, r.code, 1 + (n++ % 9));
+    }
+    ~Session() {
+        game.reset();  // the game takes its screen and services down while the tree lives
+        harness.reset();
+    }
+    void open_map() { (void)harness->goto_scene("main/game_map"); }
+    orvane::ItemManager* items() {
+        orvane::PlayerHud* hud = orvane::player_hud_of(harness->find(HUD));
+        return hud ? hud->item_manager() : nullptr;
+    }
+    // Draws a frame: on the software canvas, or only counting our draw calls.
+    void draw(bool raster) {
+        if (raster)
+            harness->app().capture_canvas();
+        else
+            eng::draw_tree(harness->tree().root(), counting);
+    }
+    // Presses the inventory button and draws every frame until the slide has ended.
+    void open_panel(bool raster) {
+        (void)harness->click(std::string(HUD) + "/Inventory");
+        draw(raster);
+        orvane::ItemManager* im = items();
+        while (im && im->slide && im->slide->is_running()) {
+            harness->frames(1);
+            draw(raster);
+        }
+    }
+    CountingContext counting;
+};
+
+void open_first_time(benchmark::State& state, bool raster) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Session>();
+        s->open_map();
+        s->harness->advance(1.2);  // past the map's arrival steps
+        s->draw(raster);           // the map's first frame, drawn before the player can press
+        state.ResumeTiming();
+        s->open_panel(raster);
+        state.PauseTiming();
+        if (!s->items() || s->items()->tiles().size() != 202)
+            state.SkipWithError("the panel does not hold 202 tiles");
+        s.reset();
+        state.ResumeTiming();
+    }
+}
+void BM_OpenPanelFirstTime202_Own(benchmark::State& state) {
+    open_first_time(state, false);
+}
+void BM_OpenPanelFirstTime202_SoftwareRaster(benchmark::State& state) {
+    open_first_time(state, true);
+}
+BENCHMARK(BM_OpenPanelFirstTime202_Own)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ScreenWith202TileHud(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Session>();
+        state.ResumeTiming();
+        s->open_map();
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScreenWith202TileHud)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void frame_with_panel_open(benchmark::State& state, bool raster) {
+    Session s;
+    s.open_map();
+    s.harness->advance(1.2);
+    s.open_panel(raster);
+    for (auto _ : state) {
+        s.harness->app().step_frame();
+        s.draw(raster);
+    }
+}
+void BM_FrameWithPanelOpen202_Own(benchmark::State& state) {
+    frame_with_panel_open(state, false);
+}
+void BM_FrameWithPanelOpen202_SoftwareRaster(benchmark::State& state) {
+    frame_with_panel_open(state, true);
+}
+BENCHMARK(BM_FrameWithPanelOpen202_Own)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithPanelOpen202_SoftwareRaster)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+// The doors component: the intake and output platforms and the two sliding doors over them. It
+// slides the doors, plays their sounds and reports each door that has finished closing.
+#include <string_view>
+
+#include "engine/core/controller.h"
+#include "engine/core/math2d.h"
+#include "engine/core/signal.h"
+
+namespace eng {
+class TextureButton;
+}
+
+namespace orvane {
+
+struct MachineServices;
+
+class Doors : public eng::Controller {
+public:
+    static constexpr eng::Vec2 intake_door_initial_pos{-236.0, 165.0};
+    static constexpr eng::Vec2 intake_door_final_pos{58.0, 165.0};
+    static constexpr eng::Vec2 output_door_initial_pos{1196.0, 165.0};
+    static constexpr eng::Vec2 output_door_final_pos{901.0, 165.0};
+    // Seconds of one slide.
+    static constexpr double SLIDE_SECONDS = 1.0;
+
+    explicit Doors(const MachineServices* services = nullptr) : services_(services) {}
+
+    // The door and the platform of the last slide; none before the first.
+    eng::TextureButton* active_door = nullptr;
+    eng::TextureButton* active_platform = nullptr;
+
+    // Raised each time a door finishes a closing slide.
+    eng::Signal<> door_closed;
+
+    void on_ready() override;
+
+    // Slides the door of `button` (a door or the platform behind it) "open" or "close".
+    void slide_door(std::string_view action, eng::TextureButton* button);
+    // Disables (true) or enables both doors; the platforms are left alone.
+    void disable_doors(bool disabled);
+
+    eng::TextureButton* intake_platform() const;
+    eng::TextureButton* output_platform() const;
+    eng::TextureButton* intake_door() const;
+    eng::TextureButton* output_door() const;
+
+private:
+    const MachineServices* services_;
+};
+
+}  // namespace orvane

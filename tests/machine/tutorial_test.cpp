@@ -1,0 +1,140 @@
+// The tutorial on the machine screen: its course, the machine's three calls, skip and the done flag.
+#include "machine_fixture.h"
+
+namespace machine_test {
+namespace {
+
+class TutorialTest : public MachineTest {
+protected:
+    orvane::TutorialScene& tut() { return *machine().tutorial(); }
+    std::string last_key() const { return dialogues.empty() ? "" : dialogues.back().key; }
+    bool arrow_shown() { return h().is_visible("tutorial_scene/Arrow"); }
+    std::string arrow_anim() {
+        auto* a = machine().get<eng::AnimationPlayer>("tutorial_scene/Arrow/Anim");
+        return a && a->is_playing() ? a->current_animation() : "";
+    }
+};
+
+TEST_F(TutorialTest, FollowedInOrderFromFirstStepToDone) {
+    open(false, with_items({{"m3f", 1}, {"m1a", 2}}));
+    h().advance(0.9);
+    EXPECT_TRUE(dialogues.empty());
+    h().advance(0.2);
+    ASSERT_EQ(last_key(), "t1");
+    EXPECT_EQ(dialogues.back().arc, "tuto");
+    EXPECT_FALSE(arrow_shown());
+    finish_dialogue();
+    EXPECT_EQ(last_key(), "t2");
+    EXPECT_TRUE(arrow_shown());
+    EXPECT_EQ(arrow_anim(), "t2");
+    finish_dialogue();
+    EXPECT_FALSE(h().is_visible("tutorial_scene"));
+
+    // Nothing moves it on until an item is placed; the power slot does not count.
+    h().advance(1.0);
+    ASSERT_OK(h().click(ADD_POWER));
+    h().advance(0.8);
+    ASSERT_OK(h().click(tile("m1a")));
+    ASSERT_OK(h().click(SELECT));
+    h().advance(3.0);
+    EXPECT_EQ(last_key(), "t2");
+    ASSERT_TRUE(place("m3f"));
+    EXPECT_EQ(last_key(), "t3");
+    finish_dialogue();
+    EXPECT_EQ(last_key(), "t4");
+    EXPECT_FALSE(arrow_shown());
+    finish_dialogue();
+    EXPECT_EQ(last_key(), "t5");
+    finish_dialogue();
+    EXPECT_FALSE(h().is_visible("tutorial_scene"));
+
+    // A run: one second after it ends, t6; the platforms wait for that second too.
+    ASSERT_TRUE(turn_to("1:1"));
+    ASSERT_OK(h().click(CONFIRM));
+    h().advance(5.1);
+    ASSERT_TRUE(machine().output.has_value());
+    EXPECT_FALSE(h().is_enabled(OUTPUT));
+    EXPECT_EQ(last_key(), "t5");
+    h().advance(1.0);
+    EXPECT_EQ(last_key(), "t6");
+    EXPECT_TRUE(h().is_enabled(OUTPUT));
+    finish_dialogue();
+    ASSERT_OK(h().click(OUTPUT));
+    h().advance(0.9);
+    EXPECT_EQ(last_key(), "t6");
+    h().advance(0.2);
+    EXPECT_EQ(last_key(), "t7");
+
+    // t7 to t12 follow each other; the start of t13 marks the tutorial done and saves it.
+    for (int step = 7; step < 13; ++step) {
+        EXPECT_EQ(last_key(), "t" + std::to_string(step));
+        EXPECT_FALSE(globals().tutorial_done());
+        finish_dialogue();
+    }
+    EXPECT_EQ(last_key(), "t13");
+    EXPECT_TRUE(globals().tutorial_done());
+    EXPECT_TRUE(saved_record().get("tutorial_done").as_bool());
+    EXPECT_FALSE(h().is_visible("tutorial_scene"));
+    finish_dialogue();
+    EXPECT_FALSE(h().is_visible("tutorial_scene"));
+    EXPECT_EQ(dialogues.size(), 13u);  // t1 to t13, each once
+}
+
+TEST_F(TutorialTest, AMachineCallMovesItOnWhateverTheStep) {
+    open(false, with_items({{"m3f", 1}, {"m3a", 1}}));
+    h().advance(1.1);
+    finish_dialogue();  // t2
+    finish_dialogue();
+    ASSERT_TRUE(place("m3f"));  // t3
+    finish_dialogue();          // t4
+    finish_dialogue();          // t5, still showing
+    ASSERT_EQ(last_key(), "t5");
+    ASSERT_TRUE(place("m3a"));  // placing during t5 starts t6 at once
+    EXPECT_EQ(last_key(), "t6");
+
+    // Calls past the last step end the tutorial without a dialogue of its own.
+    for (int i = 0; i < 10; ++i) tut()._on_next_pressed();
+    EXPECT_EQ(tut().idx, orvane::TutorialScene::end_idx);
+    EXPECT_TRUE(tut().ended());
+    EXPECT_EQ(last_key(), "t13");
+    EXPECT_TRUE(globals().tutorial_done());
+}
+
+TEST_F(TutorialTest, SkipReopensTheScreenAndStartsOverAtTheFirstStep) {
+    open(false);
+    h().advance(1.1);
+    finish_dialogue();
+    ASSERT_EQ(last_key(), "t2");
+    ASSERT_OK(h().click("tutorial_scene/Skip"));
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), "orvane");
+    h().frames(2);
+    EXPECT_EQ(tut().idx, 1);
+    EXPECT_FALSE(globals().tutorial_done());
+    dialogues.clear();
+    h().advance(1.1);
+    EXPECT_EQ(last_key(), "t1");
+}
+
+TEST_F(TutorialTest, NoTutorialOnceDone) {
+    open(true);
+    h().advance(2.0);
+    EXPECT_TRUE(dialogues.empty());
+    EXPECT_FALSE(h().is_visible("tutorial_scene"));
+    EXPECT_TRUE(tut().ended());
+}
+
+TEST_F(TutorialTest, OtherDialoguesEndingMoveAnAutoStepOrHideTheLayer) {
+    open(false);
+    h().advance(1.1);
+    ASSERT_EQ(last_key(), "t1");
+    finish_dialogue();  // t2: not an auto step
+    ASSERT_EQ(last_key(), "t2");
+    finish_dialogue();  // the end of anything else now only hides the layer
+    finish_dialogue();
+    EXPECT_EQ(last_key(), "t2");
+    EXPECT_FALSE(h().is_visible("tutorial_scene"));
+}
+
+}  // namespace
+}  // namespace machine_test
