@@ -27,7 +27,7 @@ public:
     static DecoderModule& current();
     // Makes `module` the current one (null returns to the default). The caller keeps it alive.
     static void install(DecoderModule* module);
-    // Where the default module is looked for, in order.
+    // The default module: beside the running program if it is there, else in the build directory.
     static std::string program_path();
 
     // Opens the module the first time; null when it cannot be used (then error() says why). A
