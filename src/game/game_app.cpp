@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 
 #include "core/content_boot.h"
@@ -48,13 +49,13 @@ private:
 
 }  // namespace
 
-Game::Game(eng::App& app_in)
+Game::Game(eng::App& app_in, std::function<Content()> content)
     : app(app_in),
       tree(app_in.tree()),
       assets_dir(app_in.assets_dir()),
       audio_(std::make_unique<eng::audio::AudioServer>(
           app_in.headless() ? eng::audio::AudioServer::Mode::null : eng::audio::AudioServer::Mode::device)),
-      content_(load_content_or_throw(assets_dir / "data")),
+      content_(content ? content() : load_content_or_throw(assets_dir / "data")),
       texts(assets_dir / "data" / "texts.json"),
       globals(assets_dir),
       save(globals, app_in.data_dir()),
@@ -131,10 +132,11 @@ Game::~Game() {
     if (&eng::audio::AudioServer::current() == audio_.get()) eng::audio::AudioServer::install(nullptr);
 }
 
-std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder) {
-    return [&holder](eng::App& app) {
+std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder,
+                                               std::function<Content()> content) {
+    return [&holder, content = std::move(content)](eng::App& app) {
         try {
-            holder = std::make_unique<Game>(app);
+            holder = std::make_unique<Game>(app, content);
         } catch (const std::exception& e) {
             eng::log_error(std::string("the game cannot start: ") + e.what());
             app.quit(1);
@@ -229,14 +231,19 @@ int run_game(int argc, char** argv) {
         std::printf("%s %s\n", program.c_str(), ORVANE_VERSION);
         return 0;
     }
+    // The data files are read and checked on a worker thread while SDL starts and opens the window,
+    // which takes longer; the game waits for them when it is built.
+    std::future<Content> content = std::async(
+        std::launch::async,
+        [dir = eng::App::assets_dir_for(cl.options)] { return load_content_or_throw(dir / "data"); });
     // The game lives inside the app's lifetime: it is taken down before the app closes the tree.
     eng::App app(cl.options);
     std::unique_ptr<Game> game;
     std::string error;
-    auto install = [&game](eng::App& a) {
+    auto install = [&game, &content](eng::App& a) {
         // The engine's own test screens stay reachable under test/ (benchmarks and engine scenarios).
         eng::install_test_screens(a);
-        Game::installer(game)(a);
+        Game::installer(game, [&content] { return content.get(); })(a);
     };
     if (!app.start(install, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());

@@ -8,6 +8,7 @@
 //
 // Tests: eng::Harness({.install = orvane::Game::installer(holder)}), holder a std::unique_ptr<Game>.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,8 @@ public:
     // Builds and starts the services (cursor, fresh record, settings file with the window applied and
     // the stored volumes on the buses), the overlay and the screens, and reads the boot settings.
     // Throws std::runtime_error naming the file and the entry when the content is broken.
-    explicit Game(eng::App& app);
+    // Content: the result of a load started before the app (see run_game), or read here when empty.
+    explicit Game(eng::App& app, std::function<Content()> content = {});
     // Takes the current screen, the overlay and the services down while everything they use lives.
     ~Game();
     Game(const Game&) = delete;
@@ -48,7 +50,8 @@ public:
 
     // An install hook for eng::App that builds the game into holder and picks the boot scene as the
     // first screen. A broken content file stops the app with its message.
-    static std::function<void(eng::App&)> installer(std::unique_ptr<Game>& holder);
+    static std::function<void(eng::App&)> installer(std::unique_ptr<Game>& holder,
+                                                    std::function<Content()> content = {});
 
     eng::App& app;
     eng::SceneTree& tree;

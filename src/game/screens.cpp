@@ -9,6 +9,8 @@
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/hallway_install.h"
+#include "game/inventory_editor.h"
+#include "game/item_gallery.h"
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
@@ -16,8 +18,10 @@
 #include "game/orvane_install.h"
 #include "game/player_hud.h"
 #include "game/research_team.h"
+#include "game/save_editor.h"
 #include "game/screen_paths.h"
 #include "game/settings.h"
+#include "game/testing_zone.h"
 #include "intro_scene.h"
 
 namespace orvane {
@@ -44,6 +48,8 @@ void register_screens(Game& game) {
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     install_hud(game);
+    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(game));
+    layouts.registry().register_controller("TestingZone", make<TestingZone>(game));
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
@@ -51,10 +57,14 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
     tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
+    tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
     register_orvane(game);
     register_hallway(game);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
                         make<ResearchTeam>(game));
+    register_inventory_editor(game);
+    register_save_editor(game);
 }
 
 }  // namespace orvane

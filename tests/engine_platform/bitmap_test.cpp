@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "engine/platform/picture_loader.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/texture_cache.h"
 
@@ -66,3 +69,63 @@ TEST(TextureCache, SvgRasterStepsCoverTheShownSize) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// The size read from an SVG's header is the size its raster has, for every picture we ship.
+TEST(PictureSize, SvgHeaderGivesTheRasterSize) {
+    const std::filesystem::path roots[] = {ORVANE_SOURCE_ASSETS, ORVANE_TEST_DIR};
+    int checked = 0;
+    for (const auto& root : roots)
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || !is_svg(e.path())) continue;
+            const auto header = svg_document_size(e.path());
+            if (!header) continue;  // the rasteriser decides for these
+            SurfacePtr s = load_picture(e.path(), 0, 0);
+            ASSERT_TRUE(s) << e.path();
+            EXPECT_EQ(header->x, s->w) << e.path();
+            EXPECT_EQ(header->y, s->h) << e.path();
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(PictureSize, HeaderFormsAndWhatFallsBackToTheRasteriser) {
+    struct Case {
+        const char* svg;
+        int w, h;  // 0, 0: no size from the header
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="44" height="40">)", 44, 40},
+        {R"(<?xml version="1.0"?><svg width='12.5px' height='7px' viewBox='0 0 1 1'>)", 13, 7},
+        {R"(<svg viewBox="0, 0, 300 200">)", 300, 200},
+        {R"(<svg stroke-width="3" width="30" viewBox="0 0 10 20">)", 30, 20},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 10 10">)", 0, 0},
+        {R"(<svg width="10mm" height="10mm">)", 0, 0},
+        {R"(<svg>)", 0, 0},
+        {R"(<html>)", 0, 0},
+    };
+    const auto file = std::filesystem::temp_directory_path() / "orvane-header-test.svg";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        std::ofstream(file) << c.svg << "</svg>";
+        const auto size = svg_document_size(file);
+        if (c.w == 0) {
+            EXPECT_FALSE(size);
+        } else {
+            ASSERT_TRUE(size);
+            EXPECT_EQ(size->x, c.w);
+            EXPECT_EQ(size->y, c.h);
+            SurfacePtr s = load_picture(file, 0, 0);
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->w, c.w);
+            EXPECT_EQ(s->h, c.h);
+        }
+    }
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace eng
+

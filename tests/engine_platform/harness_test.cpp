@@ -1,6 +1,8 @@
 // The headless harness driving the engine's test screen as a player would.
 #include <SDL_image.h>
+#include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -185,13 +187,15 @@ TEST_F(DemoScreen, UnknownScreenIsRefusedAndTheGameRunsOn) {
     EXPECT_OK(h().click("FadeButton"));
 }
 
-TEST(HarnessLog, AnUndeclaredErrorIsReportedAndADeclaredOneIsNot) {
+TEST(HarnessLog, AnUndeclaredErrorFailsTheTestAndADeclaredOneDoesNot) {
     Harness h({.scene = DEMO});
     log_info("a screenshot was written");
     log_warning("repaired a file");
     EXPECT_TRUE(h.unexpected_errors().empty());
     log_error("the boiler exploded");
     EXPECT_EQ(h.unexpected_errors(), std::vector<std::string>{"the boiler exploded"});
+    EXPECT_NONFATAL_FAILURE(HarnessTest::fail_on_unexpected_errors(h),
+                            "unexpected error logged: the boiler exploded");
     h.expect_log_error("boiler");
     EXPECT_TRUE(h.unexpected_errors().empty());
 }

@@ -103,6 +103,10 @@ App::~App() {
     }
 }
 
+std::filesystem::path App::assets_dir_for(const CommandLine& options) {
+    return options.assets_dir ? *options.assets_dir : std::filesystem::path(ORVANE_SOURCE_ASSETS);
+}
+
 bool App::start(const Install& install, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -124,7 +128,7 @@ bool App::start(const Install& install, std::string* error) {
     IMG_Init(IMG_INIT_PNG);
 
     data_dir_ = UserDir::resolve(options_.data_dir);
-    assets_dir_ = options_.assets_dir ? *options_.assets_dir : std::filesystem::path(ORVANE_SOURCE_ASSETS);
+    assets_dir_ = assets_dir_for(options_);
     test_dir_ = default_test_dir();
     set_default_asset_root(assets_dir_);
 
@@ -287,13 +291,15 @@ SurfacePtr App::capture_canvas() {
 SurfacePtr App::capture_window() {
     if (!renderer_ || options_.headless) return nullptr;
     int out_w = 0, out_h = 0;
-    if (SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return nullptr;
+    if (SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0)
+        return nullptr;
     const Viewport vp(out_w, out_h);
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_renderer_);
     render_canvas(vp.scale(), vp.left(), vp.top());
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (out && SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+    if (out &&
+        SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
         out.reset();
     return out;
 }

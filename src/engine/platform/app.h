@@ -45,6 +45,8 @@ public:
     static int main(int argc, char** argv, const Install& install);
 
     explicit App(CommandLine options);
+    // The assets folder a run with these options reads: --assets-dir, else the source tree's.
+    static std::filesystem::path assets_dir_for(const CommandLine& options);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -101,8 +103,8 @@ public:
     // (RGBA): what the player sees, for checking how sharp things are at a window size. Null headless
     // or on failure.
     SurfacePtr capture_window();
-    // Writes the canvas as a PNG (atomically, making its folder); relative paths go to the data directory. On failure
-    // false, with the reason in `error`.
+    // Writes the canvas as a PNG (atomically, making its folder); relative paths go to the data directory. On
+    // failure false, with the reason in `error`.
     bool screenshot(const std::filesystem::path& path, std::string* error = nullptr);
 
     // Background colour of the canvas.

@@ -196,6 +196,7 @@ std::vector<Control*> MouseRouter::route(Node* root, const InputEvent& event) {
     Control* cap = captured();
     if (cap && !cap->takes_mouse()) {  // hidden, disabled by a pause, or filter changed: let go
         capture_ = {};
+        pressed_.clear();
         cap = nullptr;
     }
     if (event.type == InputType::mouse_motion && cap) {
@@ -204,17 +205,28 @@ std::vector<Control*> MouseRouter::route(Node* root, const InputEvent& event) {
         return {cap};
     }
     if (event.type == InputType::mouse_button && !event.pressed && cap && event.button == capture_button_) {
+        // The release goes to every control the press reached (those under a `pass` control too),
+        // so that none of them is left holding a press.
+        std::vector<Ref> pressed = std::move(pressed_);
+        pressed_.clear();
         capture_ = {};
         capture_button_ = MouseButton::none;
-        deliver(cap);
+        std::vector<Control*> out;
+        for (const Ref& r : pressed)
+            if (Control* c = r.get()) {
+                deliver(c);
+                out.push_back(c);
+            }
         refresh_hover(root);
-        return {cap};
+        return out;
     }
     std::vector<Control*> targets = controls_at(root, event.position);
     if (event.type == InputType::mouse_motion) set_hovered(targets);
     if (event.type == InputType::mouse_button && event.pressed && !targets.empty() && !cap) {
         capture_ = {targets.front(), targets.front()->lifetime()};
         capture_button_ = event.button;
+        pressed_.clear();
+        for (Control* c : targets) pressed_.push_back({c, c->lifetime()});
     }
     // Handlers may free controls of the list: deliver only to those still alive.
     std::vector<std::pair<Control*, std::weak_ptr<void>>> alive;

@@ -31,7 +31,8 @@ bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point);
 std::vector<Control*> controls_at(Node* root, Vec2 canvas_point);
 
 // Routes mouse events to controls: hover enter/exit, presses, releases and motion while a button is
-// held go to the control that took the press.
+// held go to the control that took the press (the release also to the controls below a `pass`
+// control that had the press with it).
 class MouseRouter {
 public:
     // Routes one mouse event (canvas coordinates) under root. Returns the controls that received it.
@@ -54,7 +55,8 @@ private:
     };
     void set_hovered(const std::vector<Control*>& now);
     std::vector<Ref> hovered_;
-    Ref capture_;
+    Ref capture_;               // the topmost control the press reached: motion goes to it
+    std::vector<Ref> pressed_;  // every control the press reached: the release goes to them all
     MouseButton capture_button_ = MouseButton::none;
     Vec2 pointer_;
     bool has_pointer_ = false;

@@ -33,8 +33,13 @@ protected:
     }
     Harness& h() { return *harness_; }
     void TearDown() override {
-        if (!harness_) return;
-        for (const auto& e : harness_->unexpected_errors()) ADD_FAILURE() << "unexpected error logged: " << e;
+        if (harness_) fail_on_unexpected_errors(*harness_);
+    }
+
+public:
+    // Adds a test failure for every error logged that the test did not declare.
+    static void fail_on_unexpected_errors(const Harness& h) {
+        for (const auto& e : h.unexpected_errors()) ADD_FAILURE() << "unexpected error logged: " << e;
     }
 
 private:

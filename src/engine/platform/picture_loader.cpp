@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -28,61 +31,87 @@ SurfacePtr load_picture(const std::filesystem::path& path, int width, int height
 
 namespace {
 
-// The value of a numeric attribute of the root <svg> element ("1280", "1280px"); 0 when absent.
-double svg_attribute(const std::string& head, const std::string& name) {
+// The value of attribute `name` in an element's text, or nothing.
+std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
     size_t at = 0;
-    while ((at = head.find(name, at)) != std::string::npos) {
-        const bool word_start = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
-        size_t p = at + name.size();
-        at = p;
-        if (!word_start) continue;
-        while (p < head.size() && std::isspace(static_cast<unsigned char>(head[p]))) ++p;
-        if (p >= head.size() || head[p] != '=') continue;
-        ++p;
-        while (p < head.size() && std::isspace(static_cast<unsigned char>(head[p]))) ++p;
-        if (p >= head.size() || (head[p] != '"' && head[p] != '\'')) continue;
-        const char quote = head[p++];
-        const size_t end = head.find(quote, p);
-        if (end == std::string::npos) return 0;
-        const std::string value = head.substr(p, end - p);
-        char* stop = nullptr;
-        const double v = std::strtod(value.c_str(), &stop);
-        // Only plain numbers and pixels; other units are left to the rasteriser.
-        const std::string unit = stop ? std::string(stop) : std::string();
-        if (unit.empty() || unit == "px") return v;
-        return 0;
+    while ((at = tag.find(name, at)) != std::string::npos) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t i = at + name.size();
+        at = i;
+        if (!starts) continue;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const char quote = tag[i];
+        const size_t end = tag.find(quote, i + 1);
+        if (end == std::string::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
     }
-    return 0;
+    return std::nullopt;
 }
 
-// The size of an SVG from its root element's width and height, without rasterising it; {0, 0}
-// when they are missing or in other units.
-SDL_Point svg_header_size(const std::filesystem::path& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return {0, 0};
-    std::string head(4096, '\0');
-    const size_t got = SDL_RWread(rw, head.data(), 1, head.size());
-    SDL_RWclose(rw);
-    head.resize(got);
-    const size_t open = head.find("<svg");
-    if (open == std::string::npos) return {0, 0};
-    const size_t close = head.find('>', open);
-    if (close == std::string::npos) return {0, 0};
-    const std::string root = head.substr(open, close - open);
-    const double w = svg_attribute(root, "width"), h = svg_attribute(root, "height");
-    if (w < 1 || h < 1) return {0, 0};
-    return {static_cast<int>(w), static_cast<int>(h)};
+// A length in pixels ("44", "44px"); nothing for other units, percentages or junk.
+std::optional<double> pixels(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    if (end == begin || !(v > 0) || !std::isfinite(v)) return std::nullopt;
+    std::string unit(end);
+    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }), unit.end());
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return v;
 }
 
 }  // namespace
 
+std::optional<SDL_Point> svg_document_size(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    const size_t close = head.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string tag = head.substr(open, close - open);
+    std::optional<double> w, h;
+    if (auto a = attribute(tag, "width")) {
+        w = pixels(*a);
+        if (!w) return std::nullopt;  // a unit or percentage: let the rasteriser decide
+    }
+    if (auto a = attribute(tag, "height")) {
+        h = pixels(*a);
+        if (!h) return std::nullopt;
+    }
+    if (!w || !h) {
+        // Without both lengths the view box gives the size.
+        auto box = attribute(tag, "viewBox");
+        if (!box) return std::nullopt;
+        std::replace(box->begin(), box->end(), ',', ' ');
+        double v[4];
+        const char* p = box->c_str();
+        for (double& x : v) {
+            char* end = nullptr;
+            x = std::strtod(p, &end);
+            if (end == p) return std::nullopt;
+            p = end;
+        }
+        if (!(v[2] > 0) || !(v[3] > 0)) return std::nullopt;
+        if (!w) w = v[2];
+        if (!h) h = v[3];
+    }
+    return SDL_Point{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+}
+
 SDL_Point picture_size(const std::filesystem::path& path) {
-    // Reading an SVG's size from its header saves a full rasterisation per picture at start-up.
+    // An SVG's size is in its header: no need to rasterise the whole picture to learn it.
     if (is_svg(path)) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) return {0, 0};
-        const SDL_Point header = svg_header_size(path);
-        if (header.x > 0 && header.y > 0) return header;
+        if (auto size = svg_document_size(path)) return *size;
     }
     SurfacePtr s = load_picture(path, 0, 0);
     if (!s) return {0, 0};

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace eng {
 
@@ -18,6 +19,11 @@ bool is_svg(const std::filesystem::path& path);
 // Loads a picture. An SVG is rasterised at width x height pixels (its own size when both are 0,
 // keeping its aspect when one is 0); other formats ignore the size. Null when it cannot be read.
 SurfacePtr load_picture(const std::filesystem::path& path, int width, int height);
+
+// An SVG's document size read from its root element (width and height in pixels, else its view
+// box); nothing when the header does not say it plainly (units, percentages), so the caller
+// rasterises instead.
+std::optional<SDL_Point> svg_document_size(const std::filesystem::path& path);
 
 // The picture's own size in pixels (an SVG's document size); {0, 0} when it cannot be read.
 SDL_Point picture_size(const std::filesystem::path& path);

@@ -79,12 +79,9 @@ void register_picture_nodes(LayoutRegistry& registry) {
             if (!v.is_string()) return false;
             const std::string path = v.get<std::string>();
             if (path.empty()) return true;
-            Bitmap mask = create_bitmap(resolve_layout_path(path, ctx));
-            if (mask.empty()) {
-                ctx.error("missing picture '" + path + "'");
-                return true;  // reported; the button keeps reacting on its whole rectangle
-            }
-            b.set_click_mask(std::move(mask));
+            if (!b.set_click_mask_picture(resolve_layout_path(path, ctx), path))
+                ctx.error("missing picture '" + path +
+                          "'");  // the button keeps reacting on its whole rectangle
             return true;
         });
     registry.register_property<TextureButton>("TextureButton", "stretch_mode",

@@ -191,6 +191,7 @@ void ScriptVerbs::add_record_verbs() {
             return compare_at(*save, c.line, "the save");
         },
         needs("expect_save", &GameRecord::read_save, no_words));
+    compares_json_ = {"expect_state", "expect_save"};
     add(
         "state", 0, 0,
         [this](ScriptCall&) {
@@ -294,6 +295,7 @@ ScriptVerbs::ScriptVerbs() {
 
 void ScriptVerbs::add(std::string verb, int min_args, int max_args, VerbHandler handler,
                       std::function<std::string(const std::vector<std::string>&)> check) {
+    compares_json_.erase(verb);  // a verb the game replaces vets its own words
     verbs_[std::move(verb)] = Verb{min_args, max_args, std::move(handler), std::move(check)};
 }
 
@@ -311,7 +313,7 @@ std::string ScriptVerbs::vet(const ScriptLine& line) const {
     if (v.check) {
         if (std::string e = v.check(line.args); !e.empty()) return e;
     }
-    if (line.verb == "expect_state" || line.verb == "expect_save") return check_pointer_and_value(line);
+    if (compares_json_.count(line.verb)) return check_pointer_and_value(line);
     return "";
 }
 

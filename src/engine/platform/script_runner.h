@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ private:
         std::function<std::string(const std::vector<std::string>&)> check;
     };
     std::map<std::string, Verb> verbs_;
+    std::set<std::string> compares_json_;  // the engine's record verbs: POINTER VALUE, vetted whole
     GameRecord record_;
 };
 

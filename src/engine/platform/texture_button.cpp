@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/picture_loader.h"
+
 #include "engine/core/scene_tree.h"
 #include "engine/log.h"
 
@@ -52,13 +54,37 @@ void TextureButton::set_texture(State state, std::shared_ptr<Texture> texture, s
 }
 
 bool TextureButton::set_click_mask(const std::string& path) {
-    mask_path_ = path;
-    mask_ = path.empty() ? Bitmap() : create_bitmap(resolve_code_path(*this, path));
-    if (!path.empty() && mask_.empty()) {
+    if (path.empty()) {
+        mask_path_.clear();
+        mask_ = Bitmap();
+        pending_mask_.clear();
+        return true;
+    }
+    if (!set_click_mask_picture(resolve_code_path(*this, path), path)) {
         log_error("missing click mask picture '" + path + "' for " + this->path());
         return false;
     }
     return true;
+}
+
+bool TextureButton::set_click_mask_picture(const std::filesystem::path& file, std::string path) {
+    // Checked now (its size is in its header), rasterised when first hit-tested: a screen full of
+    // masked parts builds without drawing every mask.
+    const SDL_Point size = picture_size(file);
+    if (size.x <= 0 || size.y <= 0) return false;
+    mask_path_ = std::move(path);
+    mask_ = Bitmap();
+    pending_mask_ = file;
+    return true;
+}
+
+const Bitmap& TextureButton::click_mask() const {
+    if (!pending_mask_.empty()) {
+        mask_ = create_bitmap(pending_mask_);
+        if (mask_.empty()) log_error("cannot read the click mask picture '" + mask_path_ + "' for " + path());
+        pending_mask_.clear();
+    }
+    return mask_;
 }
 
 void TextureButton::set_disabled(bool d) {
@@ -80,13 +106,14 @@ TextureButton::State TextureButton::state() const {
 
 bool TextureButton::has_point(Vec2 local) const {
     if (!rect().has_point(local)) return false;
-    if (mask_.empty()) return true;
+    const Bitmap& mask = click_mask();
+    if (mask.empty()) return true;
     const Vec2 s = size();
     double x = local.x;
     if (flip_h()) x = s.x - x;  // the drawn picture is mirrored inside the rectangle
-    const int mx = static_cast<int>(std::floor(x * mask_.width() / s.x));
-    const int my = static_cast<int>(std::floor(local.y * mask_.height() / s.y));
-    return mask_.get_bit(mx, my);
+    const int mx = static_cast<int>(std::floor(x * mask.width() / s.x));
+    const int my = static_cast<int>(std::floor(local.y * mask.height() / s.y));
+    return mask.get_bit(mx, my);
 }
 
 void TextureButton::gui_input(const InputEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 // A button drawn from pictures: normal, hover, pressed and disabled, with an optional click mask so
 // that it reacts only on the opaque pixels of its picture (hit testing follows rotation, scale and flip).
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,13 @@ public:
     const std::shared_ptr<Texture>& texture(State state) const { return textures_[int(state)]; }
     // The click mask: one bit per pixel of a picture, stretched over the button's rectangle.
     bool set_click_mask(const std::string& path);
-    void set_click_mask(Bitmap mask) { mask_ = std::move(mask); }
-    const Bitmap& click_mask() const { return mask_; }
+    // The same for a resolved file, without logging: false (nothing changed) when it cannot be read.
+    bool set_click_mask_picture(const std::filesystem::path& file, std::string path);
+    void set_click_mask(Bitmap mask) {
+        mask_ = std::move(mask);
+        pending_mask_.clear();
+    }
+    const Bitmap& click_mask() const;
 
     bool disabled() const { return disabled_; }
     void set_disabled(bool d);
@@ -51,7 +57,8 @@ public:
 private:
     std::shared_ptr<Texture> textures_[4];
     std::string paths_[4];
-    Bitmap mask_;
+    mutable Bitmap mask_;
+    mutable std::filesystem::path pending_mask_;  // a mask picture not yet rasterised
     std::string mask_path_;
     PictureEffects effects_;
     StretchMode stretch_ = StretchMode::scale;
