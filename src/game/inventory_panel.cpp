@@ -45,6 +45,7 @@ void ItemManager::on_ready() {
     close = get<eng::TextureButton>("Panel/Close");
     anim = get<eng::AnimationPlayer>("Anim");
     if (picture_) picture_home_ = picture_->position();
+    if (description_) description_font_size_ = description_->font_size();
 
     if (close) close->pressed.connect(root(), [this] { _on_close_pressed(); });
     if (select_) {
@@ -134,7 +135,10 @@ ItemBase* ItemManager::create_item(const eng::Value& info) {
 void ItemManager::clear_selection() {
     if (title_) title_->set_text("UNKNOWN");
     if (amount_) amount_->set_text("Amount: (x0)");
-    if (description_) description_->set_text("Nothing here.");
+    if (description_) {
+        description_->set_font_size(description_font_size_);
+        description_->set_text("Nothing here.");
+    }
     if (setting_line_) setting_line_->set_text("Setting: UNKNOWN");
     if (picture_) picture_->set_texture(std::shared_ptr<eng::Texture>{});
     if (viewer_) viewer_->hide();
@@ -153,8 +157,14 @@ void ItemManager::show_item(const eng::Value& info) {
         }
         picture_->set_position(at);
     }
-    if (const eng::Value desc = info.get("desc"); desc.is_text() && description_)
+    if (const eng::Value desc = info.get("desc"); desc.is_text() && description_) {
         description_->set_text(desc.as_text());
+        // A long description steps its type down until it fits the box above the select button.
+        for (int size = description_font_size_ - 1;
+             size >= MIN_DESCRIPTION_FONT_SIZE && description_->content_size().y > description_->size().y;
+             --size)
+            description_->set_font_size(size);
+    }
     if (const eng::Value title = info.get("title"); title.is_text() && title_)
         title_->set_text(title.as_text());
     if (const eng::Value amount = info.get("amount"); amount.is_number() && amount_)

@@ -113,6 +113,9 @@ private:
     eng::ui::Label* setting_line_ = nullptr;
     eng::TextureButton* select_ = nullptr;
     eng::Vec2 picture_home_;
+    // The description's type size from the layout, and the least it is stepped down to.
+    int description_font_size_ = 13;
+    static constexpr int MIN_DESCRIPTION_FONT_SIZE = 9;
     ItemBase* active_ = nullptr;
     std::weak_ptr<void> active_alive_;
     bool open_ = false;

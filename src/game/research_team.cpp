@@ -1,6 +1,7 @@
 #include "game/research_team.h"
 
 #include "core/cutscene_manager.h"
+#include "core/scene_flow.h"
 #include "engine/log.h"
 #include "engine/platform/texture_button.h"
 #include "game/action_box.h"
@@ -122,12 +123,25 @@ void ResearchTeam::submit_item() {
     required_items.map()->clear();
     game_.game_data.update_upgrade_level();
     if (hud_) hud_->adopt_max_power();
-    start(announce_level_up());
+    announce_level_up();
 }
 
-eng::Task ResearchTeam::announce_level_up() {
+void ResearchTeam::announce_level_up() {
+    // The notice waits in the overlay, so leaving the screen within the second does not lose it; the
+    // refresh of this screen's HUD and panel waits here and ends with the screen.
+    Globals& globals = game_.globals;
+    std::string info = upgrade_info;
+    if (globals.scene_flow)
+        globals.scene_flow->schedule(LEVEL_UP_DELAY, [&globals, info = std::move(info)] {
+            globals.notify_alt(std::string(LEVEL_UP_TITLE), info);
+        });
+    else
+        globals.notify_alt(std::string(LEVEL_UP_TITLE), info);
+    start(refresh_after_level_up());
+}
+
+eng::Task ResearchTeam::refresh_after_level_up() {
     co_await eng::wait(LEVEL_UP_DELAY);
-    game_.globals.notify_alt(std::string(LEVEL_UP_TITLE), upgrade_info);
     refresh_inventory();
 }
 

@@ -61,8 +61,10 @@ public:
 private:
     // Settles the picked item against the open request.
     void submit_item();
-    // One second after a filled request: the level-up notification, then the inventory refresh.
-    eng::Task announce_level_up();
+    // One second after a filled request: the level-up notification (a game-wide wait), then the
+    // inventory refresh (this screen's own wait).
+    void announce_level_up();
+    eng::Task refresh_after_level_up();
     // The HUD's counters, a cleared viewer and a rebuilt grid.
     void refresh_inventory();
 

@@ -54,12 +54,23 @@ TEST_F(GameWiringTest, TheMapIsRegisteredAndReachesTheGamesRecord) {
     EXPECT_TRUE(map->hud()->item_manager()->item_list.same_container(game_->globals.item_list()));
 }
 
+TEST_F(GameWiringTest, NotificationsLeaveTheHudsButtonsFreeToPress) {
+    ASSERT_OK(harness_->goto_scene("main/hallway"));
+    harness_->advance(0.5);
+    game_->globals.notify_alt("Wrong Item Submitted!", "Item destroyed.");
+    game_->globals.notify_alt("Quest Completed!", "Reputation gained.");
+    harness_->advance(0.5);  // both panels are in
+    for (const char* button : {"player_hud/Map", "player_hud/Inventory", "player_hud/Pause"})
+        EXPECT_OK(harness_->hover(button)) << button;
+}
+
 TEST_F(GameWiringTest, YesOnTheMapTravelsToTheMachineThroughTheOverlay) {
     ASSERT_OK(harness_->goto_scene("main/game_map"));
     harness_->advance(1.2);
     ASSERT_OK(harness_->click("camera/buttons/orvane"));
     ASSERT_OK(harness_->click("action_box/Panel/Confirm"));
-    ASSERT_OK(harness_->advance_until([&] { return harness_->tree().current_scene_path() == "main/orvane"; }, 5.0));
+    ASSERT_OK(
+        harness_->advance_until([&] { return harness_->tree().current_scene_path() == "main/orvane"; }, 5.0));
 }
 
 TEST_F(GameWiringTest, EveryLayoutOfTheGameLoadsWithoutAnError) {

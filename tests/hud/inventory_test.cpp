@@ -7,6 +7,7 @@
 
 #include "engine/platform/renderer.h"
 #include "engine/platform/texture_button.h"
+#include "engine/ui/label.h"
 #include "hud_fixture.h"
 
 namespace orvane::testing {
@@ -156,6 +157,27 @@ TEST_F(InventoryTest, UltraSettingLineAndOffsetPicture) {
     h().advance(0.3);
     ASSERT_OK(h().click(tile_path(im->tiles()[1])));
     EXPECT_EQ(viewer("SettingLine"), "Setting: ULTRA");
+}
+
+TEST_F(InventoryTest, EveryDescriptionFitsInsideTheViewerAboveTheSelectButton) {
+    boot("main/orvane", [](TestGame& g) {
+        for (const char* code : {"m1b", "m3f", "c3b"}) add_item(*g.globals->item_list().map(), code, 1);
+    });
+    ItemManager* im = items();
+    im->show_manager(true, true);
+    h().advance(0.3);
+    auto* desc = dynamic_cast<eng::ui::Label*>(h().find("player_hud/item_manager/Panel/Viewer/Description"));
+    ASSERT_TRUE(desc);
+    const int layout_size = desc->font_size();
+    for (ItemBase* tile : im->tiles()) {
+        const std::string code = tile->info.get("item_id").as_text();
+        SCOPED_TRACE(code);
+        ASSERT_OK(h().click(tile_path(tile)));
+        EXPECT_LE(desc->content_size().y, desc->size().y);
+        EXPECT_LE(desc->font_size(), layout_size);
+        // The short ones keep the layout's size.
+        if (code == "m1b") EXPECT_EQ(desc->font_size(), layout_size);
+    }
 }
 
 TEST_F(InventoryTest, GridScrollsWhenTheLedgerHoldsMoreThanFits) {

@@ -165,6 +165,21 @@ TEST_F(MapTest, PromptNames) {
     EXPECT_EQ(GameMap::prompt_name("materials_research_lab"), "Materials Research Lab");
 }
 
+TEST_F(MapTest, EndPanelsCloseButtonStandsClearOfItsHeading) {
+    arrive([](TestGame& g) {
+        g.globals->set_research_level(4);
+        g.globals->set_upgrade_level(9);
+    });
+    h().advance(1.8);
+    auto* title = dynamic_cast<eng::Control*>(h().find("game_end/Panel/Title"));
+    auto* close = dynamic_cast<eng::Control*>(h().find("game_end/Panel/Close"));
+    ASSERT_TRUE(title && close);
+    const eng::Rect2 a = title->global_rect(), b = close->global_rect();
+    const bool apart = a.position.x + a.size.x <= b.position.x || b.position.x + b.size.x <= a.position.x ||
+                       a.position.y + a.size.y <= b.position.y || b.position.y + b.size.y <= a.position.y;
+    EXPECT_TRUE(apart) << "the close button lies over the heading";
+}
+
 TEST_F(MapTest, EndPanelOneSecondAfterEveryArrivalOnceTheGameIsComplete) {
     arrive([](TestGame& g) {
         g.globals->set_research_level(4);

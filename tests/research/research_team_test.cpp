@@ -79,6 +79,15 @@ TEST_F(ResearchTest, FillingTheFirstRequestRaisesTheLevelSavesAndAnnouncesItASec
     EXPECT_EQ(manager().active_story_key(), "u1");
 }
 
+TEST_F(ResearchTest, TheLevelUpNoticeStillComesWhenThePlayerLeavesStraightAfterFillingTheRequest) {
+    open(0, {{"m4b", 1}});
+    request_and_submit("researcher1", "m4b");
+    ASSERT_OK(h().click("player_hud/Map"));
+    ASSERT_TRUE(h().advance_until([&] { return h().tree().current_scene_path() == "main/game_map"; }, 5));
+    h().advance(1.0);
+    EXPECT_TRUE(notified("Orvane Level Increased!", "+100 base energy per add power usage"));
+}
+
 struct PartialCase {
     int64_t held;
     int64_t taken;

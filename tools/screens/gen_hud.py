@@ -124,11 +124,12 @@ def inventory():
              "in (8, 106)-(112, 122), ItemCount in (8, 122)-(112, 136)", "item_base tile (%s)" % st)
     state_set("ui/btn_close", 44, 44, lambda d, cx, cy, c, st: icon_close(d, cx, cy, c, 0.9),
               "close button of panels (inventory, quest panel, gallery viewer, end panel)", r=10, accent=S.RED)
-    state_set("hud/btn_select", 220, 56, lambda d, cx, cy, c, st: icon_arrow_in(d, cx, cy, c),
+    state_set("hud/btn_select", 220, 56, lambda d, cx, cy, c, st: icon_arrow_in(d, cx - 70, cy, c),
               "item_manager select button", r=12, anchor="top-left at the panel's (778, 512)")
 
 
 def icon_arrow_in(d, cx, cy, c):
+    # Left of the caption, which the layout lays over the middle of the button.
     from widgets import icon_check
     icon_check(d, cx, cy, c, 1.1)
 

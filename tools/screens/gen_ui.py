@@ -195,14 +195,15 @@ def end_panel():
     w, h = 640, 420
     d = S.Doc(w, h)
     panel(d, 0, 0, w, h, r=22, accent=S.BRASS3)
-    d.add(S.rect(24, 22, w - 48, 50, 8, fill=d.lin([(0, S.GREEN_LIGHT), (1, S.GREEN)])))
-    for k, x in enumerate((80, w - 80)):
+    # The heading banner stops short of the right edge, leaving room for the close button beside it.
+    d.add(S.rect(24, 22, w - 104, 50, 8, fill=d.lin([(0, S.GREEN_LIGHT), (1, S.GREEN)])))
+    for k, x in enumerate((80, w - 136)):
         d.add(S.path(S.cog_d(x, 47, 18, 14, 10, hole=6), evenodd=True, fill=S.BRASS4))
     d.add(S.path(S.poly(S.star_pts(w / 2, 150, 50, 22, 8)), fill=S.BRASS3, stroke=S.BRASS0, sw=2))
     d.add(S.circle(w / 2, 150, 16, fill=S.SLATE0))
     d.add(S.rect(40, 220, w - 80, 170, 10, fill=S.SLATE0, op=0.5))
-    save(d, "ui/end_panel.svg", "centred: top-left at (320, 150); heading in (40, 28)-(600, 66), text in "
-         "(52, 228)-(588, 382); close button at (584, 20)", "game_end panel")
+    save(d, "ui/end_panel.svg", "centred: top-left at (320, 150); heading in (24, 28)-(560, 66), text in "
+         "(52, 228)-(588, 382); close button at (574, 25)", "game_end panel")
     d = S.Doc(1280, 720)
     d.add(S.rect(0, 0, 1280, 720, fill="#000000", op=0.6))
     save(d, "ui/dark_backdrop.svg", "full canvas", "end panel backdrop, pause Overlay tint")

@@ -1,34 +1,13 @@
 // The null backend: no device, voices advance with the frame clock.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-
-#include "engine/video/ffmpeg_api.h"
 
 #include "engine/audio/audio_backend.h"
+#include "engine/video/media_length.h"
 
 namespace eng::audio {
 
-double probe_length(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return -1.0;
-    const video::FfmpegApi* api = video::ffmpeg();
-    if (!api) return -1.0;  // cannot be read without it (logged once)
-    const video::FfmpegApi& ff = *api;
-    AVFormatContext* format = nullptr;
-    if (ff.avformat_open_input(&format, path.c_str(), nullptr, nullptr) != 0) return -1.0;
-    double length = -1.0;
-    if (ff.avformat_find_stream_info(format, nullptr) >= 0) {
-        bool has_audio_or_video = false;
-        for (unsigned i = 0; i < format->nb_streams; ++i) {
-            const AVMediaType t = format->streams[i]->codecpar->codec_type;
-            has_audio_or_video |= t == AVMEDIA_TYPE_AUDIO || t == AVMEDIA_TYPE_VIDEO;
-        }
-        if (has_audio_or_video) length = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0.0;
-    }
-    ff.avformat_close_input(&format);
-    return length;
-}
+double probe_length(const std::string& path) { return video::probe_media_length(path); }
 
 namespace {
 

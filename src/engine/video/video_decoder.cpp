@@ -3,61 +3,29 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/video/ffmpeg_api.h"
+#include "engine/video/decoder_module.h"
 
 namespace eng::video {
 
 namespace {
 
-// Only called once open() has found the libraries loaded.
-const FfmpegApi& ff() {
-    return *ffmpeg();
-}
+constexpr int MAX_SIDE = 8192;
 
-std::string av_error(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    ff().av_strerror(code, buf, sizeof buf);
-    return buf;
-}
-
-// Opens the first stream of a kind with its decoder; returns the stream index or a negative error.
-int open_stream(AVFormatContext* format, AVMediaType type, AVCodecContext** out) {
-    const AVCodec* codec = nullptr;
-    const int index = ff().av_find_best_stream(format, type, -1, -1, &codec, 0);
-    if (index < 0 || !codec) return index < 0 ? index : AVERROR_DECODER_NOT_FOUND;
-    AVCodecContext* ctx = ff().avcodec_alloc_context3(codec);
-    if (!ctx) return AVERROR(ENOMEM);
-    int rc = ff().avcodec_parameters_to_context(ctx, format->streams[index]->codecpar);
-    if (rc >= 0) rc = ff().avcodec_open2(ctx, codec, nullptr);
-    if (rc < 0) {
-        ff().avcodec_free_context(&ctx);
-        return rc;
-    }
-    *out = ctx;
-    return index;
+bool usable_size(int w, int h) {
+    return w > 0 && h > 0 && w <= MAX_SIDE && h <= MAX_SIDE;
 }
 
 }  // namespace
 
 struct VideoDecoder::State {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    SwsContext* sws = nullptr;
-    AVPacket* packet = nullptr;
-    AVFrame* frame = nullptr;  // the decoded frame waiting for its time
-    int stream = -1;
-    double time_base = 0;
-    bool have_pending = false;
+    const orvane_video_api* api = nullptr;
+    orvane_video_stream* stream = nullptr;
+    bool have_pending = false;  // a decoded picture waits for its time
     double pending_pts = 0;
-    bool input_done = false;
     double last_pts = 0;
 
     ~State() {
-        ff().sws_freeContext(sws);
-        ff().av_frame_free(&frame);
-        ff().av_packet_free(&packet);
-        ff().avcodec_free_context(&codec);
-        ff().avformat_close_input(&format);
+        if (stream) api->close(stream);
     }
 };
 
@@ -79,51 +47,37 @@ bool VideoDecoder::open(const std::string& path) {
     time_ = 0;
     pixels_.clear();
     error_.clear();
+    width_ = height_ = 0;
+    frame_rate_ = duration_ = 0;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        error_ = "no such file";
+        error_ = "no such file";  // known without loading the decoder
         return false;
     }
-    std::string unavailable;
-    if (!ffmpeg(&unavailable)) {
-        error_ = unavailable;
+    DecoderModule& module = DecoderModule::current();
+    api_ = module.api();
+    if (!api_) {
+        error_ = module.error();
         return false;
     }
+    char why[256] = {};
     auto st = std::make_unique<State>();
-    int rc = ff().avformat_open_input(&st->format, path.c_str(), nullptr, nullptr);
-    if (rc < 0) {
-        error_ = av_error(rc);
+    st->api = api_;
+    st->stream = api_->open(path.c_str(), why, sizeof why);
+    if (!st->stream) {
+        error_ = why[0] ? why : "cannot open";
         return false;
     }
-    rc = ff().avformat_find_stream_info(st->format, nullptr);
-    if (rc >= 0) rc = open_stream(st->format, AVMEDIA_TYPE_VIDEO, &st->codec);
-    if (rc < 0) {
-        error_ = rc == AVERROR_STREAM_NOT_FOUND ? "no video stream" : av_error(rc);
-        return false;
-    }
-    st->stream = rc;
-    AVStream* stream = st->format->streams[st->stream];
-    st->time_base = av_q2d(stream->time_base);
-    width_ = st->codec->width;
-    height_ = st->codec->height;
-    if (width_ <= 0 || height_ <= 0 || width_ > 8192 || height_ > 8192) {
+    orvane_video_info info{};
+    api_->info(st->stream, &info);
+    width_ = info.width;
+    height_ = info.height;
+    if (!usable_size(width_, height_)) {
         error_ = "unusable picture size";
         return false;
     }
-    const AVRational rate = ff().av_guess_frame_rate(st->format, stream, nullptr);
-    frame_rate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
-    if (stream->duration > 0)
-        duration_ = stream->duration * st->time_base;
-    else if (st->format->duration > 0)
-        duration_ = double(st->format->duration) / AV_TIME_BASE;
-    else
-        duration_ = 0;
-    st->packet = ff().av_packet_alloc();
-    st->frame = ff().av_frame_alloc();
-    if (!st->packet || !st->frame) {
-        error_ = "out of memory";
-        return false;
-    }
+    frame_rate_ = info.frame_rate;
+    duration_ = info.duration;
     state_ = std::move(st);
     finished_ = false;
     if (!decode_next()) {
@@ -138,54 +92,31 @@ bool VideoDecoder::open(const std::string& path) {
 
 bool VideoDecoder::decode_next() {
     State& st = *state_;
-    st.have_pending = false;
-    for (;;) {
-        const int rc = ff().avcodec_receive_frame(st.codec, st.frame);
-        if (rc == 0) {
-            const int64_t ts = st.frame->best_effort_timestamp;
-            const double pts = ts == AV_NOPTS_VALUE
-                                   ? st.last_pts + (frame_rate_ > 0 ? 1.0 / frame_rate_ : 0.04)
-                                   : ts * st.time_base;
-            st.pending_pts = pts;
-            st.last_pts = pts;
-            st.have_pending = true;
-            return true;
-        }
-        if (rc == AVERROR_EOF) return false;
-        if (rc != AVERROR(EAGAIN)) return false;
-        if (st.input_done) return false;
-        // The decoder wants more input.
-        for (;;) {
-            const int r = ff().av_read_frame(st.format, st.packet);
-            if (r < 0) {
-                st.input_done = true;
-                ff().avcodec_send_packet(st.codec, nullptr);  // drain
-                break;
-            }
-            const bool ours = st.packet->stream_index == st.stream;
-            if (ours) ff().avcodec_send_packet(st.codec, st.packet);
-            ff().av_packet_unref(st.packet);
-            if (ours) break;
-        }
+    double pts = 0;
+    st.have_pending = st.api->next_frame(st.stream, &pts) != 0;
+    if (st.have_pending) {
+        st.pending_pts = pts;
+        st.last_pts = pts;
     }
+    return st.have_pending;
 }
 
 void VideoDecoder::convert_pending() {
     State& st = *state_;
-    AVFrame* f = st.frame;
-    if (f->width != width_ || f->height != height_ || !st.sws) {
-        if (f->width <= 0 || f->height <= 0 || f->width > 8192 || f->height > 8192) return;
-        width_ = f->width;
-        height_ = f->height;
-        ff().sws_freeContext(st.sws);
-        st.sws = ff().sws_getContext(width_, height_, AVPixelFormat(f->format), width_, height_,
-                                     AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!st.sws) return;
+    int w = 0, h = 0;
+    st.api->frame_size(st.stream, &w, &h);
+    if (!usable_size(w, h)) return;
+    const size_t bytes = size_t(w) * h * 4;
+    if (pixels_.size() == bytes && w == width_ && h == height_) {
+        // The usual case: the same size as before, converted in place (it writes nothing on failure).
+        if (!st.api->convert_rgba(st.stream, pixels_.data(), w, h)) return;
+    } else {
+        std::vector<uint8_t> resized(bytes);
+        if (!st.api->convert_rgba(st.stream, resized.data(), w, h)) return;
+        pixels_.swap(resized);
+        width_ = w;
+        height_ = h;
     }
-    pixels_.resize(size_t(width_) * height_ * 4);
-    uint8_t* dst[4] = {pixels_.data(), nullptr, nullptr, nullptr};
-    int dst_stride[4] = {width_ * 4, 0, 0, 0};
-    ff().sws_scale(st.sws, f->data, f->linesize, 0, height_, dst, dst_stride);
     ++serial_;
 }
 
@@ -207,67 +138,14 @@ bool VideoDecoder::advance(double dt) {
 
 std::vector<int16_t> VideoDecoder::decode_audio(int rate, int channels) const {
     std::vector<int16_t> out;
-    if (path_.empty() || rate <= 0 || channels <= 0 || channels > 8) return out;
-    AVFormatContext* format = nullptr;
-    if (ff().avformat_open_input(&format, path_.c_str(), nullptr, nullptr) < 0) return out;
-    AVCodecContext* codec = nullptr;
-    int index = -1;
-    if (ff().avformat_find_stream_info(format, nullptr) >= 0)
-        index = open_stream(format, AVMEDIA_TYPE_AUDIO, &codec);
-    SwrContext* swr = nullptr;
-    // A mono track goes to every output channel at its own level (the resampler's upmix would not
-    // keep it), so it is resampled as mono and copied out below.
-    const int wanted = channels;
-    if (index >= 0 && codec->ch_layout.nb_channels == 1) channels = 1;
-    AVChannelLayout out_layout;
-    ff().av_channel_layout_default(&out_layout, channels);
-    if (index >= 0 &&
-        ff().swr_alloc_set_opts2(&swr, &out_layout, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout,
-                                 codec->sample_fmt, codec->sample_rate, 0, nullptr) == 0 &&
-        ff().swr_init(swr) == 0) {
-        AVPacket* packet = ff().av_packet_alloc();
-        AVFrame* frame = ff().av_frame_alloc();
-        auto drain = [&](bool flush) {
-            while (ff().avcodec_receive_frame(codec, frame) == 0) {
-                const int room = ff().swr_get_out_samples(swr, frame->nb_samples);
-                if (room <= 0) continue;
-                const size_t at = out.size();
-                out.resize(at + size_t(room) * channels);
-                uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-                const int got = ff().swr_convert(
-                    swr, &dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-                out.resize(at + size_t(std::max(got, 0)) * channels);
-            }
-            if (flush) {
-                const int room = ff().swr_get_out_samples(swr, 0);
-                if (room > 0) {
-                    const size_t at = out.size();
-                    out.resize(at + size_t(room) * channels);
-                    uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-                    const int got = ff().swr_convert(swr, &dst, room, nullptr, 0);
-                    out.resize(at + size_t(std::max(got, 0)) * channels);
-                }
-            }
-        };
-        while (packet && frame && ff().av_read_frame(format, packet) >= 0) {
-            if (packet->stream_index == index && ff().avcodec_send_packet(codec, packet) >= 0) drain(false);
-            ff().av_packet_unref(packet);
-        }
-        ff().avcodec_send_packet(codec, nullptr);
-        drain(true);
-        ff().av_frame_free(&frame);
-        ff().av_packet_free(&packet);
-    }
-    ff().av_channel_layout_uninit(&out_layout);
-    ff().swr_free(&swr);
-    if (wanted != channels && !out.empty()) {
-        std::vector<int16_t> spread(out.size() * wanted);
-        for (size_t i = 0; i < out.size(); ++i)
-            for (int c = 0; c < wanted; ++c) spread[i * wanted + c] = out[i];
-        out.swap(spread);
-    }
-    ff().avcodec_free_context(&codec);
-    ff().avformat_close_input(&format);
+    if (!api_ || path_.empty() || rate <= 0 || channels <= 0 || channels > 8) return out;
+    api_->decode_audio(
+        path_.c_str(), rate, channels,
+        [](void* user, const int16_t* samples, size_t count) {
+            auto& to = *static_cast<std::vector<int16_t>*>(user);
+            to.insert(to.end(), samples, samples + count);
+        },
+        &out);
     return out;
 }
 

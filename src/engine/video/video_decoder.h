@@ -1,11 +1,14 @@
 #pragma once
 // Decodes a video file on the frame clock: each advance(dt) moves the video's time on and converts
 // the latest frame due by then to RGBA. Its sound, if any, is decoded whole at open and resampled to
-// the format asked for (the mixer's), since intro videos are short.
+// the format asked for (the mixer's), since intro videos are short. The decoding itself is done by
+// the video decoder module, opened the first time a video is (see decoder_module.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/video/decoder_abi.h"
 
 namespace eng::video {
 
@@ -16,7 +19,8 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-    // Opens a file; false (with error() set) when it is missing or holds no decodable video.
+    // Opens a file; false (with error() set) when it is missing or holds no decodable video, or when
+    // the decoder module cannot be loaded.
     bool open(const std::string& path);
     // Why the last open failed.
     const std::string& error() const { return error_; }
@@ -52,6 +56,7 @@ private:
     void close();
 
     std::unique_ptr<State> state_;
+    const orvane_video_api* api_ = nullptr;  // the module that opened the file
     std::string path_;
     std::string error_;
     int width_ = 0;

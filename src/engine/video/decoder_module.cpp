@@ -1,0 +1,80 @@
+#include "engine/video/decoder_module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace eng::video {
+
+namespace {
+
+DecoderModule* installed = nullptr;
+
+std::string dl_error() {
+    const char* e = dlerror();
+    return e ? e : "unknown error";
+}
+
+}  // namespace
+
+DecoderModule::DecoderModule(std::string path) : path_(std::move(path)) {}
+
+std::string DecoderModule::program_path() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.is_absolute()) {
+        const fs::path beside = exe.parent_path() / FILE_NAME;
+        if (fs::is_regular_file(beside, ec)) return beside.string();
+    }
+#ifdef ORVANE_VIDEO_MODULE_DIR
+    // Test and benchmark programs of the build tree that run from elsewhere.
+    const fs::path built = fs::path(ORVANE_VIDEO_MODULE_DIR) / FILE_NAME;
+    if (fs::is_regular_file(built, ec)) return built.string();
+#endif
+    return (!ec && exe.is_absolute() ? exe.parent_path() / FILE_NAME : fs::path(FILE_NAME)).string();
+}
+
+DecoderModule& DecoderModule::current() {
+    if (installed) return *installed;
+    static DecoderModule beside_program(program_path());
+    return beside_program;
+}
+
+void DecoderModule::install(DecoderModule* module) {
+    installed = module;
+}
+
+const orvane_video_api* DecoderModule::api() {
+    std::lock_guard lock(mutex_);
+    if (tried_) return api_;
+    tried_ = true;
+    // Only an absolute path is opened, so the loader's search never picks the file.
+    if (!std::filesystem::path(path_).is_absolute()) {
+        error_ = "video decoder module not found beside the program (" + path_ + ")";
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) {
+        error_ = "video decoder module missing (" + path_ + ")";
+        return nullptr;
+    }
+    void* handle = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        error_ = "video decoder module failed to load: " + dl_error();
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<orvane_video_entry_fn>(dlsym(handle, ORVANE_VIDEO_ENTRY));
+    const orvane_video_api* api = entry ? entry() : nullptr;
+    if (!api || api->abi_version != ORVANE_VIDEO_ABI_VERSION || api->struct_size < sizeof(orvane_video_api)) {
+        error_ = std::string("video decoder module ") + path_ +
+                 (entry ? " is of another version" : " has no entry point");
+        dlclose(handle);
+        return nullptr;
+    }
+    api_ = api;
+    return api_;
+}
+
+}  // namespace eng::video

@@ -1,0 +1,47 @@
+#pragma once
+// The video decoder module, opened on first use. It lives beside the running program (the
+// directory of /proc/self/exe), else in the build's output directory; nothing from the environment
+// or the working directory chooses what is loaded. A module that is missing, broken or of another
+// version leaves api() null with error() saying why, and videos then count as finished at once.
+#include <mutex>
+#include <string>
+
+#include "engine/video/decoder_abi.h"
+
+namespace eng::video {
+
+class DecoderModule {
+public:
+    // File name of the module.
+    static constexpr const char* FILE_NAME = "liborvane_video_ffmpeg.so";
+
+    // A module at a fixed path (tests use this for a missing or broken module).
+    explicit DecoderModule(std::string path);
+    DecoderModule(const DecoderModule&) = delete;
+    DecoderModule& operator=(const DecoderModule&) = delete;
+    // The library stays loaded: decoders may still hold its streams, and the media libraries do
+    // not all take unloading well.
+    ~DecoderModule() = default;
+
+    // The module the engine uses: the installed one, else the one beside the running program.
+    static DecoderModule& current();
+    // Makes `module` the current one (null returns to the default). The caller keeps it alive.
+    static void install(DecoderModule* module);
+    // The default module: beside the running program if it is there, else in the build directory.
+    static std::string program_path();
+
+    // Opens the module the first time; null when it cannot be used (then error() says why). A
+    // failure is remembered, so a missing module costs one attempt.
+    const orvane_video_api* api();
+    const std::string& error() const { return error_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string error_;
+    bool tried_ = false;
+    const orvane_video_api* api_ = nullptr;
+    std::mutex mutex_;
+};
+
+}  // namespace eng::video

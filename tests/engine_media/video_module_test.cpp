@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/log.h"
+#include "engine/video/decoder_module.h"
+#include "engine/video/media_length.h"
+#include "engine/video/video_decoder.h"
+#include "engine/video/video_player.h"
+
+using namespace eng;
+using eng::video::DecoderModule;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string FIXTURES = std::string(ORVANE_TEST_DIR) + "/fixtures/media/";
+const std::string ASSETS = std::string(ORVANE_SOURCE_ASSETS) + "/";
+
+// Installs a module for the length of a test and puts the default back after.
+struct UseModule {
+    explicit UseModule(DecoderModule& m) { DecoderModule::install(&m); }
+    ~UseModule() { DecoderModule::install(nullptr); }
+};
+
+std::vector<char> bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string write_temp(const std::string& name, const std::vector<char>& data) {
+    const fs::path p =
+        fs::temp_directory_path() / ("orvane_video_module_" + std::to_string(getpid()) + "_" + name);
+    std::ofstream(p, std::ios::binary).write(data.data(), std::streamsize(data.size()));
+    return p.string();
+}
+
+// Paths that cannot give a decoder: missing, not absolute, and a file that is no library.
+std::vector<std::string> unusable_modules() {
+    return {"/nonexistent/" + std::string(DecoderModule::FILE_NAME), DecoderModule::FILE_NAME,
+            FIXTURES + "not_video.mp4"};
+}
+
+TEST(VideoModule, UnusableModuleFailsTheOpenAndTheVideoCountsAsFinished) {
+    for (const std::string& path : unusable_modules()) {
+        SCOPED_TRACE(path);
+        DecoderModule broken(path);
+        UseModule use(broken);
+        video::VideoDecoder v;
+        EXPECT_FALSE(v.open(FIXTURES + "video_2s.mp4"));
+        EXPECT_NE(v.error().find("video decoder module"), std::string::npos) << v.error();
+        EXPECT_TRUE(v.finished());
+        EXPECT_FALSE(v.advance(1.0 / 60));
+        EXPECT_TRUE(v.pixels().empty());
+        EXPECT_TRUE(v.decode_audio(44100, 2).empty());
+        EXPECT_FALSE(v.open(FIXTURES + "video_2s.mp4"));  // a second try gives the same answer
+        EXPECT_EQ(v.error(), broken.error());
+        EXPECT_FALSE(v.open(FIXTURES + "missing.mp4"));  // a missing file is told apart
+        EXPECT_EQ(v.error(), "no such file");
+    }
+}
+
+TEST(VideoModule, PlayerWithoutTheModuleFinishesAtOnceWithOneLogLine) {
+    DecoderModule missing("/nonexistent/" + std::string(DecoderModule::FILE_NAME));
+    UseModule use(missing);
+    SceneTree tree;
+    auto scene = std::make_unique<Node>("Intro");
+    auto* player = scene->emplace_child<video::VideoPlayer>("Video");
+    player->set_stream_path(FIXTURES + "video_2s.mp4");
+    int ends = 0;
+    player->finished.connect(nullptr, [&] { ++ends; });
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+    std::vector<std::string> lines;
+    const int sink = add_log_sink([&](LogLevel level, std::string_view t) {
+        if (level != LogLevel::debug) lines.emplace_back(t);
+    });
+    player->play();
+    tree.step_frames(1);
+    EXPECT_EQ(ends, 1);
+    tree.advance(1.0);
+    remove_log_sink(sink);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->is_playing());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("video_2s.mp4"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("module"), std::string::npos) << lines[0];
+}
+
+// The module is looked for beside the program, whatever the working directory holds.
+TEST(VideoModule, FoundBesideTheProgramNotInTheWorkingDirectory) {
+    const fs::path exe_dir = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path here = fs::current_path();
+    const fs::path decoy = fs::temp_directory_path() / ("orvane_decoy_" + std::to_string(getpid()));
+    fs::create_directories(decoy);
+    std::ofstream(decoy / DecoderModule::FILE_NAME) << "not a library";
+    fs::current_path(decoy);
+    const std::string found = DecoderModule::program_path();
+    fs::current_path(here);
+    fs::remove_all(decoy);
+    EXPECT_EQ(fs::path(found), exe_dir / DecoderModule::FILE_NAME);
+    DecoderModule beside(found);
+    EXPECT_NE(beside.api(), nullptr) << beside.error();
+}
+
+// Lengths read from the headers agree with the decoder's, and files of other kinds are left to it.
+TEST(MediaLength, HeadersGiveTheDecodersLength) {
+    DecoderModule& module = DecoderModule::current();
+    ASSERT_NE(module.api(), nullptr) << module.error();
+    std::vector<char> mp3 = bytes_of(ASSETS + "audio/bgm/bgm_menu.mp3");
+    ASSERT_GT(mp3.size(), 4096u);
+    struct Case {
+        std::string path;
+        double length;
+    };
+    const std::vector<Case> cases = {
+        {FIXTURES + "tone_2s.wav", 2.0},
+        {FIXTURES + "tone_5s.ogg", 5.0},
+        {ASSETS + "audio/bgm/bgm_menu.mp3",
+         module.api()->probe_length((ASSETS + "audio/bgm/bgm_menu.mp3").c_str())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto length = video::read_header_length(c.path);
+        ASSERT_TRUE(length.has_value());
+        EXPECT_NEAR(*length, c.length, 1e-3);
+        EXPECT_NEAR(video::probe_media_length(c.path), c.length, 1e-3);
+    }
+    for (const char* other : {"video_2s.mp4", "not_audio.wav", "not_video.mp4"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(video::read_header_length(FIXTURES + other).has_value());
+    }
+    EXPECT_NEAR(video::probe_media_length(FIXTURES + "video_2s.mp4"), 2.0, 0.05);  // asked of the module
+    EXPECT_LT(video::probe_media_length(FIXTURES + "not_audio.wav"), 0.0);
+    EXPECT_LT(video::probe_media_length(FIXTURES + "missing.wav"), 0.0);
+}
+
+TEST(MediaLength, DamagedOrUnusualFiles) {
+    const std::vector<char> wav = bytes_of(FIXTURES + "tone_2s.wav");
+    const std::vector<char> mp3 = bytes_of(ASSETS + "audio/bgm/bgm_menu.mp3");
+    ASSERT_GT(wav.size(), 1000u);
+    // A WAV cut short counts the sound that is there, not what its header promised.
+    const std::string half = write_temp("half.wav", {wav.begin(), wav.begin() + 44 + (wav.size() - 44) / 2});
+    EXPECT_NEAR(*video::read_header_length(half), 1.0, 0.01);
+    // Without its encoder's info frame an MP3 is measured frame by frame, and comes out the same.
+    std::vector<char> bare = mp3;
+    size_t at = 0;
+    if (bare.size() > 10 && std::string(bare.data(), 3) == "ID3")
+        at = 10 + (size_t(bare[6] & 0x7F) << 21 | size_t(bare[7] & 0x7F) << 14 | size_t(bare[8] & 0x7F) << 7 |
+                   size_t(bare[9] & 0x7F));
+    const auto frame_bytes = [&](size_t i) {  // MPEG-1 layer III at 44.1 kHz, as the game's music is
+        static const int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+        return size_t(144 * kbps[uint8_t(bare[i + 2]) >> 4] * 1000 / 44100 +
+                      ((uint8_t(bare[i + 2]) >> 1) & 1));
+    };
+    bare.erase(bare.begin() + long(at), bare.begin() + long(at + frame_bytes(at)));
+    const std::string cbr = write_temp("bare.mp3", bare);
+    const auto whole = video::read_header_length(ASSETS + "audio/bgm/bgm_menu.mp3");
+    const auto counted = video::read_header_length(cbr);
+    ASSERT_TRUE(counted.has_value());
+    EXPECT_NEAR(*counted, *whole, 1152.0 / 44100 + 1e-6);
+    // Headers alone, or nonsense after a valid start, give no length rather than a wrong one.
+    const std::string stub = write_temp("stub.wav", {wav.begin(), wav.begin() + 20});
+    const std::string junk = write_temp("junk.mp3", {mp3.begin(), mp3.begin() + 3});
+    EXPECT_FALSE(video::read_header_length(stub).has_value());
+    EXPECT_FALSE(video::read_header_length(junk).has_value());
+    for (const auto& p : {half, cbr, stub, junk}) fs::remove(p);
+}
+
+}  // namespace
