@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
+#include "engine/platform/media_libraries.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/renderer.h"
@@ -85,6 +86,8 @@ int App::main(int argc, char** argv, const Install& install) {
 }
 
 App::App(CommandLine options) : options_(std::move(options)), verbs_(std::make_unique<ScriptVerbs>()) {
+    // The picture and font libraries open on a worker while SDL starts and the window opens.
+    start_opening_media_libraries();
     if (options_.seed) random_.set_seed(*options_.seed);
     mouse_ = std::make_unique<MouseRouter>();
 }

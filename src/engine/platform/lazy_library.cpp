@@ -5,30 +5,85 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/log.h"
 
 namespace eng {
+namespace {
+
+struct Library {
+    std::once_flag opened;
+    void* handle = nullptr;
+    std::string error;  // why dlopen failed
+    std::once_flag reported;
+};
+
+struct Libraries {
+    std::mutex mutex;                          // guards the map only, never held while a library opens
+    std::map<std::string, Library> by_soname;  // nodes stay put, so references outlive the lock
+    std::once_flag ahead_started;
+    std::thread ahead;
+
+    ~Libraries() {
+        if (ahead.joinable()) ahead.join();
+    }
+
+    Library& of(const char* soname) {
+        std::lock_guard lock(mutex);
+        return by_soname[soname];
+    }
+};
+
+Libraries& libraries() {
+    static Libraries all;
+    return all;
+}
+
+// Opens the library once; a second caller (the worker or the first use) waits for the first. Each
+// library has its own flag, so a library's start-up code may still open another one.
+Library& opened(const char* soname) {
+    Library& lib = libraries().of(soname);
+    std::call_once(lib.opened, [&] {
+        lib.handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+        if (!lib.handle) {
+            const char* why = dlerror();
+            lib.error = why ? why : "unknown error";
+        }
+    });
+    return lib;
+}
+
+}  // namespace
 
 void* lazy_symbol(const char* soname, const char* name, const char* what, bool quiet) {
-    static std::recursive_mutex mutex;  // a library's start-up code may call back into these functions
-    static std::map<std::string, void*> handles;
-    std::lock_guard lock(mutex);
-    auto it = handles.find(soname);
-    if (it == handles.end()) {
-        void* h = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            const char* why = dlerror();
-            const std::string line =
-                std::string("cannot open ") + soname + " (" + (why ? why : "unknown error") + "): " + what;
+    Library& lib = opened(soname);
+    if (!lib.handle) {
+        std::call_once(lib.reported, [&] {
+            const std::string line = std::string("cannot open ") + soname + " (" + lib.error + "): " + what;
             quiet ? log_warning(line) : log_error(line);
-        }
-        it = handles.emplace(soname, h).first;
+        });
+        return nullptr;
     }
-    if (!it->second) return nullptr;
-    void* s = dlsym(it->second, name);
+    void* s = dlsym(lib.handle, name);
     if (!s) log_error(std::string(soname) + " has no " + name + ": " + what);
     return s;
+}
+
+void open_libraries_ahead(std::initializer_list<const char*> sonames) {
+    Libraries& all = libraries();
+    std::call_once(all.ahead_started, [&] {
+        std::vector<const char*> names(sonames);
+        try {
+            all.ahead = std::thread([names] {
+                for (const char* soname : names) opened(soname);
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: each library opens on its first use instead.
+        }
+    });
 }
 
 }  // namespace eng
