@@ -86,8 +86,6 @@ int App::main(int argc, char** argv, const Install& install) {
 }
 
 App::App(CommandLine options) : options_(std::move(options)), verbs_(std::make_unique<ScriptVerbs>()) {
-    // The picture and font libraries open on a worker while SDL starts and the window opens.
-    start_opening_media_libraries();
     if (options_.seed) random_.set_seed(*options_.seed);
     mouse_ = std::make_unique<MouseRouter>();
 }
@@ -128,7 +126,10 @@ bool App::start(const Install& install, std::string* error) {
         log_warning(std::string("no sound device: ") + SDL_GetError());
     }
     sdl_started_ = true;
-    IMG_Init(IMG_INIT_PNG);
+    // The picture and font libraries open on a worker while the window, the renderer and the first
+    // screen are made. Not before SDL_Init: the loader opens one library at a time, and SDL's own
+    // start opens one, so it would only wait for them.
+    start_opening_media_libraries();
 
     data_dir_ = UserDir::resolve(options_.data_dir);
     assets_dir_ = assets_dir_for(options_);

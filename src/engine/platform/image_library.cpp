@@ -3,13 +3,16 @@
 // picture loads: each loader already goes on without its picture, and saving a PNG fails.
 #include <SDL_image.h>
 
+#include <mutex>
+
 #include "engine/platform/lazy_library.h"
 #include "engine/platform/media_libraries.h"
 
 namespace eng {
 
 void start_opening_media_libraries() {
-    open_libraries_ahead({IMAGE_LIBRARY, FONT_LIBRARY});
+    static std::once_flag started;
+    std::call_once(started, [] { open_libraries_ahead({IMAGE_LIBRARY, FONT_LIBRARY}); });
 }
 
 }  // namespace eng
@@ -36,8 +39,9 @@ int IMG_Init(int flags) {
     return real ? real(flags) : 0;
 }
 void IMG_Quit(void) {
-    REAL(IMG_Quit);
-    if (real) real();
+    // Nothing to take down in a run that never loaded a picture: the library is not opened for it.
+    if (void* real = eng::opened_symbol(eng::IMAGE_LIBRARY, "IMG_Quit"))
+        reinterpret_cast<decltype(&::IMG_Quit)>(real)();
 }
 SDL_Surface* IMG_Load(const char* file) {
     REAL(IMG_Load);

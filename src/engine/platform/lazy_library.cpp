@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,6 +16,7 @@ namespace eng {
 namespace {
 
 struct Library {
+    std::atomic<bool> asked{false};  // someone has started opening it
     std::once_flag opened;
     void* handle = nullptr;
     std::string error;  // why dlopen failed
@@ -24,11 +26,10 @@ struct Library {
 struct Libraries {
     std::mutex mutex;                          // guards the map only, never held while a library opens
     std::map<std::string, Library> by_soname;  // nodes stay put, so references outlive the lock
-    std::once_flag ahead_started;
-    std::thread ahead;
+    std::vector<std::thread> ahead;            // workers opening libraries ahead, joined at exit
 
     ~Libraries() {
-        if (ahead.joinable()) ahead.join();
+        for (std::thread& t : ahead) t.join();
     }
 
     Library& of(const char* soname) {
@@ -46,6 +47,7 @@ Libraries& libraries() {
 // library has its own flag, so a library's start-up code may still open another one.
 Library& opened(const char* soname) {
     Library& lib = libraries().of(soname);
+    lib.asked = true;
     std::call_once(lib.opened, [&] {
         lib.handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
         if (!lib.handle) {
@@ -72,18 +74,24 @@ void* lazy_symbol(const char* soname, const char* name, const char* what, bool q
     return s;
 }
 
+void* opened_symbol(const char* soname, const char* name) {
+    if (!libraries().of(soname).asked) return nullptr;
+    Library& lib = opened(soname);
+    return lib.handle ? dlsym(lib.handle, name) : nullptr;
+}
+
 void open_libraries_ahead(std::initializer_list<const char*> sonames) {
     Libraries& all = libraries();
-    std::call_once(all.ahead_started, [&] {
-        std::vector<const char*> names(sonames);
-        try {
-            all.ahead = std::thread([names] {
-                for (const char* soname : names) opened(soname);
-            });
-        } catch (const std::system_error&) {
-            // No thread to spare: each library opens on its first use instead.
-        }
-    });
+    std::vector<const char*> names(sonames);
+    for (const char* soname : names) all.of(soname).asked = true;  // on its way, so a quit waits for it
+    std::lock_guard lock(all.mutex);
+    try {
+        all.ahead.emplace_back([names] {
+            for (const char* soname : names) opened(soname);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: each library opens on its first use instead.
+    }
 }
 
 }  // namespace eng

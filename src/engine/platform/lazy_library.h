@@ -1,7 +1,7 @@
 #pragma once
 // Shared libraries opened on first use rather than at program start (see sound_library.cpp): a
 // function of the library is looked up when it is first called. Libraries that the first screen is
-// sure to need can be opened ahead, on a worker thread, while SDL starts.
+// sure to need can be opened ahead, on a worker thread, while the program goes on starting.
 
 #include <initializer_list>
 
@@ -13,9 +13,13 @@ namespace eng {
 // opened ahead, this waits for that to finish.
 void* lazy_symbol(const char* soname, const char* name, const char* what, bool quiet = false);
 
-// Starts opening `sonames` (string literals: they are kept), in turn, on one worker thread and returns at
-// once. Only the first call starts anything; a failure is reported by the first lazy_symbol on that library.
-// The worker is joined when the program exits.
+// The function `name` of `soname` if that library has been opened (or is being opened: this waits
+// for it), else nullptr. For calls that have nothing to do when the library was never used.
+void* opened_symbol(const char* soname, const char* name);
+
+// Starts opening `sonames` (string literals: they are kept), in turn, on a worker thread and returns
+// at once. A library already opened is not opened again; a failure is reported by the first
+// lazy_symbol on that library, not by the worker. Workers are joined when the program exits.
 void open_libraries_ahead(std::initializer_list<const char*> sonames);
 
 }  // namespace eng

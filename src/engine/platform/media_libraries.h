@@ -1,7 +1,7 @@
 #pragma once
 // The picture and font libraries are not linked into the program: their functions are looked up on
-// first use (image_library.cpp, ttf_library.cpp), and opening them is started ahead of SDL's own start
-// so that the two overlap.
+// first use (image_library.cpp, ttf_library.cpp), and opening them is started on a worker as soon as
+// SDL has started, so that it overlaps making the window and the first screen.
 
 namespace eng {
 
