@@ -86,6 +86,7 @@ void PlayerHud::on_ready() {
     if (inventory_editor_) inventory_editor_->set_visible(globals && globals->dev_mode);
     if (globals) globals->check_area_wip(screen, *root());
     if (bg_black_ && (screen == "hallway" || screen == "orvane")) bg_black_->hide();
+    fit_button_backing();
 
     if (map_) map_->pressed.connect(root(), [this] { _on_map_scene_pressed(); });
     if (inventory_) inventory_->pressed.connect(root(), [this] { _on_inventory_pressed(); });
@@ -145,6 +146,22 @@ void PlayerHud::update_power_notice(std::optional<std::string_view> setting) {
     }
     if (percentage_ && power_bar_)
         percentage_->set_text(format_percent(power_bar_->fraction() * 100.0) + "%");
+}
+
+void PlayerHud::fit_button_backing() {
+    // The backing reaches off the right edge; it starts a margin left of the leftmost button shown,
+    // so a screen without the map or editor buttons shows no empty stretch of it.
+    auto* backing = dynamic_cast<eng::Node2D*>(bg_black_);
+    if (!backing) return;
+    const double margin = 30;
+    double left = 0;
+    bool any = false;
+    for (eng::TextureButton* b : {inventory_editor_, map_, inventory_, pause_}) {
+        if (!b || !b->visible()) continue;
+        left = any ? std::min(left, b->position().x) : b->position().x;
+        any = true;
+    }
+    if (any) backing->set_position({left - margin, backing->position().y});
 }
 
 void PlayerHud::update_hud() {

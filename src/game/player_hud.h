@@ -89,6 +89,7 @@ public:
     void on_process(double dt) override;
 
 private:
+    void fit_button_backing();
     GameServices* services_ = nullptr;
     TextureProgressBar* power_bar_ = nullptr;
     TextureProgressBar* requirement_bar_ = nullptr;

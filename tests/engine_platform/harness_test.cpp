@@ -11,6 +11,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/log.h"
 #include "engine/platform/harness_gtest.h"
+#include "engine/platform/input_service.h"
 
 namespace eng {
 namespace {
@@ -61,6 +62,37 @@ TEST_F(DemoScreen, FadingPanelTakesItsChildrenAlong) {
     h().advance(0.6);
     EXPECT_NEAR(alpha_of("FadePanel/Dot"), 1.0, 0.01);
     EXPECT_FAILS(h().key("jump"), "no input action");
+}
+
+// Counts the frames in which its action was freshly pressed, polling as the game's nodes do.
+class PressCounter : public Node {
+public:
+    explicit PressCounter(std::string action) : Node("PressCounter"), action_(std::move(action)) {}
+    int presses = 0;
+    bool held = false;
+
+protected:
+    void process(double) override {
+        const InputService* input = InputService::of(*this);
+        if (input && input->is_action_just_pressed(action_)) ++presses;
+        held = input && input->is_action_pressed(action_);
+    }
+
+private:
+    std::string action_;
+};
+
+TEST_F(DemoScreen, OneKeyIsOneFreshPressForNodesThatPoll) {
+    auto* counter = h().scene()->emplace_child<PressCounter>("left");
+    ASSERT_OK(h().key("left"));
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_TRUE(counter->held);  // held during its frame, released after it
+    h().frames(3);
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_FALSE(counter->held);
+    ASSERT_OK(h().key("left"));
+    ASSERT_OK(h().key("left"));
+    EXPECT_EQ(counter->presses, 3);
 }
 
 TEST_F(DemoScreen, RotatedMaskedCogReactsOnlyOnItsTeeth) {

@@ -73,12 +73,13 @@ TEST_F(HudTest, EachScreenShowsItsOwnButtons) {
         const char* scene;
         bool dev;
         bool notice, map, editor, backing;
+        const char* leftmost;  // the backing starts just left of this button
     };
     const Case cases[] = {
-        {"main/orvane", false, true, true, false, false},
-        {"main/hallway", false, false, true, false, false},
-        {"main/research_team", true, false, true, true, true},
-        {"main/testing_zone", false, false, true, false, true},
+        {"main/orvane", false, true, true, false, false, "Map"},
+        {"main/hallway", false, false, true, false, false, "Map"},
+        {"main/research_team", true, false, true, true, true, "InventoryEditor"},
+        {"main/testing_zone", false, false, true, false, true, "Map"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -87,6 +88,8 @@ TEST_F(HudTest, EachScreenShowsItsOwnButtons) {
         EXPECT_EQ(h().is_visible("player_hud/Map"), c.map);
         EXPECT_EQ(h().is_visible("player_hud/InventoryEditor"), c.editor);
         EXPECT_EQ(h().is_visible("player_hud/bg_black"), c.backing);
+        EXPECT_NEAR(h().position_of("player_hud/bg_black").x,
+                    h().position_of(std::string("player_hud/") + c.leftmost).x - 30, 0.01);
         TearDown();
     }
 }

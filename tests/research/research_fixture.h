@@ -65,15 +65,15 @@ protected:
 
     // The line on screen as it reads once typed.
     std::string line() { return manager().dialogue_box().content_label()->text(); }
-    // Every line of the dialogue showing, read by stepping through it with the box's next button.
+    // Every line of the dialogue showing, read by stepping through it with the accept key, one press
+    // per line once it has typed out.
     std::vector<std::string> read_dialogue() {
         std::vector<std::string> lines;
         h().advance(0.6);  // the box comes on screen
         for (int i = 0; i < 40 && manager().is_showing(); ++i) {
-            if (!manager().dialogue_box().is_typing() && (lines.empty() || lines.back() != line()))
-                lines.push_back(line());
-            EXPECT_OK(h().click(manager().dialogue_box().next_button()->path()));
-            h().advance(0.05);
+            EXPECT_OK(h().advance_until([&] { return !manager().dialogue_box().is_typing(); }, 10));
+            lines.push_back(line());
+            EXPECT_OK(h().key("accept"));
         }
         EXPECT_FALSE(manager().is_showing()) << "the dialogue did not end";
         h().advance(0.6);  // the box leaves

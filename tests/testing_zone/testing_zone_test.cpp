@@ -53,11 +53,11 @@ protected:
     // Presses on through the dialogue showing until it has gone; the lines it showed.
     std::vector<std::string> finish_dialogue() {
         std::vector<std::string> lines;
+        h().advance(0.6);  // the box comes on screen
         for (int i = 0; i < 40 && dialogue().is_showing(); ++i) {
-            h().advance(0.6);  // the box is in place and the line typed out
-            const std::string text = h().text_of("/CutsceneManager/dialogue_box/UI/Content");
-            if (lines.empty() || lines.back() != text) lines.push_back(text);
-            h().click("/CutsceneManager/dialogue_box/UI/next");
+            EXPECT_OK(h().advance_until([&] { return !dialogue().dialogue_box().is_typing(); }, 10));
+            lines.push_back(h().text_of("/CutsceneManager/dialogue_box/UI/Content"));
+            EXPECT_OK(h().click("/CutsceneManager/dialogue_box/UI/next"));
         }
         h().advance(0.6);
         EXPECT_FALSE(dialogue().is_showing());

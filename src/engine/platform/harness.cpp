@@ -31,6 +31,13 @@ Harness::Harness(Options options) {
         if (game) game(app);
     };
     started_ = app_->start(install, &start_error_);
+    // Key presses go in with the frame's input: a frame forgets the fresh presses of the one before
+    // as it starts, so a press given between two frames would be gone before any node polled for it.
+    if (started_)
+        app_->add_frame_hook([this] {
+            for (const std::string& action : pending_keys_) (void)player_->key_down(action);
+            pending_keys_.clear();
+        });
     if (!started_) log_error("the harness could not start the app: " + start_error_);
     // The first frame builds the start screen.
     if (started_) frames(1);
@@ -87,10 +94,11 @@ Check Harness::drag(const std::string& path, double dx, double dy) {
 }
 
 Check Harness::key(const std::string& action) {
-    if (Check c = player_->key_down(action); !c) return c;
+    if (!app_->input().has_action(action))
+        return Check::fail("no input action '" + action + "'", "an action", action);
+    pending_keys_.push_back(action);
     frames(1);
-    Check c = player_->key_up(action);
-    return c;
+    return player_->key_up(action);
 }
 
 Check Harness::goto_scene(const std::string& path) {

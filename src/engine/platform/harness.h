@@ -51,7 +51,8 @@ public:
     Check click(const std::string& path, std::optional<Vec2> local_point = std::nullopt);
     Check hover(const std::string& path);
     Check drag(const std::string& path, double dx, double dy);
-    // Presses an action for one frame, then releases it.
+    // Presses an action for one frame, then releases it. The press arrives inside that frame, after
+    // the frame has started, as a player's key does, so nodes that poll for a fresh press see it.
     Check key(const std::string& action);
     // Changes screen and runs the frame in which it happens.
     Check goto_scene(const std::string& path);
@@ -97,6 +98,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
     std::vector<std::string> expected_errors_;
+    std::vector<std::string> pending_keys_;  // actions to press as the next frame's input arrives
 };
 
 }  // namespace eng
