@@ -44,5 +44,18 @@ TEST(LazyLibrary, PresentLibraryGivesItsFunctionsAndNamesAMissingOne) {
     EXPECT_NE(log.errors[0].find("no_such_function_here"), std::string::npos);
 }
 
+TEST(LazyLibrary, OpenedAheadTheFirstUseWaitsAndAFailureIsReportedThen) {
+    Lines log;
+    open_libraries_ahead({"liborvane-ahead-missing.so.3", "libutil.so.1"});
+    // Asked for ahead, so it counts as opened (this waits for the worker if need be).
+    EXPECT_NE(opened_symbol("libutil.so.1", "openpty"), nullptr);
+    EXPECT_NE(lazy_symbol("libutil.so.1", "forkpty", "terminals"), nullptr);
+    EXPECT_TRUE(log.errors.empty()) << "the worker reports nothing itself";
+    EXPECT_EQ(lazy_symbol("liborvane-ahead-missing.so.3", "f", "nothing"), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
+    // A library nobody asked for is not opened for a call that only takes it down.
+    EXPECT_EQ(opened_symbol("libanl.so.1", "getaddrinfo_a"), nullptr);
+}
+
 }  // namespace
 }  // namespace eng
