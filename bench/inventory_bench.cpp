@@ -24,27 +24,13 @@
 #include "game/player_hud.h"
 #include "main/inventory_ledger.h"
 
+#include "counting_context.h"
+
 namespace {
 
 constexpr const char* HUD = "HUD/player_hud";
 
-class CountingContext : public eng::DrawContext {
-public:
-    void draw_texture(const eng::Texture&, const eng::Rect2&, const eng::Rect2&, const eng::Transform2D&,
-                      const eng::Color&, bool) override {
-        ++calls;
-    }
-    void draw_rect(const eng::Rect2&, const eng::Transform2D&, const eng::Color&, bool, double) override {
-        ++calls;
-    }
-    void draw_geometry(const eng::Texture*, std::span<const eng::Vertex>, std::span<const int>,
-                       const eng::Transform2D&, const eng::Color&) override {
-        ++calls;
-    }
-    void push_clip_rect(const eng::Rect2&) override {}
-    void pop_clip_rect() override {}
-    long calls = 0;
-};
+using bench::CountingContext;
 
 struct Session {
     std::unique_ptr<orvane::Game> game;

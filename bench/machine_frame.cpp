@@ -29,27 +29,13 @@
 #include "game/orvane_install.h"
 #include "game/player_hud.h"
 
+#include "counting_context.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class CountingContext : public eng::DrawContext {
-public:
-    void draw_texture(const eng::Texture&, const eng::Rect2&, const eng::Rect2&, const eng::Transform2D&,
-                      const eng::Color&, bool) override {
-        ++calls;
-    }
-    void draw_rect(const eng::Rect2&, const eng::Transform2D&, const eng::Color&, bool, double) override {
-        ++calls;
-    }
-    void draw_geometry(const eng::Texture*, std::span<const eng::Vertex>, std::span<const int>,
-                       const eng::Transform2D&, const eng::Color&) override {
-        ++calls;
-    }
-    void push_clip_rect(const eng::Rect2&) override {}
-    void pop_clip_rect() override {}
-    long calls = 0;
-};
+using bench::CountingContext;
 
 // Waits for the warm-up to end, then keeps (warm) or throws away (cold) what it made.
 void settle_warm_up(eng::App& app, bool keep) {
