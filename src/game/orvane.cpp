@@ -531,6 +531,11 @@ void Orvane::_on_get_item_pressed() {
 
 void Orvane::on_retrieve_item() {
     if (!item_to_be_refined || is_refining) return;
+    give_back_intake_item();
+    show("Doors/IntakePlatform/get_item", false);
+}
+
+void Orvane::give_back_intake_item() {
     if (MachineInventory* inv = inventory()) {
         if (active_item) inv->add_item(item_id_of(*active_item), 1);
         inv->show_item(eng::Value::new_map());
@@ -547,7 +552,6 @@ void Orvane::on_retrieve_item() {
     is_refining = false;
     show("Doors/OutputPlatform/item_button", false);
     set_platforms_enabled(true);
-    show("Doors/IntakePlatform/get_item", false);
 }
 
 void Orvane::_on_cancel_pressed() {
@@ -558,24 +562,8 @@ void Orvane::_on_cancel_pressed() {
 }
 
 void Orvane::cancel_machine(bool changing_scene) {
-    MachineInventory* inv = inventory();
-    if (inv) {
-        if (active_item) inv->add_item(item_id_of(*active_item), 1);
-        inv->show_item(eng::Value::new_map());
-        inv->update_grid();
-    }
     if (auto* t = get<eng::Timer>("RefineTimer")) t->stop();
-    if (Dashboard* d = dashboard()) d->reset_dashboard();
-    output.reset();
-    reset_machine();
-    if (Doors* dr = doors()) dr->disable_doors(false);
-    remove_picture(item_to_be_refined);
-    intake_item_id_.clear();
-    if (auto* anim = get<eng::AnimationPlayer>("Cogs/Anim")) anim->stop();
-    stop_run_sound();
-    is_refining = false;
-    show("Doors/OutputPlatform/item_button", false);
-    set_platforms_enabled(true);
+    give_back_intake_item();
     if (changing_scene) show("Doors/IntakePlatform/get_item", false);
 }
 

@@ -88,6 +88,8 @@ public:
     // Leaving or stopping: the intake item back, a run stopped (refunded only when not leaving), a
     // waiting output dropped, everything reset.
     void cancel_machine(bool changing_scene);
+    // Puts the intake item back in the inventory and returns the machine to idle.
+    void give_back_intake_item();
     // The machine save: power, maximum and ledger into the record, then the save file.
     void update_save();
     // AddPower is usable only while the inventory holds at least two items in all.
