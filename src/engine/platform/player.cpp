@@ -175,27 +175,24 @@ Check Player::drag(const std::string& path, double dx, double dy) {
     return Check::pass();
 }
 
-Check Player::key_down(const std::string& action) {
-    if (!app_.input().has_action(action))
+namespace {
+
+Check send_key(App& app, const std::string& action, bool pressed) {
+    if (!app.input().has_action(action))
         return Check::fail("no input action '" + action + "'", "an action", action);
     InputEvent e;
     e.type = InputType::key;
-    e.pressed = true;
+    e.pressed = pressed;
     e.action = action;
-    app_.inject(e);
+    app.inject(e);
     return Check::pass();
 }
 
-Check Player::key_up(const std::string& action) {
-    if (!app_.input().has_action(action))
-        return Check::fail("no input action '" + action + "'", "an action", action);
-    InputEvent e;
-    e.type = InputType::key;
-    e.pressed = false;
-    e.action = action;
-    app_.inject(e);
-    return Check::pass();
-}
+}  // namespace
+
+Check Player::key_down(const std::string& action) { return send_key(app_, action, true); }
+
+Check Player::key_up(const std::string& action) { return send_key(app_, action, false); }
 
 Check Player::read(const std::string& path, const std::string& property, PropertyValue& out) const {
     std::string why;
