@@ -1,5 +1,6 @@
 #include "engine/core/layout_json.h"
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/json_reader.h"
@@ -29,37 +30,62 @@ public:
         Frame& f = stack_.back();
         auto& members = f.value->get_ref<LayoutValue::object_t&>();
         f.slot = nullptr;
-        // Short objects are searched; long ones keep a set of their keys.
+        // Short objects are searched; long ones keep an index of their keys.
+        auto slot_of = [&members](size_t i) { return members.begin() + long(i); };
         if (members.size() < 16) {
-            for (auto& [name, value] : members)
-                if (name == k) f.slot = &value;
+            for (auto& member : members)
+                if (member.first == k) {
+                    f.slot = &member.second;
+                    f.key = &member.first;
+                }
         } else {
-            if (f.keys.empty())
-                for (size_t i = 0; i < members.size(); ++i) f.keys.emplace((members.begin() + i)->first, i);
-            if (auto it = f.keys.find(k); it != f.keys.end())
-                f.slot = &(members.begin() + it->second)->second;
+            if (!f.keys) {
+                f.keys = std::make_unique<std::unordered_map<std::string_view, size_t>>();
+                for (size_t i = 0; i < members.size(); ++i) f.keys->emplace(slot_of(i)->first, i);
+            }
+            if (auto it = f.keys->find(k); it != f.keys->end()) {
+                f.slot = &slot_of(it->second)->second;
+                f.key = &slot_of(it->second)->first;
+            }
         }
         if (f.slot) {
             LayoutDuplicateKey d;
-            for (size_t i = 0; i + 1 < stack_.size(); ++i) d.pointer.push_back(stack_[i].step);
+            for (size_t i = 0; i + 1 < stack_.size(); ++i) d.pointer.push_back(step_of(stack_[i]));
             d.key = k;
             duplicates_.push_back(std::move(d));
-        } else {
-            if (!f.keys.empty()) f.keys.emplace(k, members.size());
-            members.emplace_back(k, nullptr);
-            f.slot = &members.back().second;
+            return true;
         }
-        f.step = std::move(k);
+        // A member's key is const, so growing the members copies every key: start with room for
+        // what most parts have.
+        if (members.empty()) members.reserve(8);
+        const auto* before = members.empty() ? nullptr : &members.front();
+        members.emplace_back(k, nullptr);
+        f.slot = &members.back().second;
+        f.key = &members.back().first;
+        if (f.keys) {
+            // The index holds views of the keys: when the members moved, it is made again.
+            if (before && before != &members.front()) {
+                f.keys->clear();
+                for (size_t i = 0; i + 1 < members.size(); ++i) f.keys->emplace(slot_of(i)->first, i);
+            }
+            f.keys->emplace(members.back().first, members.size() - 1);
+        }
         return true;
     }
 
 private:
     struct Frame {
         LayoutValue* value = nullptr;
-        LayoutValue* slot = nullptr;                   // where an object's next value goes
-        std::string step;                              // the key or index being read
-        std::unordered_map<std::string, size_t> keys;  // long objects only: key to member index
+        LayoutValue* slot = nullptr;       // where an object's next value goes
+        const std::string* key = nullptr;  // an object's key being read
+        std::unique_ptr<std::unordered_map<std::string_view, size_t>> keys;  // long objects: key to index
     };
+
+    // The key, or the array index, a frame is reading: a step of the way to a duplicate.
+    static std::string step_of(const Frame& f) {
+        if (f.value->is_array()) return std::to_string(f.value->size() - 1);
+        return f.key ? *f.key : std::string();
+    }
 
     // Where the next value goes: the root, the end of an array, or the slot of the key just read.
     LayoutValue* place() {
@@ -67,7 +93,6 @@ private:
         Frame& f = stack_.back();
         if (f.value->is_array()) {
             auto& items = f.value->get_ref<LayoutValue::array_t&>();
-            f.step = std::to_string(items.size());
             items.emplace_back(nullptr);
             return &items.back();
         }
@@ -80,7 +105,7 @@ private:
     bool open(LayoutValue empty) {
         LayoutValue* at = place();
         *at = std::move(empty);
-        stack_.push_back(Frame{at, nullptr, {}, {}});
+        stack_.push_back(Frame{at, nullptr, nullptr, nullptr});
         return true;
     }
     bool close() {
