@@ -2,8 +2,8 @@
 // Where sound goes: the mixer on a real (or SDL dummy) device, or a null backend that plays nothing
 // and advances every voice with the frame clock, so headless runs and tests see positions and ends
 // exactly at the stepped times.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,8 +63,25 @@ public:
 
 // A backend that plays nothing and follows the frame clock. Lengths are read from the files.
 std::unique_ptr<AudioBackend> make_null_backend();
-// The SDL_mixer backend; null (with `error` set) when the audio device cannot be opened.
-std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error = nullptr);
+// The SDL_mixer backend; null (with `error` set) when the audio device cannot be opened. With
+// `audio_started`, the caller has already started SDL's audio part once for it, and the backend takes
+// that over (and ends it when it goes).
+std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error = nullptr, bool audio_started = false);
+
+// The mixer backend opened on a worker thread, so that the game's start does not wait for the mixer
+// library and the device. Until it is open, sounds load and play as stand-ins that start for real on
+// the first advance after it is (from where they were asked to start); what needs the device itself
+// (real(), output_format(), from_samples()) waits for it. A device that cannot be opened logs one
+// line and leaves a null backend in its place.
+std::unique_ptr<AudioBackend> make_opening_mixer_backend();
+
+// For the program's end: from now on a mixer backend taken down silences and frees everything but
+// leaves its device to be closed by the system with the process. Closing it would wait for SDL's
+// sound thread to drain its buffers, some 70 ms with nothing left to hear.
+void leave_device_open_at_exit();
+// True once a mixer backend has gone with its device left open: SDL must not then be quit as a
+// whole (that would close the device and wait after all), only its other parts.
+bool device_left_open();
 
 // Length in seconds of a media file, read from its container; negative when it cannot be read.
 double probe_length(const std::string& path);

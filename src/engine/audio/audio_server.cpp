@@ -14,12 +14,7 @@ AudioServer* installed = nullptr;
 }  // namespace
 
 AudioServer::AudioServer(Mode mode) {
-    if (mode == Mode::device) {
-        std::string error;
-        backend_ = make_mixer_backend(&error);
-        if (!backend_) log_warning("audio: no sound device (" + error + "); playing silently");
-    }
-    if (!backend_) backend_ = make_null_backend();
+    backend_ = mode == Mode::device ? make_opening_mixer_backend() : make_null_backend();
 }
 
 AudioServer::~AudioServer() {

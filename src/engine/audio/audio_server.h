@@ -19,7 +19,9 @@ class AudioServer {
 public:
     enum class Mode { null, device };
     // A server on the null backend or on the mixer; a device that cannot be opened logs one line and
-    // falls back to the null backend.
+    // falls back to the null backend. The mixer opens on a worker thread (see
+    // make_opening_mixer_backend): sounds played before it is open start once it is, and real()
+    // waits for it.
     explicit AudioServer(Mode mode = Mode::null);
     ~AudioServer();
     AudioServer(const AudioServer&) = delete;

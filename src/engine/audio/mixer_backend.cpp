@@ -16,6 +16,9 @@ namespace {
 
 constexpr int MAX_CHANNELS = 64;
 
+std::atomic<bool> leave_open_at_exit{false};
+std::atomic<bool> left_open{false};
+
 // Per channel: a generation raised each time the channel stops (audio thread or halt), and bytes
 // mixed since its voice started (counted by an effect, so positions follow the device).
 std::array<std::atomic<unsigned>, MAX_CHANNELS> channel_generation{};
@@ -29,7 +32,9 @@ void count_bytes(int, void*, int len, void* udata) {
     static_cast<std::atomic<long long>*>(udata)->fetch_add(len);
 }
 
-int to_mix_volume(float gain) { return std::clamp(int(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int to_mix_volume(float gain) {
+    return std::clamp(int(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 
 struct Format {
     int frequency = 44100;
@@ -74,7 +79,8 @@ public:
         : sound_(std::move(sound)), loop_(loop), gain_(gain) {
         const Format& f = sound_->format;
         Uint32 offset = Uint32(std::max(0.0, from) * f.frequency) * f.frame_bytes;
-        if (offset >= sound_->chunk->alen) offset = sound_->chunk->alen > Uint32(f.frame_bytes) ? sound_->chunk->alen - f.frame_bytes : 0;
+        if (offset >= sound_->chunk->alen)
+            offset = sound_->chunk->alen > Uint32(f.frame_bytes) ? sound_->chunk->alen - f.frame_bytes : 0;
         start_seconds_ = offset / f.bytes_per_second();
         if (offset > 0) part_ = Mix_QuickLoad_RAW(sound_->chunk->abuf + offset, sound_->chunk->alen - offset);
         start(part_ ? part_ : sound_->chunk, loop_ && !part_ ? -1 : 0);
@@ -179,8 +185,8 @@ private:
 
 class MixerBackend : public AudioBackend {
 public:
-    bool open(std::string* error) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool open(std::string* error, bool audio_started) {
+        if (!audio_started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             if (error) *error = SDL_GetError();
             return false;
         }
@@ -203,6 +209,11 @@ public:
             Mix_ChannelFinished(nullptr);
             Mix_HaltChannel(-1);
             Mix_HaltMusic();
+            if (leave_open_at_exit) {
+                // Halted, the mixer only mixes silence from its own tables until the process ends.
+                left_open = true;
+                return;
+            }
             Mix_CloseAudio();
         }
         if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -218,7 +229,8 @@ public:
         if (!chunk) return fail();
         return std::make_shared<ChunkSound>(path, chunk, format_);
     }
-    std::unique_ptr<Voice> play(const std::shared_ptr<Sound>& sound, double from, bool loop, float gain) override {
+    std::unique_ptr<Voice> play(const std::shared_ptr<Sound>& sound, double from, bool loop,
+                                float gain) override {
         if (auto music = std::dynamic_pointer_cast<MusicSound>(sound)) {
             auto voice = std::make_unique<MusicVoice>(music, from, loop, gain, slot_);
             if (!voice->started()) return fail_play();
@@ -239,8 +251,8 @@ public:
     }
     std::shared_ptr<Sound> from_samples(std::string name, std::vector<int16_t> samples, int rate,
                                         int channels) override {
-        if (rate != format_.frequency || channels != format_.channels || format_.frame_bytes != 2 * channels ||
-            samples.empty()) {
+        if (rate != format_.frequency || channels != format_.channels ||
+            format_.frame_bytes != 2 * channels || samples.empty()) {
             error_ = "samples not in the device's format";
             return nullptr;
         }
@@ -273,10 +285,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error) {
+std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error, bool audio_started) {
     auto backend = std::make_unique<MixerBackend>();
-    if (!backend->open(error)) return nullptr;
+    if (!backend->open(error, audio_started)) return nullptr;
     return backend;
+}
+
+void leave_device_open_at_exit() {
+    leave_open_at_exit = true;
+}
+
+bool device_left_open() {
+    return left_open;
 }
 
 }  // namespace eng::audio

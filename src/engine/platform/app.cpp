@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/log.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/input_service.h"
@@ -101,7 +102,11 @@ App::~App() {
     window_.close();
     if (sdl_started_) {
         IMG_Quit();
-        SDL_Quit();
+        // A sound device left open for the end of the process stays open (audio_backend.h).
+        if (audio::device_left_open())
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else
+            SDL_Quit();
     }
 }
 

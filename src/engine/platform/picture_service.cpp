@@ -1,5 +1,6 @@
 #include "engine/platform/picture_service.h"
 
+#include "engine/core/scene_tree.h"
 #include "engine/platform/canvas.h"
 #include "engine/platform/picture_nodes.h"
 #include "engine/platform/renderer.h"
@@ -27,6 +28,33 @@ private:
 };
 
 }  // namespace
+
+PictureService::PictureService(Renderer* renderer) : Node(NAME), renderer_(renderer) {}
+
+PictureService::~PictureService() {
+    forget_tree();
+}
+
+void PictureService::enter_tree() {
+    if (!renderer_) return;
+    scene_changed_ = tree()->scene_changed.connect(nullptr, [this](const std::string&) { warm_all_ = true; });
+    warm_all_ = true;
+    renderer_->on_frame_start = [this] {
+        if (!warm_all_ || !top()) return;
+        warm_all_ = false;
+        warm(*top());
+    };
+}
+
+void PictureService::exit_tree() {
+    forget_tree();
+}
+
+void PictureService::forget_tree() {
+    if (scene_changed_ && tree()) tree()->scene_changed.disconnect(scene_changed_);
+    scene_changed_ = 0;
+    if (renderer_) renderer_->on_frame_start = nullptr;
+}
 
 PictureService* PictureService::of(const Node& node) {
     Node* root = node.top();

@@ -1,7 +1,10 @@
 #pragma once
 // The service "/Pictures": lets a screen have the pictures of a part it is about to show rasterised
 // ahead of need, off the main thread, so their first draw does not stall (a panel of many tiles).
+// The first frame drawn after a change of screen warms the whole tree before it draws, so the new
+// screen's pictures are rasterised side by side rather than one after another.
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 
@@ -10,7 +13,8 @@ class Renderer;
 class PictureService : public Node {
 public:
     static constexpr const char* NAME = "Pictures";
-    explicit PictureService(Renderer* renderer) : Node(NAME), renderer_(renderer) {}
+    explicit PictureService(Renderer* renderer);
+    ~PictureService() override;
 
     // The service of the tree a node is in, or nullptr (a detached node, a tree without the app).
     static PictureService* of(const Node& node);
@@ -21,8 +25,15 @@ public:
     // alone. A picture drawn before its raster is ready is loaded as it would be without this.
     void warm(Node& subtree);
 
+    void enter_tree() override;
+    void exit_tree() override;
+
 private:
+    void forget_tree();
+
     Renderer* renderer_;
+    ConnectionId scene_changed_ = 0;
+    bool warm_all_ = true;  // the next frame drawn warms the whole tree first
 };
 
 }  // namespace eng

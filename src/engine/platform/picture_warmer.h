@@ -1,12 +1,12 @@
 #pragma once
-// SVG rasters made ahead of need on a worker thread. A screen that knows which pictures it is about
-// to show asks for them by path and raster size (the texture cache's key); the worker rasterises
+// SVG rasters made ahead of need on worker threads. A screen that knows which pictures it is about
+// to show asks for them by path and raster size (the texture cache's key); the workers rasterise
 // them to surfaces, which the main thread takes to make textures. Nothing here touches a renderer.
 //
-// Threads: request(), take(), take_any() and the destructor belong to the main thread; the worker
+// Threads: request(), take(), take_any() and the destructor belong to the main thread; a worker
 // only rasterises and hands its surface over under the lock, so each surface has one owner at a
-// time. take() never waits for the worker: a picture still being rasterised is simply not there
-// yet, and the caller loads it itself.
+// time. take() waits for a picture a worker is already on (it would only be rasterised twice), but
+// never for one still waiting: that one is withdrawn and the caller loads it itself.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/platform/picture_loader.h"
 
@@ -26,18 +27,21 @@ class PictureWarmer {
 public:
     using Key = std::tuple<std::string, int, int>;  // path, raster width, raster height
 
-    PictureWarmer() = default;
-    // Drops the waiting requests and joins the worker (after the picture it is on, if any).
+    // Up to `max_workers` threads (0: a number that suits the machine, see default_workers()).
+    explicit PictureWarmer(unsigned max_workers = 0);
+    // Drops the waiting requests and joins the workers (after the picture each is on, if any).
     ~PictureWarmer();
     PictureWarmer(const PictureWarmer&) = delete;
     PictureWarmer& operator=(const PictureWarmer&) = delete;
 
     // Asks for an SVG rasterised at width x height. A key already waiting, under way or done is
-    // not asked again. The worker starts with the first request and takes the latest request first.
+    // not asked again. Workers start as requests come, one per waiting request up to the maximum,
+    // and take the latest request first.
     void request(const std::filesystem::path& path, int width, int height);
 
-    // The finished raster of the key, handed over; null when it is not finished (a waiting request
-    // is withdrawn, since the caller loads the picture now) or could not be made.
+    // The finished raster of the key, handed over; null when it was never asked, is still waiting
+    // (the request is withdrawn, since the caller loads the picture now) or could not be made. A
+    // raster under way is waited for.
     SurfacePtr take(const Key& key);
     // Any one finished raster with its key, handed over; nothing when none is finished.
     std::optional<std::pair<Key, SurfacePtr>> take_any();
@@ -48,19 +52,26 @@ public:
 
     // Rasters finished so far (also those since taken), for tests and benchmarks.
     size_t finished_count() const;
+    // The most threads this warmer starts.
+    unsigned max_workers() const { return max_workers_; }
+    // Threads for a machine: one fewer than its cores (the main thread rasterises too), 1 to 4.
+    static unsigned default_workers();
 
 private:
     void run();
+    bool under_way(const Key& key) const;
 
+    const unsigned max_workers_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;  // the worker waits here for requests
-    std::condition_variable idle_;  // wait_idle() waits here
+    std::condition_variable wake_;  // workers wait here for requests
+    std::condition_variable idle_;  // wait_idle() and take() wait here for finished rasters
     std::deque<Key> waiting_;
-    std::optional<Key> busy_;
+    std::vector<Key> busy_;  // under way, one per working thread
     std::map<Key, SurfacePtr> done_;
     size_t finished_ = 0;
+    unsigned idle_workers_ = 0;
     bool stop_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

@@ -36,6 +36,7 @@ void Renderer::begin(double scale, double left, double top) {
     cache_.pump(WARM_UPLOADS_PER_FRAME);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
+    if (on_frame_start) on_frame_start();
 }
 
 void Renderer::end() {

@@ -3,6 +3,7 @@
 // into an off-screen canvas), pictures from the texture cache at the size they are shown.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // Starts drawing a frame into the current target: canvas units are scaled by `scale` and moved
     // by (left, top) in output pixels; drawing is clipped to the canvas area.
     void begin(double scale, double left, double top);
+    // Called by begin() once the frame's scale is set, before anything is drawn (the picture service
+    // warms a new screen's pictures there, at the size they are about to be drawn).
+    std::function<void()> on_frame_start;
     // Ends the frame (drops uploads of destroyed pixel textures).
     void end();
     // Output pixels per canvas unit of the frame being drawn.
@@ -46,8 +50,9 @@ public:
                        const Transform2D& transform, const Color& modulate) override;
     // Textured triangles with the picture rasterised as if shown over `raster_size` local units rather
     // than over the box the triangles cover: a picture stretched in pieces keeps sharp corners.
-    void draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                             const Transform2D& transform, const Color& modulate, Vec2 raster_size);
+    void draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, const Transform2D& transform,
+                             const Color& modulate, Vec2 raster_size);
     void push_clip_rect(const Rect2& canvas_rect) override;
     void pop_clip_rect() override;
 
@@ -75,8 +80,9 @@ private:
         int width = 0, height = 0;
         std::weak_ptr<void> owner;
     };
-    void draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                          const Transform2D& transform, const Color& modulate, const Vec2* raster_size);
+    void draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices,
+                          std::span<const int> indices, const Transform2D& transform, const Color& modulate,
+                          const Vec2* raster_size);
     SDL_Texture* upload(const PixelTexture& texture);
     void apply_clip();
     void copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest, const Transform2D& to_output,

@@ -7,11 +7,12 @@
 #include <SDL_mixer.h>
 
 #include "engine/platform/lazy_library.h"
+#include "engine/platform/media_libraries.h"
 
 namespace {
 
 void* symbol(const char* name) {
-    return eng::lazy_symbol("libSDL2_mixer-2.0.so.0", name, "the game plays without sound", true);
+    return eng::lazy_symbol(eng::SOUND_LIBRARY, name, "the game plays without sound", true);
 }
 
 }  // namespace
