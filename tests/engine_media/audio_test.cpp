@@ -143,6 +143,52 @@ TEST(AudioPlayerHeadless, MissingOrBadFileLogsOnceAndStaysSilent) {
     eng::remove_log_sink(sink);
 }
 
+// The device opens on a worker: what is played meanwhile starts once it is open, in the order it was
+// asked for, from where it was asked to start; a file that is missing or unreadable is still reported
+// once and stays silent.
+TEST(AudioMixer, SoundsPlayedWhileTheDeviceOpensStartOnceItIs) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> lines;
+    const int sink = eng::add_log_sink([&](eng::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    AudioServer server(AudioServer::Mode::device);
+    AudioPlayer first(&server), second(&server), effect(&server), stopped(&server), bad(&server),
+        missing(&server);
+    int first_ends = 0;
+    first.on_finished = [&] { ++first_ends; };
+    for (AudioPlayer* p : {&first, &second}) {
+        p->set_stream(true);
+        p->set_path(FIXTURES + "tone_5s.ogg");
+    }
+    effect.set_path(FIXTURES + "tone_2s.wav");
+    stopped.set_path(FIXTURES + "tone_2s.wav");
+    bad.set_path(FIXTURES + "not_audio.wav");
+    missing.set_path(FIXTURES + "missing.ogg");
+    first.play();
+    second.play(1.0);
+    for (AudioPlayer* p : {&effect, &stopped, &bad, &missing}) p->play();
+    stopped.stop();
+
+    ASSERT_TRUE(server.real());  // waits for the device
+    server.update(FRAME);
+    EXPECT_FALSE(first.playing());  // the later music took the stream
+    EXPECT_EQ(first_ends, 0);
+    EXPECT_TRUE(second.playing());
+    EXPECT_TRUE(effect.playing());
+    EXPECT_FALSE(stopped.playing());
+    EXPECT_FALSE(bad.playing());
+    EXPECT_FALSE(missing.playing());
+    SDL_Delay(100);
+    server.update(FRAME);
+    EXPECT_GT(second.playback_position(), 1.0);
+    EXPECT_LT(second.playback_position(), 3.0);
+    for (const std::string name : {"not_audio.wav", "missing.ogg"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(name) != std::string::npos; }),
+                  1)
+            << name;
+    eng::remove_log_sink(sink);
+}
+
 // Loudest sample the mixer produced since the last reset, read from its post-mix hook.
 std::atomic<int> mixed_peak{0};
 void SDLCALL measure_peak(void*, Uint8* stream, int len) {

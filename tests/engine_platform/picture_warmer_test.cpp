@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/harness.h"
+#include "engine/platform/harness_gtest.h"
 #include "engine/platform/picture_loader.h"
+#include "engine/platform/renderer.h"
 #include "engine/platform/texture_cache.h"
 
 namespace eng {
@@ -96,6 +99,26 @@ TEST(PictureWarmer, WarmedRastersAreThePixelsOfLoadedOnes) {
     }
 }
 
+// Taken in drawing order straight after being asked: each picture is rasterised exactly once, by a
+// worker (finished, or waited for while under way) or by the caller (withdrawn while waiting).
+TEST(PictureWarmer, TakingRightAwayMakesEachRasterOnce) {
+    const auto icons = item_icons(12);
+    ASSERT_EQ(icons.size(), 12u);
+    for (const unsigned workers : {1u, 4u}) {
+        PictureWarmer warmer(workers);
+        EXPECT_EQ(warmer.max_workers(), workers);
+        for (const auto& p : icons) warmer.request(p, 160, 160);
+        size_t withdrawn = 0;
+        for (const auto& p : icons)
+            if (!warmer.take({p.string(), 160, 160})) ++withdrawn;
+        ASSERT_TRUE(warmer.wait_idle(20s));
+        EXPECT_EQ(warmer.finished_count() + withdrawn, icons.size()) << workers << " workers";
+        EXPECT_FALSE(warmer.take_any()) << "nothing left over";
+    }
+    EXPECT_GE(PictureWarmer::default_workers(), 1u);
+    EXPECT_LE(PictureWarmer::default_workers(), 4u);
+}
+
 TEST(PictureWarmer, OnlySvgsAtARealSizeAreAsked) {
     PictureWarmer warmer;
     const fs::path png = fs::path(ORVANE_SOURCE_ASSETS) / "not_a_vector.png";
@@ -123,8 +146,8 @@ TEST(TextureCache, AWarmedPictureDrawsLikeAColdOne) {
     EXPECT_EQ(warm.cache->warmer().finished_count(), 1u);
 }
 
-// Asked for while the worker is still on them: each is loaded at once, nothing is made twice, and the
-// cache goes away cleanly with requests still waiting.
+// Asked for while the workers are still on them: each is waited for or loaded at once, nothing is
+// made twice, and the cache goes away cleanly with requests still waiting.
 TEST(TextureCache, PicturesAskedForDuringTheWarmUpLoadAtOnce) {
     const auto icons = item_icons(40);
     Screen s;
@@ -173,6 +196,39 @@ TEST(TextureCache, AWarmedPictureThatCannotBeReadDrawsNothing) {
     EXPECT_FALSE(s.cache->get(gone, 40, 40));
     EXPECT_EQ(s.cache->size(), 0u);
     fs::remove_all(dir);
+}
+
+// The first frame drawn after a change of screen asks for every picture its picture nodes are about to
+// draw (wobbling ones too) before it draws any, so the workers rasterise them side by side; the frames
+// after it ask for nothing more.
+TEST(PictureService, TheFirstFrameOfAScreenWarmsItsPicturesFirst) {
+    Harness h({.scene = "test/engine_demo"});
+    ASSERT_TRUE(h.started()) << h.start_error();
+    h.frames(1);
+    Renderer& renderer = *h.app().renderer();
+    TextureCache& cache = renderer.textures();
+    std::vector<std::pair<std::string, bool>> rasters;
+    cache.on_raster = [&](const std::string& path, bool warmed) { rasters.emplace_back(path, warmed); };
+    for (const std::string scene : {"test/engine_demo", "test/stress"}) {
+        if (scene != h.tree().current_scene_path()) ASSERT_OK(h.goto_scene(scene));
+        const size_t before = cache.warmer().finished_count();
+        renderer.begin(1.0, 0, 0);  // how every frame starts, before its first draw
+        renderer.end();
+        ASSERT_TRUE(cache.warmer().wait_idle(20s));
+        EXPECT_GT(cache.warmer().finished_count(), before) << scene;
+        rasters.clear();
+        ASSERT_TRUE(h.app().capture_canvas());
+        EXPECT_FALSE(rasters.empty()) << scene;
+        // The screens' own art is all in picture nodes (controls draw the engine's art themselves).
+        for (const auto& [path, warmed] : rasters)
+            if (path.find("/tests/screens/art/") != std::string::npos)
+                EXPECT_TRUE(warmed) << scene << ": " << path;
+
+        const size_t done = cache.warmer().finished_count();
+        ASSERT_TRUE(h.app().capture_canvas());
+        EXPECT_TRUE(cache.warmer().wait_idle(0ms));
+        EXPECT_EQ(cache.warmer().finished_count(), done) << scene;
+    }
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ public:
         renderer_.warm(texture, dest, transform);
     }
     void draw_rect(const Rect2&, const Transform2D&, const Color&, bool, double) override {}
-    void draw_geometry(const Texture*, std::span<const Vertex>, std::span<const int>, const Transform2D&,
-                       const Color&) override {}
+    void draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>,
+                       const Transform2D& transform, const Color&) override {
+        if (texture) renderer_.warm_geometry(*texture, vertices, transform);
+    }
     void push_clip_rect(const Rect2&) override {}
     void pop_clip_rect() override {}
 

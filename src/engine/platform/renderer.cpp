@@ -18,6 +18,18 @@ SDL_FPoint to_fpoint(Vec2 p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
+// The output size a textured geometry covers: its raster follows it.
+void covered_size(std::span<const Vertex> vertices, const Transform2D& m, double& w, double& h) {
+    double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
+    for (const Vertex& v : vertices) {
+        const Vec2 p = m.xform(v.position);
+        lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+        lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+    }
+    w = hi_x - lo_x;
+    h = hi_y - lo_y;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
@@ -231,19 +243,31 @@ void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const 
     quad(Rect2(p.x + s.x - w, p.y + w, w, s.y - 2 * w));
 }
 
-void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                             const Transform2D& transform, const Color& modulate) {
+void Renderer::warm_geometry(const Texture& texture, std::span<const Vertex> vertices,
+                             const Transform2D& transform) {
+    const auto* p = dynamic_cast<const Picture*>(&texture);
+    if (!p || vertices.empty() || p->width() <= 0 || p->height() <= 0) return;
+    double out_w = 0, out_h = 0;
+    covered_size(vertices, canvas_to_output_ * transform, out_w, out_h);
+    if (out_w <= 0 || out_h <= 0) return;
+    cache_.warm(p->path(), out_w, out_h, SDL_Point{p->width(), p->height()});
+}
+
+void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, const Transform2D& transform,
+                             const Color& modulate) {
     draw_geometry_at(texture, vertices, indices, transform, modulate, nullptr);
 }
 
 void Renderer::draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices,
-                                   std::span<const int> indices, const Transform2D& transform, const Color& modulate,
-                                   Vec2 raster_size) {
+                                   std::span<const int> indices, const Transform2D& transform,
+                                   const Color& modulate, Vec2 raster_size) {
     draw_geometry_at(texture, vertices, indices, transform, modulate, &raster_size);
 }
 
-void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                                const Transform2D& transform, const Color& modulate, const Vec2* raster_size) {
+void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, const Transform2D& transform,
+                                const Color& modulate, const Vec2* raster_size) {
     if (vertices.empty() || indices.size() < 3) return;
     const Transform2D m = canvas_to_output_ * transform;
     SDL_Texture* t = nullptr;
@@ -253,15 +277,7 @@ void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> 
             out_w = std::fabs(raster_size->x) * std::hypot(m.a, m.b);
             out_h = std::fabs(raster_size->y) * std::hypot(m.c, m.d);
         } else {
-            // The raster follows the size the geometry covers on screen.
-            double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
-            for (const Vertex& v : vertices) {
-                const Vec2 p = m.xform(v.position);
-                lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
-                lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
-            }
-            out_w = hi_x - lo_x;
-            out_h = hi_y - lo_y;
+            covered_size(vertices, m, out_w, out_h);
         }
         int rw = 0, rh = 0;
         t = resolve(*texture, out_w, out_h, rw, rh);

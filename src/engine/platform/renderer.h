@@ -64,6 +64,9 @@ public:
     // the cache's worker thread, at the scale of the latest frame. Only pictures from files (SVGs)
     // are warmed; anything else is ignored.
     void warm(const Texture& texture, const Rect2& dest, const Transform2D& transform);
+    // The same for the raster a draw_geometry() of these vertices would use.
+    void warm_geometry(const Texture& texture, std::span<const Vertex> vertices,
+                       const Transform2D& transform);
     // Rasters the worker finished that begin() turns into textures per frame.
     static constexpr size_t WARM_UPLOADS_PER_FRAME = 8;
 
