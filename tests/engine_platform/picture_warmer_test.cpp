@@ -119,6 +119,73 @@ TEST(PictureWarmer, TakingRightAwayMakesEachRasterOnce) {
     EXPECT_LE(PictureWarmer::default_workers(), 4u);
 }
 
+// The largest difference of any channel between two surfaces of one size and format, and how many
+// pixels differ at all.
+std::pair<int, size_t> difference(SDL_Surface* a, SDL_Surface* b) {
+    int most = 0;
+    size_t pixels = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(a->pixels) + size_t(y) * a->pitch;
+        const auto* rb = static_cast<const uint8_t*>(b->pixels) + size_t(y) * b->pitch;
+        for (int x = 0; x < a->w; ++x) {
+            int d = 0;
+            for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(int(ra[x * 4 + c]) - int(rb[x * 4 + c])));
+            most = std::max(most, d);
+            pixels += d > 0;
+        }
+    }
+    return {most, pixels};
+}
+
+// A large picture is rasterised in bands side by side: stitched, they are the picture made whole. One
+// whose drawing depends on its view box's height is not cut.
+TEST(PictureRows, BandsStitchIntoTheWholePicture) {
+    const fs::path ui = fs::path(ORVANE_SOURCE_ASSETS) / "art/ui";
+    struct Case {
+        fs::path path;
+        int w, h, bands;
+    };
+    const Case cases[] = {{ui / "main_menu_bg.svg", 1280, 720, 4},
+                          {ui / "main_menu_bg.svg", 1923, 1082, 3},
+                          {ui / "main_menu_bg.svg", 641, 360, 2},
+                          {item_icons(1).front(), 333, 333, 4}};
+    for (const Case& c : cases) {
+        SurfacePtr whole = load_picture(c.path, c.w, c.h);
+        ASSERT_TRUE(whole) << c.path;
+        const int rows = (whole->h + c.bands - 1) / c.bands;
+        std::vector<SurfacePtr> bands;
+        for (int i = 0; i < c.bands; ++i)
+            bands.push_back(load_picture_rows(c.path, c.w, c.h, i * rows, i + 1 < c.bands ? rows : 0));
+        SurfacePtr stitched = stitch_rows(bands, rows);
+        ASSERT_TRUE(stitched) << c.path << " at " << c.w << "x" << c.h;
+        ASSERT_EQ(stitched->w, whole->w);
+        ASSERT_EQ(stitched->h, whole->h);
+        ASSERT_EQ(stitched->format->format, whole->format->format);
+        const auto [most, pixels] = difference(whole.get(), stitched.get());
+        // The bands meet between rows, where an edge's smoothing may come out a shade apart.
+        EXPECT_LE(most, 16) << c.path << " at " << c.w << "x" << c.h;
+        EXPECT_LT(pixels, size_t(whole->w) * whole->h / 300) << c.path << " at " << c.w << "x" << c.h;
+    }
+
+    const fs::path dir = fs::temp_directory_path() / "orvane_picture_rows_test";
+    fs::create_directories(dir);
+    const std::pair<const char*, const char*> refused[] = {
+        {"percent.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100%" height="50%"/></svg>)"},
+        {"stretched.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 50"><rect width="10" height="10"/></svg>)"},
+        {"units.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10cm" height="10cm"><rect width="10" height="10"/></svg>)"},
+    };
+    for (const auto& [name, text] : refused) {
+        std::ofstream(dir / name) << text;
+        EXPECT_TRUE(load_picture(dir / name, 100, 100)) << name;
+        EXPECT_FALSE(load_picture_rows(dir / name, 100, 100, 0, 50)) << name;
+    }
+    EXPECT_FALSE(stitch_rows({}, 10));
+    fs::remove_all(dir);
+}
+
 TEST(PictureWarmer, OnlySvgsAtARealSizeAreAsked) {
     PictureWarmer warmer;
     const fs::path png = fs::path(ORVANE_SOURCE_ASSETS) / "not_a_vector.png";
@@ -210,7 +277,9 @@ TEST(PictureService, TheFirstFrameOfAScreenWarmsItsPicturesFirst) {
     std::vector<std::pair<std::string, bool>> rasters;
     cache.on_raster = [&](const std::string& path, bool warmed) { rasters.emplace_back(path, warmed); };
     for (const std::string scene : {"test/engine_demo", "test/stress"}) {
-        if (scene != h.tree().current_scene_path()) ASSERT_OK(h.goto_scene(scene));
+        if (scene != h.tree().current_scene_path()) {
+            ASSERT_OK(h.goto_scene(scene));
+        }
         const size_t before = cache.warmer().finished_count();
         renderer.begin(1.0, 0, 0);  // how every frame starts, before its first draw
         renderer.end();
@@ -220,9 +289,10 @@ TEST(PictureService, TheFirstFrameOfAScreenWarmsItsPicturesFirst) {
         ASSERT_TRUE(h.app().capture_canvas());
         EXPECT_FALSE(rasters.empty()) << scene;
         // The screens' own art is all in picture nodes (controls draw the engine's art themselves).
-        for (const auto& [path, warmed] : rasters)
-            if (path.find("/tests/screens/art/") != std::string::npos)
-                EXPECT_TRUE(warmed) << scene << ": " << path;
+        for (const auto& [path, warmed] : rasters) {
+            const bool own_art = path.find("/tests/screens/art/") != std::string::npos;
+            EXPECT_TRUE(warmed || !own_art) << scene << ": " << path;
+        }
 
         const size_t done = cache.warmer().finished_count();
         ASSERT_TRUE(h.app().capture_canvas());

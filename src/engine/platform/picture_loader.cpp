@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -59,7 +63,8 @@ std::optional<double> pixels(const std::string& text) {
     const double v = std::strtod(begin, &end);
     if (end == begin || !(v > 0) || !std::isfinite(v)) return std::nullopt;
     std::string unit(end);
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }), unit.end());
+    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }),
+               unit.end());
     if (!unit.empty() && unit != "px") return std::nullopt;
     return v;
 }
@@ -104,6 +109,146 @@ std::optional<SDL_Point> svg_document_size(const std::filesystem::path& path) {
         if (!h) h = v[3];
     }
     return SDL_Point{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+}
+
+namespace {
+
+// The element text with attribute `name` (and its value) taken out.
+std::string without_attribute(std::string tag, const std::string& name) {
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string::npos) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t i = at + name.size();
+        if (!starts) {
+            at = i;
+            continue;
+        }
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') {
+            at = i;
+            continue;
+        }
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return tag;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string::npos) return tag;
+        tag.erase(at, end + 1 - at);
+    }
+    return tag;
+}
+
+// True when the text has a percentage outside gradient definitions (which are relative to the shape
+// they fill, not to the view box): such a drawing changes when its view box is cut.
+bool has_view_percentages(const std::string& text) {
+    size_t at = 0;
+    while ((at = text.find('%', at)) != std::string::npos) {
+        const size_t open = text.rfind('<', at);
+        const size_t close = text.rfind('>', at);
+        if (open == std::string::npos || (close != std::string::npos && close > open))
+            return true;  // in text
+        const std::string_view element(text.data() + open + 1, std::min<size_t>(16, text.size() - open - 1));
+        if (!element.starts_with("linearGradient") && !element.starts_with("radialGradient") &&
+            !element.starts_with("stop"))
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+std::string number(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return buf;
+}
+
+}  // namespace
+
+SurfacePtr load_picture_rows(const std::filesystem::path& path, int width, int height, int first_row,
+                             int rows) {
+    if (!is_svg(path) || width <= 0 || height <= 0 || first_row < 0) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos) return nullptr;
+    const size_t close = text.find('>', open);
+    if (close == std::string::npos) return nullptr;
+    const std::string tag = text.substr(open, close - open);
+    const auto w_attr = attribute(tag, "width"), h_attr = attribute(tag, "height");
+    if (!w_attr || !h_attr) return nullptr;
+    const auto doc_w = pixels(*w_attr), doc_h = pixels(*h_attr);
+    if (!doc_w || !doc_h) return nullptr;
+    double box[4] = {0, 0, *doc_w, *doc_h};
+    if (auto b = attribute(tag, "viewBox")) {
+        std::replace(b->begin(), b->end(), ',', ' ');
+        const char* p = b->c_str();
+        for (double& x : box) {
+            char* end = nullptr;
+            x = std::strtod(p, &end);
+            if (end == p) return nullptr;
+            p = end;
+        }
+    }
+    if (!(box[2] > 0) || !(box[3] > 0)) return nullptr;
+    // Document pixels per view box unit, the same both ways (else the view box is fitted, not cut).
+    const double k = *doc_w / box[2];
+    if (std::fabs(*doc_h / box[3] - k) > 1e-6 * k) return nullptr;
+    if (has_view_percentages(text)) return nullptr;
+
+    // The rasteriser's scale for the whole picture at this size (worked out as it does); the band
+    // keeps it, its document being exactly its rows high at that scale.
+    const double scale =
+        std::min(double(float(width) / float(*doc_w)), double(float(height) / float(*doc_h)));
+    const int full_rows = static_cast<int>(std::ceil(float(*doc_h) * float(scale)));
+    if (first_row >= full_rows) return nullptr;
+    const int band_rows = rows > 0 ? std::min(rows, full_rows - first_row) : full_rows - first_row;
+    const double band_doc_h = band_rows / scale;
+    const double top = box[1] + first_row / scale / k;
+    std::string band_tag = tag;
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        band_tag = without_attribute(band_tag, name);
+    band_tag.insert(4, " width=\"" + number(*doc_w) + "\" height=\"" + number(band_doc_h) + "\" viewBox=\"" +
+                           number(box[0]) + " " + number(top) + " " + number(box[2]) + " " +
+                           number(band_doc_h / k) + "\"");
+    text.replace(open, close - open, band_tag);
+
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, band_rows));
+    SDL_RWclose(rw);
+    if (!s || s->h <= band_rows) return s;
+    // Rounding gave the band a row more than it has: keep its own rows only.
+    SurfacePtr cut(
+        SDL_CreateRGBSurfaceWithFormat(0, s->w, band_rows, s->format->BitsPerPixel, s->format->format));
+    if (!cut) return nullptr;
+    for (int r = 0; r < band_rows; ++r)
+        std::memcpy(static_cast<char*>(cut->pixels) + size_t(r) * cut->pitch,
+                    static_cast<const char*>(s->pixels) + size_t(r) * s->pitch,
+                    size_t(s->w) * s->format->BytesPerPixel);
+    return cut;
+}
+
+SurfacePtr stitch_rows(const std::vector<SurfacePtr>& bands, int rows) {
+    if (bands.empty() || rows <= 0) return nullptr;
+    for (const SurfacePtr& b : bands)
+        if (!b || b->w != bands[0]->w || b->format->format != bands[0]->format->format) return nullptr;
+    for (size_t i = 0; i + 1 < bands.size(); ++i)
+        if (bands[i]->h < rows) return nullptr;
+    const int height = rows * static_cast<int>(bands.size() - 1) + bands.back()->h;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, bands[0]->w, height, bands[0]->format->BitsPerPixel,
+                                                  bands[0]->format->format));
+    if (!out) return nullptr;
+    const size_t row_bytes = size_t(out->w) * out->format->BytesPerPixel;
+    int y = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        SDL_Surface* b = bands[i].get();
+        const int n = i + 1 < bands.size() ? rows : b->h;
+        for (int r = 0; r < n; ++r, ++y)
+            std::memcpy(static_cast<char*>(out->pixels) + size_t(y) * out->pitch,
+                        static_cast<const char*>(b->pixels) + size_t(r) * b->pitch, row_bytes);
+    }
+    return out;
 }
 
 SDL_Point picture_size(const std::filesystem::path& path) {

@@ -24,36 +24,106 @@ PictureWarmer::~PictureWarmer() {
 }
 
 bool PictureWarmer::under_way(const Key& key) const {
-    return std::find(busy_.begin(), busy_.end(), key) != busy_.end();
+    return std::any_of(busy_.begin(), busy_.end(), [&](const Job& j) { return j.key == key; });
+}
+
+std::deque<PictureWarmer::Job>::iterator PictureWarmer::find_waiting(const Key& key) {
+    return std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& j) { return j.key == key; });
 }
 
 void PictureWarmer::request(const std::filesystem::path& path, int width, int height) {
     if (!is_svg(path) || width <= 0 || height <= 0) return;  // other formats load fast enough as they are
     Key key{path.string(), width, height};
     std::lock_guard lock(mutex_);
-    if (stop_ || done_.count(key) || under_way(key)) return;
-    if (std::find(waiting_.begin(), waiting_.end(), key) != waiting_.end()) return;
-    waiting_.push_back(std::move(key));
-    // A new thread only when every one there is busy and the requests outnumber them.
-    if (idle_workers_ == 0 && workers_.size() < max_workers_) {
+    if (stop_ || done_.count(key) || bands_.count(key) || under_way(key) ||
+        find_waiting(key) != waiting_.end())
+        return;
+    // A band for each thread that can work on it, the main thread included, of at least 64 rows.
+    const int count = std::min<int>({4, int(max_workers_) + 1, height / 64});
+    if (count > 1 && long(width) * height >= BAND_MIN_PIXELS) {
+        Bands& b = bands_[key];
+        b.rows = (height + count - 1) / count;
+        b.parts.resize(size_t(count));
+        b.left = count;
+        for (int i = 0; i < count; ++i) waiting_.push_back({key, i, i * b.rows, i + 1 < count ? b.rows : 0});
+    } else {
+        waiting_.push_back({std::move(key)});
+    }
+    start_workers();
+    wake_.notify_all();
+}
+
+void PictureWarmer::start_workers() {
+    // New threads only for the requests the idle ones cannot take.
+    size_t free = idle_workers_;
+    while (workers_.size() < max_workers_ && waiting_.size() > free) {
         try {
             workers_.emplace_back([this] { run(); });
         } catch (const std::system_error&) {
-            // No thread to spare: the ones there are (or the draws themselves) do the work.
+            return;  // no thread to spare: the ones there are (or the draws themselves) do the work
         }
+        ++free;
     }
-    wake_.notify_one();
+}
+
+SurfacePtr PictureWarmer::make(const Job& job) const {
+    const auto& [path, w, h] = job.key;
+    if (job.band < 0) return load_picture(path, w, h);
+    return load_picture_rows(path, w, h, job.first_row, job.rows);
+}
+
+void PictureWarmer::deliver(const Job& job, SurfacePtr surface) {
+    busy_.erase(std::find_if(busy_.begin(), busy_.end(),
+                             [&](const Job& j) { return j.key == job.key && j.band == job.band; }));
+    if (stop_) return;
+    if (job.band < 0) {
+        // A failure is kept as an empty entry, so the key is not asked again; the main thread's own
+        // load reports the picture as it always does.
+        if (surface) ++finished_;
+        done_[job.key] = std::move(surface);
+        return;
+    }
+    auto it = bands_.find(job.key);
+    Bands& b = it->second;
+    if (!surface) b.failed = true;
+    b.parts[size_t(job.band)] = std::move(surface);
+    if (--b.left > 0) return;
+    SurfacePtr whole = b.failed ? nullptr : stitch_rows(b.parts, b.rows);
+    bands_.erase(it);
+    if (whole) {
+        ++finished_;
+        done_[job.key] = std::move(whole);
+    } else {
+        // A picture that cannot be cut is made whole instead.
+        waiting_.push_back({job.key, -1});
+        wake_.notify_one();
+    }
 }
 
 SurfacePtr PictureWarmer::take(const Key& key) {
     std::unique_lock lock(mutex_);
-    if (auto it = std::find(waiting_.begin(), waiting_.end(), key); it != waiting_.end()) {
-        waiting_.erase(it);
-        if (waiting_.empty() && busy_.empty()) idle_.notify_all();
-        return nullptr;
+    for (;;) {
+        if (auto it = find_waiting(key); it != waiting_.end()) {
+            const Job job = *it;
+            waiting_.erase(it);
+            if (job.band < 0) {
+                // Withdrawn: the caller loads it now.
+                if (waiting_.empty() && busy_.empty()) idle_.notify_all();
+                return nullptr;
+            }
+            // A band nobody is on yet: made here while the workers make the others.
+            busy_.push_back(job);
+            lock.unlock();
+            SurfacePtr s = make(job);
+            lock.lock();
+            deliver(job, std::move(s));
+            idle_.notify_all();
+            continue;
+        }
+        if (!under_way(key)) break;
+        // A worker is on it: it is done sooner than it would be made again here.
+        idle_.wait(lock, [&] { return !under_way(key) || find_waiting(key) != waiting_.end(); });
     }
-    // A worker is on it: it is done sooner than it would be made again here.
-    idle_.wait(lock, [&] { return !under_way(key); });
     if (auto it = done_.find(key); it != done_.end()) {
         SurfacePtr s = std::move(it->second);
         done_.erase(it);
@@ -90,18 +160,14 @@ void PictureWarmer::run() {
         if (stop_) break;
         // Newest first: a screen drawn straight after asking draws its first pictures itself, so the
         // workers start at the other end instead of racing it picture by picture.
-        const Key key = std::move(waiting_.back());
+        const Job job = std::move(waiting_.back());
         waiting_.pop_back();
-        busy_.push_back(key);
+        busy_.push_back(job);
         lock.unlock();
         // The rasteriser works on its own surface: nothing shared while it runs.
-        SurfacePtr s = load_picture(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        SurfacePtr s = make(job);
         lock.lock();
-        // A failure is kept as an empty entry, so the key is not asked again; the main thread's own
-        // load reports the picture as it always does.
-        if (s) ++finished_;
-        done_[key] = std::move(s);
-        busy_.erase(std::find(busy_.begin(), busy_.end(), key));
+        deliver(job, std::move(s));
         idle_.notify_all();
     }
 }

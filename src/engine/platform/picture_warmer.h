@@ -1,12 +1,15 @@
 #pragma once
 // SVG rasters made ahead of need on worker threads. A screen that knows which pictures it is about
 // to show asks for them by path and raster size (the texture cache's key); the workers rasterise
-// them to surfaces, which the main thread takes to make textures. Nothing here touches a renderer.
+// them to surfaces, which the main thread takes to make textures. A large picture is cut into bands
+// of rows made side by side and stitched, so it is not left to one thread (a full-screen
+// background). Nothing here touches a renderer.
 //
 // Threads: request(), take(), take_any() and the destructor belong to the main thread; a worker
 // only rasterises and hands its surface over under the lock, so each surface has one owner at a
 // time. take() waits for a picture a worker is already on (it would only be rasterised twice), but
-// never for one still waiting: that one is withdrawn and the caller loads it itself.
+// never for one still waiting: that one is withdrawn and the caller loads it itself, or, for a band
+// of a large picture, take() makes the band itself while the workers make the others.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -56,17 +59,39 @@ public:
     unsigned max_workers() const { return max_workers_; }
     // Threads for a machine: one fewer than its cores (the main thread rasterises too), 1 to 4.
     static unsigned default_workers();
+    // Pictures of at least this many pixels are made in bands, when there is more than one thread.
+    static constexpr long BAND_MIN_PIXELS = 512 * 512;
 
 private:
+    // One piece of work: a whole picture (band < 0) or one band of a large one.
+    struct Job {
+        Key key;
+        int band = -1;
+        int first_row = 0;
+        int rows = 0;  // 0: down to the bottom
+    };
+    // The bands of one large picture while they are made.
+    struct Bands {
+        int rows = 0;  // rows per band (the last goes to the bottom)
+        std::vector<SurfacePtr> parts;
+        int left = 0;
+        bool failed = false;
+    };
+
     void run();
+    void start_workers();
+    SurfacePtr make(const Job& job) const;             // no lock held
+    void deliver(const Job& job, SurfacePtr surface);  // lock held
     bool under_way(const Key& key) const;
+    std::deque<Job>::iterator find_waiting(const Key& key);
 
     const unsigned max_workers_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // workers wait here for requests
     std::condition_variable idle_;  // wait_idle() and take() wait here for finished rasters
-    std::deque<Key> waiting_;
-    std::vector<Key> busy_;  // under way, one per working thread
+    std::deque<Job> waiting_;
+    std::vector<Job> busy_;  // under way, one per working thread (and the main thread in take())
+    std::map<Key, Bands> bands_;
     std::map<Key, SurfacePtr> done_;
     size_t finished_ = 0;
     unsigned idle_workers_ = 0;
