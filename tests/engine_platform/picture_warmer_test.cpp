@@ -186,6 +186,37 @@ TEST(PictureRows, BandsStitchIntoTheWholePicture) {
     fs::remove_all(dir);
 }
 
+// A large picture is made in bands, by the workers and by whoever takes it first; one that cannot be
+// cut is made whole instead.
+TEST(PictureWarmer, LargePicturesAreMadeInBands) {
+    const fs::path bg = fs::path(ORVANE_SOURCE_ASSETS) / "art/ui/main_menu_bg.svg";
+    const fs::path dir = fs::temp_directory_path() / "orvane_picture_bands_test";
+    fs::create_directories(dir);
+    const fs::path uncut = dir / "uncut.svg";
+    std::ofstream(uncut) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                         << R"(<rect width="100%" height="50%" fill="#0a0"/></svg>)";
+    for (const bool wait_first : {false, true}) {
+        PictureWarmer warmer(3);
+        warmer.request(bg, 1280, 720);
+        warmer.request(uncut, 800, 800);
+        if (wait_first) {
+            ASSERT_TRUE(warmer.wait_idle(20s));
+        }
+        SurfacePtr banded = warmer.take({bg.string(), 1280, 720});
+        ASSERT_TRUE(banded) << "made, never withdrawn";
+        SurfacePtr whole = load_picture(bg, 1280, 720);
+        ASSERT_EQ(banded->w, whole->w);
+        ASSERT_EQ(banded->h, whole->h);
+        EXPECT_LE(difference(banded.get(), whole.get()).first, 16);
+        if (wait_first) {
+            EXPECT_TRUE(same_pixels(warmer.take({uncut.string(), 800, 800}).get(),
+                                    load_picture(uncut, 800, 800).get()));
+            EXPECT_EQ(warmer.finished_count(), 2u);
+        }
+    }
+    fs::remove_all(dir);
+}
+
 TEST(PictureWarmer, OnlySvgsAtARealSizeAreAsked) {
     PictureWarmer warmer;
     const fs::path png = fs::path(ORVANE_SOURCE_ASSETS) / "not_a_vector.png";

@@ -23,6 +23,11 @@ PictureWarmer::~PictureWarmer() {
     for (std::thread& t : workers_) t.join();
 }
 
+long PictureWarmer::pixels_of(const Job& job) {
+    const auto& [path, w, h] = job.key;
+    return long(w) * (job.band < 0 ? h : job.rows > 0 ? job.rows : h - job.first_row);
+}
+
 bool PictureWarmer::under_way(const Key& key) const {
     return std::any_of(busy_.begin(), busy_.end(), [&](const Job& j) { return j.key == key; });
 }
@@ -158,10 +163,16 @@ void PictureWarmer::run() {
         wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
         --idle_workers_;
         if (stop_) break;
-        // Newest first: a screen drawn straight after asking draws its first pictures itself, so the
-        // workers start at the other end instead of racing it picture by picture.
-        const Job job = std::move(waiting_.back());
-        waiting_.pop_back();
+        // Largest first, so that the longest rasters are not left until last; among equals newest
+        // first: a screen drawn straight after asking draws its first pictures itself, so the workers
+        // start at the other end instead of racing it picture by picture.
+        auto pick = std::prev(waiting_.end());
+        for (auto it = pick; it != waiting_.begin();) {
+            --it;
+            if (pixels_of(*it) > pixels_of(*pick)) pick = it;
+        }
+        const Job job = std::move(*pick);
+        waiting_.erase(pick);
         busy_.push_back(job);
         lock.unlock();
         // The rasteriser works on its own surface: nothing shared while it runs.

@@ -39,7 +39,7 @@ public:
 
     // Asks for an SVG rasterised at width x height. A key already waiting, under way or done is
     // not asked again. Workers start as requests come, one per waiting request up to the maximum,
-    // and take the latest request first.
+    // and take the largest request first, the latest among equals.
     void request(const std::filesystem::path& path, int width, int height);
 
     // The finished raster of the key, handed over; null when it was never asked, is still waiting
@@ -83,6 +83,7 @@ private:
     SurfacePtr make(const Job& job) const;             // no lock held
     void deliver(const Job& job, SurfacePtr surface);  // lock held
     bool under_way(const Key& key) const;
+    static long pixels_of(const Job& job);
     std::deque<Job>::iterator find_waiting(const Key& key);
 
     const unsigned max_workers_;
