@@ -189,6 +189,30 @@ TEST(AudioMixer, SoundsPlayedWhileTheDeviceOpensStartOnceItIs) {
     eng::remove_log_sink(sink);
 }
 
+// The device is not opened for the first frame: the frame after it starts opening it, and the music
+// asked for on the first frame then plays on it.
+TEST(AudioMixer, TheDeviceOpensOnceTheFirstFrameIsDrawn) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioServer server(AudioServer::Mode::device);
+    AudioPlayer music(&server);
+    music.set_stream(true);
+    music.set_path(FIXTURES + "tone_5s.ogg");
+    music.play();
+    server.update(FRAME);
+    SDL_Delay(50);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << "opened for the first frame";
+    EXPECT_TRUE(music.playing());
+    server.update(FRAME);
+    for (int i = 0; i < 200 && !Mix_PlayingMusic(); ++i) {
+        SDL_Delay(10);
+        server.update(FRAME);
+    }
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(music.playing());
+}
+
 // Loudest sample the mixer produced since the last reset, read from its post-mix hook.
 std::atomic<int> mixed_peak{0};
 void SDLCALL measure_peak(void*, Uint8* stream, int len) {

@@ -59,6 +59,8 @@ public:
     virtual bool output_format(int* rate, int* channels) const = 0;
     // Error text of the last failed load or play.
     virtual std::string last_error() const = 0;
+    // Called by the server once a frame, before its players advance.
+    virtual void frame() {}
 };
 
 // A backend that plays nothing and follows the frame clock. Lengths are read from the files.
@@ -68,11 +70,12 @@ std::unique_ptr<AudioBackend> make_null_backend();
 // that over (and ends it when it goes).
 std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error = nullptr, bool audio_started = false);
 
-// The mixer backend opened on a worker thread, so that the game's start does not wait for the mixer
-// library and the device. Until it is open, sounds load and play as stand-ins that start for real on
-// the first advance after it is (from where they were asked to start); what needs the device itself
-// (real(), output_format(), from_samples()) waits for it. A device that cannot be opened logs one
-// line and leaves a null backend in its place.
+// The mixer backend opened on a worker thread once the first frame is drawn (the second frame()), so
+// that the game's start does not wait for the mixer library and the device. Until it is open, sounds
+// load and play as stand-ins that start for real on the first advance after it is (from where they
+// were asked to start); what needs the device itself (real(), output_format(), from_samples()) opens
+// it at once and waits for it. A device that cannot be opened logs one line and leaves a null
+// backend in its place.
 std::unique_ptr<AudioBackend> make_opening_mixer_backend();
 
 // For the program's end: from now on a mixer backend taken down silences and frees everything but

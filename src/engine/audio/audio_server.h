@@ -19,9 +19,9 @@ class AudioServer {
 public:
     enum class Mode { null, device };
     // A server on the null backend or on the mixer; a device that cannot be opened logs one line and
-    // falls back to the null backend. The mixer opens on a worker thread (see
-    // make_opening_mixer_backend): sounds played before it is open start once it is, and real()
-    // waits for it.
+    // falls back to the null backend. The mixer opens on a worker thread once the first frame is
+    // drawn (see make_opening_mixer_backend): sounds played before it is open start once it is, and
+    // real() opens it at once and waits for it.
     explicit AudioServer(Mode mode = Mode::null);
     ~AudioServer();
     AudioServer(const AudioServer&) = delete;

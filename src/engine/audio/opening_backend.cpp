@@ -1,6 +1,7 @@
 // The mixer backend while it opens on a worker thread: opening the mixer library with its decoders
 // and the sound device takes longer than making the window and the first screen, and none of that
-// needs sound. Everything here but the worker's own call runs on the main thread.
+// needs sound, so it starts once the first frame is drawn. Everything here but the worker's own call
+// runs on the main thread.
 #include <SDL.h>
 
 #include <algorithm>
@@ -93,7 +94,14 @@ private:
 
 class OpeningBackend : public AudioBackend {
 public:
-    OpeningBackend() {
+    ~OpeningBackend() override {
+        if (opening_.valid()) opening_.wait();  // a device being opened is closed once it is
+    }
+
+    // Starts opening the device on a worker (once).
+    void start() {
+        if (started_) return;
+        started_ = true;
         // SDL's audio part is started here, on the main thread, and handed to the worker's backend.
         const bool audio_started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         const std::string why_not = audio_started ? std::string() : SDL_GetError();
@@ -103,19 +111,25 @@ public:
             settle(open_mixer(audio_started, why_not));  // no thread to spare: open it now
         }
     }
-    ~OpeningBackend() override {
-        if (opening_.valid()) opening_.wait();  // a device being opened is closed once it is
+    // The device opens once the first frame is on screen: its library and the device take longer
+    // than anything that frame needs, and loading a library holds up any other thread's first look-up
+    // of a function in the picture or font library.
+    void frame() override {
+        if (++frames_ >= 2) start();
     }
 
-    // The opened backend, or null while it is still opening. Never waits.
+    // The opened backend, or null while it is still opening (or not yet asked to). Never waits.
     AudioBackend* ready() {
-        if (!opened_ && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (!opened_ && opening_.valid() &&
+            opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             settle(opening_.get());
         return opened_.get();
     }
-    // The opened backend, waiting for it.
+    // The opened backend, opening it now if need be and waiting for it.
     AudioBackend& wait() const {
-        if (!opened_) const_cast<OpeningBackend*>(this)->settle(opening_.get());
+        auto* self = const_cast<OpeningBackend*>(this);
+        self->start();
+        if (!opened_) self->settle(opening_.get());
         return *opened_;
     }
     void add(PendingVoice* v) { waiting_.push_back(v); }
@@ -191,6 +205,8 @@ private:
     mutable std::future<Opened> opening_;
     std::unique_ptr<AudioBackend> opened_;
     std::vector<PendingVoice*> waiting_;  // stand-ins to start once it is open, in the order asked
+    bool started_ = false;
+    int frames_ = 0;
     unsigned long stream_owner_ = 0;
     std::string error_;
 };

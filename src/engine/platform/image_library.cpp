@@ -12,7 +12,7 @@ namespace eng {
 
 void start_opening_media_libraries() {
     static std::once_flag started;
-    std::call_once(started, [] { open_libraries_ahead({IMAGE_LIBRARY, FONT_LIBRARY, SOUND_LIBRARY}); });
+    std::call_once(started, [] { open_libraries_ahead({IMAGE_LIBRARY, FONT_LIBRARY}); });
 }
 
 }  // namespace eng
