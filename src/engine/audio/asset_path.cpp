@@ -21,12 +21,8 @@ std::string& root() {
 
 }  // namespace
 
-std::string asset_root() {
-    return root();
-}
-void set_asset_root(std::string dir) {
-    root() = std::move(dir);
-}
+std::string asset_root() { return root(); }
+void set_asset_root(std::string dir) { root() = std::move(dir); }
 
 std::string resolve_asset_path(const std::string& path) {
     namespace fs = std::filesystem;
