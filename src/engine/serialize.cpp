@@ -8,6 +8,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reader.h"
+
 namespace eng {
 namespace {
 
@@ -74,6 +76,15 @@ public:
         return true;
     }
     bool end_array() { return close(); }
+
+    // The text reader's events: it has already checked the grammar, the UTF-8, the integer range
+    // and that reals are finite. Keys arrive through key() above.
+    bool integer(int64_t v) { return add(Value(v)); }
+    bool real(double v) { return add(Value(v)); }
+    bool text(std::string& v) { return add(Value(std::move(v))); }
+    bool begin_object() { return start_object(static_cast<std::size_t>(-1)); }
+    bool begin_array() { return start_array(static_cast<std::size_t>(-1)); }
+
     bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& ex) {
         if (reason_.empty()) reason_ = "at byte " + std::to_string(position) + ": " + ex.what();
         return false;
@@ -370,7 +381,19 @@ std::optional<std::string> to_json(const Value& value, int indent, std::string* 
 }
 
 std::optional<Value> from_json(std::string_view text, std::string* error) {
-    return parse(text.begin(), text.end(), text.size(), false, nullptr, error);
+    if (text.size() > MAX_DECODE_BYTES) {
+        set_error(error, "input larger than the size cap");
+        return std::nullopt;
+    }
+    ValueBuilder builder(false, text.size(), nullptr);
+    JsonReadError why;
+    std::optional<Value> out =
+        read_json(text, builder, &why, MAX_DECODE_DEPTH) ? builder.result() : std::nullopt;
+    if (!out)
+        set_error(error, !why.what.empty()           ? why.text()
+                         : !builder.reason().empty() ? builder.reason()
+                                                     : "malformed input");
+    return out;
 }
 
 bool is_valid_utf8(std::string_view s) {

@@ -36,7 +36,8 @@ struct LayoutFixture : ::testing::Test {
         TestHud::ready_names.clear();
         tree.layouts().set_root_dir(ORVANE_TEST_DIR "/engine_core");
         tree.layouts().registry().register_controller("TestHud", [] { return std::make_unique<TestHud>(); });
-        tree.layouts().registry().register_controller("TestScreen", [] { return std::make_unique<TestScreen>(); });
+        tree.layouts().registry().register_controller("TestScreen",
+                                                      [] { return std::make_unique<TestScreen>(); });
     }
 };
 
@@ -85,29 +86,44 @@ TEST_F(LayoutFixture, ErrorsNameFileAndNodePath) {
         const char* json;
         std::vector<std::string> fragments;
     } cases[] = {
-        {"unknown type", R"({"type":"Node","name":"R","children":[{"type":"Wobbler","name":"W"}]})",
+        {"unknown type",
+         R"({"type":"Node","name":"R","children":[{"type":"Wobbler","name":"W"}]})",
          {"t.json at R/W", "unknown type 'Wobbler'"}},
-        {"unknown property", R"({"type":"Node2D","name":"R","children":[{"type":"Control","name":"B","colour":1}]})",
+        {"unknown property",
+         R"({"type":"Node2D","name":"R","children":[{"type":"Control","name":"B","colour":1}]})",
          {"t.json at R/B", "unknown property 'colour'"}},
         {"duplicate key",
          R"({"type":"Node","name":"R","children":[{"type":"Node2D","name":"P","position":[0,0],"position":[1,1]}]})",
          {"t.json at R/P", "duplicate key 'position'"}},
-        {"duplicate key in root", R"({"type":"Node","name":"R","type":"Node"})", {"t.json at R", "duplicate key 'type'"}},
+        {"duplicate key in root",
+         R"({"type":"Node","name":"R","type":"Node"})",
+         {"t.json at R", "duplicate key 'type'"}},
         {"duplicate sibling",
          R"({"type":"Node","name":"R","children":[{"type":"Node","name":"Ok"},{"type":"Control","name":"Ok"}]})",
          {"t.json at R", "duplicate part name 'Ok'"}},
-        {"bad value", R"({"type":"Node","name":"R","children":[{"type":"Control","name":"B","size":"big"}]})",
+        {"bad value",
+         R"({"type":"Node","name":"R","children":[{"type":"Control","name":"B","size":"big"}]})",
          {"t.json at R/B", "'size'"}},
-        {"no name", R"({"type":"Node","name":"R","children":[{"type":"Node"}]})", {"t.json at R", "without a name"}},
-        {"missing sub-layout", R"({"type":"Node","name":"R","children":[{"instance":"layouts/nope.json","name":"N"}]})",
+        {"no name",
+         R"({"type":"Node","name":"R","children":[{"type":"Node"}]})",
+         {"t.json at R", "without a name"}},
+        {"missing sub-layout",
+         R"({"type":"Node","name":"R","children":[{"instance":"layouts/nope.json","name":"N"}]})",
          {"layouts/nope.json", "cannot read"}},
-        {"instance cycle", R"({"type":"Node","name":"R","children":[{"instance":"layouts/cycle.json","name":"C"}]})",
+        {"instance cycle",
+         R"({"type":"Node","name":"R","children":[{"instance":"layouts/cycle.json","name":"C"}]})",
          {"layouts/cycle.json at loop/again", "instances itself"}},
         {"track to no node",
          R"({"type":"Node","name":"R","children":[{"type":"AnimationPlayer","name":"A","animations":{"x":{"length":1,
             "tracks":[{"path":"Gone","property":"x","keys":[{"time":0,"value":1}]}]}}}]})",
          {"t.json at", "A", "animation 'x'", "Gone"}},
-        {"syntax", R"({"type":"Node",)", {"t.json", "not valid JSON"}},
+        {"duplicate key in a long object",
+         R"({"type":"Node","name":"R","children":[{"type":"Node","name":"P","a0":0,"a1":0,"a2":0,"a3":0,"a4":0,
+            "a5":0,"a6":0,"a7":0,"a8":0,"a9":0,"a10":0,"a11":0,"a12":0,"a13":0,"a14":0,"a15":0,"a3":1}]})",
+         {"t.json at R/P", "duplicate key 'a3'"}},
+        {"syntax",
+         "{\"type\":\"Node\",\n  \"name\" \"R\"}",
+         {"t.json", "not valid JSON", "line 2, column 10"}},
     };
     for (auto& c : cases) {
         testing::ErrorLog errors;
@@ -124,7 +140,8 @@ TEST_F(LayoutFixture, ErrorsNameFileAndNodePath) {
     }
     // What is sound is still built; the faulty part is left out.
     LayoutResult r = tree.layouts().load_text(
-        "layouts/t.json", R"({"type":"Node","name":"R","children":[{"type":"Wobbler","name":"W"},{"type":"Node","name":"K"}]})");
+        "layouts/t.json",
+        R"({"type":"Node","name":"R","children":[{"type":"Wobbler","name":"W"},{"type":"Node","name":"K"}]})");
     ASSERT_NE(r.root, nullptr);
     EXPECT_EQ(r.root->child_count(), 1u);
     EXPECT_EQ(tree.layouts().validate("layouts/broken.json").size(), 1u);
@@ -138,12 +155,15 @@ TEST_F(LayoutFixture, TypesFromOtherModulesRegisterPropertiesWithContext) {
     };
     auto& reg = tree.layouts().registry();
     reg.register_type("Picture", "Node2D", [] { return std::make_unique<Picture>(); });
-    reg.register_property<Picture>("Picture", "texture", [](Picture& p, const LayoutValue& v, LayoutContext& ctx) {
-        if (!v.is_string()) return false;
-        if (v.get<std::string>().starts_with("missing")) ctx.error("missing picture " + v.get<std::string>());
-        else p.texture = v.get<std::string>();
-        return true;
-    });
+    reg.register_property<Picture>("Picture", "texture",
+                                   [](Picture& p, const LayoutValue& v, LayoutContext& ctx) {
+                                       if (!v.is_string()) return false;
+                                       if (v.get<std::string>().starts_with("missing"))
+                                           ctx.error("missing picture " + v.get<std::string>());
+                                       else
+                                           p.texture = v.get<std::string>();
+                                       return true;
+                                   });
     testing::ErrorLog errors;
     LayoutResult r = tree.layouts().load_text("layouts/p.json", R"({"type":"Node","name":"R","children":[
         {"type":"Picture","name":"Cog","texture":"art/cog.svg","position":[5,5]},

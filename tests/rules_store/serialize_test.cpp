@@ -165,6 +165,14 @@ TEST(Serialize, BadTextInputReadsAsNoValue) {
     EXPECT_TRUE(eng::from_json("2")->is_int());
     EXPECT_TRUE(eng::from_json("2.0")->is_real());
     EXPECT_TRUE(eng::from_json("2e0")->is_real());
+    EXPECT_EQ(*eng::from_json("1e-400"), Value(0.0));  // too small to represent: the nearest real
+
+    // A byte-order mark from an editor is skipped; a fault names its line and column.
+    EXPECT_EQ(*eng::from_json("\xEF\xBB\xBF{\"a\": [1, \"\\u00e9\\ud83d\\ude00\"]}"),
+              Value::map_of({{"a", Value::list_of({1, "\xC3\xA9\xF0\x9F\x98\x80"})}}));
+    std::string error;
+    EXPECT_FALSE(eng::from_json("{\n  \"a\": 1,\n  \"b\": tru\n}", &error));
+    EXPECT_NE(error.find("line 3, column 8"), std::string::npos) << error;
 }
 
 TEST(Serialize, InputOverTheSizeCapIsRefusedUnread) {

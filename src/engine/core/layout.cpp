@@ -6,6 +6,7 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
+#include "engine/core/layout_json.h"
 #include "engine/core/node2d.h"
 #include "engine/core/timer.h"
 #include "engine/log.h"
@@ -13,8 +14,8 @@
 namespace eng {
 
 void LayoutContext::error(std::string_view message) {
-    std::string line = file + " at " + (node_path.empty() ? std::string("(root)") : node_path) + ": " +
-                       std::string(message);
+    std::string line =
+        file + " at " + (node_path.empty() ? std::string("(root)") : node_path) + ": " + std::string(message);
     log_error(line);
     if (errors) errors->push_back(std::move(line));
 }
@@ -136,7 +137,8 @@ bool read_animation(const LayoutValue& j, Animation& anim, LayoutContext& ctx, c
                         track.property = tv.get<std::string>();
                     } else if (tk == "interpolation" && tv.is_string() &&
                                (tv == "linear" || tv == "discrete")) {
-                        track.interpolation = tv == "linear" ? Interpolation::linear : Interpolation::discrete;
+                        track.interpolation =
+                            tv == "linear" ? Interpolation::linear : Interpolation::discrete;
                     } else if (tk == "keys" && tv.is_array()) {
                         for (auto& kj : tv) {
                             AnimationKey key;
@@ -190,7 +192,8 @@ LayoutRegistry::LayoutRegistry() {
                           return true;
                       }));
     register_property("Node", "process_mode", typed<Node>([](Node& n, const LayoutValue& v) {
-                          auto m = v.is_string() ? process_mode_from_name(v.get<std::string>()) : std::nullopt;
+                          auto m =
+                              v.is_string() ? process_mode_from_name(v.get<std::string>()) : std::nullopt;
                           if (m) n.set_process_mode(*m);
                           return m.has_value();
                       }));
@@ -214,8 +217,10 @@ LayoutRegistry::LayoutRegistry() {
     register_property("Node2D", "scale", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
                           Vec2 p;
                           double d;
-                          if (read_number(v, d)) p = {d, d};
-                          else if (!read_vec2(v, p)) return false;
+                          if (read_number(v, d))
+                              p = {d, d};
+                          else if (!read_vec2(v, p))
+                              return false;
                           n.set_scale(p);
                           return true;
                       }));
@@ -261,7 +266,8 @@ LayoutRegistry::LayoutRegistry() {
                           return true;
                       }));
     register_property("Control", "mouse_filter", typed<Control>([](Control& c, const LayoutValue& v) {
-                          auto f = v.is_string() ? mouse_filter_from_name(v.get<std::string>()) : std::nullopt;
+                          auto f =
+                              v.is_string() ? mouse_filter_from_name(v.get<std::string>()) : std::nullopt;
                           if (f) c.set_mouse_filter(*f);
                           return f.has_value();
                       }));
@@ -281,7 +287,8 @@ LayoutRegistry::LayoutRegistry() {
                           t.set_autostart(v.get<bool>());
                           return true;
                       }));
-    register_property("AnimationPlayer", "autoplay", typed<AnimationPlayer>([](AnimationPlayer& p, const LayoutValue& v) {
+    register_property("AnimationPlayer", "autoplay",
+                      typed<AnimationPlayer>([](AnimationPlayer& p, const LayoutValue& v) {
                           if (!v.is_string()) return false;
                           p.set_autoplay(v.get<std::string>());
                           return true;
@@ -349,7 +356,8 @@ void Layouts::set_root_dir(std::filesystem::path dir) {
 namespace {
 
 // The node path ("Root/Panel/Ok") of the object a JSON pointer lands in, walking "children" steps.
-std::string node_path_of(const LayoutValue& doc, const std::vector<std::string>& pointer, const std::string& stem) {
+std::string node_path_of(const LayoutValue& doc, const std::vector<std::string>& pointer,
+                         const std::string& stem) {
     const LayoutValue* cur = &doc;
     std::string path = cur->is_object() && cur->contains("name") && (*cur)["name"].is_string()
                            ? (*cur)["name"].get<std::string>()
@@ -367,62 +375,18 @@ std::string node_path_of(const LayoutValue& doc, const std::vector<std::string>&
     return path;
 }
 
-std::string file_stem(std::string_view file) { return std::filesystem::path(file).stem().string(); }
+std::string file_stem(std::string_view file) {
+    return std::filesystem::path(file).stem().string();
+}
 
 }  // namespace
 
 Layouts::Parsed Layouts::parse_text(std::string_view file, std::string_view text) const {
     Parsed out;
-    struct Frame {
-        bool is_array = false;
-        size_t index = 0;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    std::vector<Frame> stack;
-    struct Duplicate {
-        std::vector<std::string> pointer;
-        std::string key;
-    };
-    std::vector<Duplicate> duplicates;
-    auto element_done = [&] {
-        if (!stack.empty() && stack.back().is_array) ++stack.back().index;
-    };
-    auto cb = [&](int, nlohmann::ordered_json::parse_event_t ev, LayoutValue& parsed) {
-        using E = nlohmann::ordered_json::parse_event_t;
-        switch (ev) {
-            case E::object_start: stack.emplace_back(); break;
-            case E::array_start:
-                stack.emplace_back();
-                stack.back().is_array = true;
-                break;
-            case E::object_end:
-            case E::array_end:
-                if (!stack.empty()) stack.pop_back();
-                element_done();
-                break;
-            case E::key: {
-                std::string key = parsed.get<std::string>();
-                if (!stack.empty()) {
-                    if (!stack.back().keys.insert(key).second) {
-                        Duplicate d;
-                        for (size_t i = 0; i + 1 < stack.size(); ++i)
-                            d.pointer.push_back(stack[i].is_array ? std::to_string(stack[i].index) : stack[i].key);
-                        d.key = key;
-                        duplicates.push_back(std::move(d));
-                    }
-                    stack.back().key = std::move(key);
-                }
-                break;
-            }
-            case E::value: element_done(); break;
-        }
-        return true;
-    };
-    try {
-        out.doc = LayoutValue::parse(text.begin(), text.end(), cb);
-    } catch (const std::exception& e) {
-        out.errors.push_back(std::string(file) + ": not valid JSON: " + e.what());
+    std::vector<LayoutDuplicateKey> duplicates;
+    std::string why;
+    if (!read_layout_json(text, out.doc, duplicates, &why)) {
+        out.errors.push_back(std::string(file) + ": not valid JSON: " + why);
         return out;
     }
     const std::string stem = file_stem(file);
@@ -457,7 +421,8 @@ LayoutResult Layouts::load(std::string_view file, const ControllerFactory& contr
     return build(file, parse_file(file), controller);
 }
 
-LayoutResult Layouts::load_text(std::string_view file, std::string_view json_text, const ControllerFactory& controller) {
+LayoutResult Layouts::load_text(std::string_view file, std::string_view json_text,
+                                const ControllerFactory& controller) {
     const Parsed parsed = parse_text(file, json_text);
     return build(file, parsed, controller);
 }
@@ -466,9 +431,12 @@ std::unique_ptr<Node> Layouts::instance(std::string_view file, const ControllerF
     return load(file, controller).root;
 }
 
-std::vector<std::string> Layouts::validate(std::string_view file) { return load(file).errors; }
+std::vector<std::string> Layouts::validate(std::string_view file) {
+    return load(file).errors;
+}
 
-LayoutResult Layouts::build(std::string_view file, const Parsed& parsed, const ControllerFactory& controller) {
+LayoutResult Layouts::build(std::string_view file, const Parsed& parsed,
+                            const ControllerFactory& controller) {
     LayoutResult result;
     for (auto& e : parsed.errors) {
         log_error(e);
@@ -498,8 +466,7 @@ LayoutResult Layouts::build(std::string_view file, const Parsed& parsed, const C
                     std::string why;
                     Node* target = base->find(track.path.empty() ? std::string_view(".") : track.path, &why);
                     LayoutContext tctx = ctx;
-                    tctx.node_path = result.root->path_to(player).empty() ? player->name()
-                                                                          : player->path();
+                    tctx.node_path = result.root->path_to(player).empty() ? player->name() : player->path();
                     if (!target) {
                         tctx.error("animation '" + name + "': track path '" + track.path + "': " + why);
                     } else if (std::holds_alternative<std::monostate>(target->get_property(track.property))) {
@@ -595,8 +562,9 @@ std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& c
         if (!node) return nullptr;
         node->set_layout_file(sub);
         node->set_name(name);
-        type = parsed.doc.contains("type") && parsed.doc["type"].is_string() ? parsed.doc["type"].get<std::string>()
-                                                                               : "Node";
+        type = parsed.doc.contains("type") && parsed.doc["type"].is_string()
+                   ? parsed.doc["type"].get<std::string>()
+                   : "Node";
     } else {
         if (!j.contains("type") || !j["type"].is_string()) {
             ctx.error("a part needs a 'type'");
@@ -614,7 +582,8 @@ std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& c
 
     if (j.contains("controller")) {
         const auto& cj = j["controller"];
-        const ControllerFactory* f = cj.is_string() ? registry_.find_controller(cj.get<std::string>()) : nullptr;
+        const ControllerFactory* f =
+            cj.is_string() ? registry_.find_controller(cj.get<std::string>()) : nullptr;
         if (!is_root) {
             ctx.error("only a layout's root part may name a controller");
         } else if (!f) {
@@ -634,7 +603,8 @@ std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& c
                 std::unique_ptr<Node> child = build_node(kj, ctx, false, nullptr);
                 if (!child) continue;
                 if (node->child_named(child->name())) {
-                    ctx.error("duplicate part name '" + child->name() + "' among the children of '" + name + "'");
+                    ctx.error("duplicate part name '" + child->name() + "' among the children of '" + name +
+                              "'");
                     continue;
                 }
                 node->add_child_node(std::move(child));
