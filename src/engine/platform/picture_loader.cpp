@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +67,8 @@ std::optional<double> pixels(const std::string& text) {
     const double v = std::strtod(begin, &end);
     if (end == begin || !(v > 0) || !std::isfinite(v)) return std::nullopt;
     std::string unit(end);
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }), unit.end());
+    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }),
+               unit.end());
     if (!unit.empty() && unit != "px") return std::nullopt;
     return v;
 }
