@@ -43,7 +43,12 @@ bool Save::_game_save(std::string_view title, const eng::Value& value) {
     const std::filesystem::path path = record_path(title);
     std::string why;
     bool ok = false;
-    if (auto bytes = eng::to_cbor(value, &why)) ok = eng::write_file_atomic(path, *bytes, &why);
+    if (auto bytes = eng::to_cbor(value, &why)) {
+        // A record already on disk as it stands is not written again: the settings are written
+        // each time a settings screen opens, mostly unchanged, and every write waits for the disk.
+        auto on_disk = eng::read_file_capped(path, bytes->size());
+        ok = (on_disk && *on_disk == *bytes) || eng::write_file_atomic(path, *bytes, &why);
+    }
     if (!ok) {
         eng::log_error("could not write " + path.string() + ": " + why);
         if (on_save_failed) on_save_failed(std::string(title), why);

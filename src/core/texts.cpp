@@ -1,26 +1,29 @@
 #include "core/texts.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/node.h"
 #include "engine/log.h"
+#include "engine/serialize.h"
+#include "engine/user_dir.h"
 
 namespace orvane {
 
 Texts::Texts(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        eng::log_warning("cannot read the texts file " + file.string() + "; captions show their keys");
+    std::string why;
+    const auto bytes = eng::read_file_capped(file, eng::MAX_DECODE_BYTES, &why);
+    if (!bytes) {
+        eng::log_warning("cannot read the texts file " + file.string() + " (" + why +
+                         "); captions show their keys");
         return;
     }
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object()) {
-        eng::log_warning(file.string() + ": not a JSON object; captions show their keys");
+    const auto table =
+        eng::from_json(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &why);
+    if (!table || !table->is_map()) {
+        eng::log_warning(file.string() + ": " + (table ? std::string("not a JSON object") : why) +
+                         "; captions show their keys");
         return;
     }
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it->is_string()) texts_[it.key()] = it->get<std::string>();
+    for (const auto& [key, text] : *table->map())
+        if (text.is_text()) texts_[key] = text.as_text();
 }
 
 const std::string& Texts::get(std::string_view key) const {

@@ -13,7 +13,7 @@ long ValueMap::position(std::string_view key) const {
             if (entries_[i].first == key) return static_cast<long>(i);
         return -1;
     }
-    auto it = index_.find(std::string(key));
+    auto it = index_.find(key);
     return it == index_.end() ? -1 : static_cast<long>(it->second);
 }
 

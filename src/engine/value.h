@@ -53,7 +53,13 @@ private:
     long position(std::string_view key) const;  // index in entries_, or -1
     void reindex();
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;  // kept only for maps past a few keys
+    // Looks texts up by view, without making a string for every lookup.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>
+        index_;  // kept only for maps past a few keys
 };
 
 class Value {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/game_record.h"
 #include "engine/serialize.h"
+#include "engine/user_dir.h"
 #include "store_fixture.h"
 
 using eng::Value;
@@ -212,4 +214,34 @@ TEST(Save, LoadedRecordIsCheckedKeyByKey) {
         for (std::string_view key : orvane::GAME_RECORD_KEYS)
             EXPECT_TRUE(f.globals.game_data.map()->has(key));
     }
+}
+
+namespace {
+ssize_t refuse_every_write(int, const void*, size_t) {
+    errno = EIO;
+    return -1;
+}
+ino_t inode_of(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+}  // namespace
+
+TEST(Save, ARecordAlreadyOnDiskAsItStandsIsNotWrittenAgain) {
+    StoreFixture f;
+    const Value settings = Value::map_of({{"text_speed", 0.05}});
+    ASSERT_TRUE(f.save._game_save("settings", settings));
+    const auto path = f.data_dir / "settings.dat";
+    const ino_t first = inode_of(path);
+    // The same bytes: nothing is written (so even a disk that refuses every write is no failure).
+    eng::set_write_syscall_for_testing(refuse_every_write);
+    EXPECT_TRUE(f.save._game_save("settings", settings.deep_copy()));
+    eng::set_write_syscall_for_testing(nullptr);
+    EXPECT_EQ(inode_of(path), first);
+    // Other bytes, or a file changed behind the game's back, are written as always.
+    ASSERT_TRUE(f.save._game_save("settings", Value::map_of({{"text_speed", 0.01}})));
+    EXPECT_NE(inode_of(path), first);
+    write_bytes(path, {0x01, 0x02});
+    ASSERT_TRUE(f.save._game_save("settings", Value::map_of({{"text_speed", 0.01}})));
+    EXPECT_EQ(f.save._game_load("settings"), Value::map_of({{"text_speed", 0.01}}));
 }
