@@ -55,10 +55,10 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
       assets_dir(app_in.assets_dir()),
       audio_(std::make_unique<eng::audio::AudioServer>(
           app_in.headless() ? eng::audio::AudioServer::Mode::null : eng::audio::AudioServer::Mode::device)),
-      content_(content ? content() : load_content_or_throw(assets_dir / "data")),
       texts(assets_dir / "data" / "texts.json"),
       globals(assets_dir),
       save(globals, app_in.data_dir()),
+      content_(content ? content() : load_content_or_throw(assets_dir / "data")),
       item_data(checked(content_)),
       game_data(globals, save, item_data, content_,
                 GameDataHooks{[this](double delay, std::function<void()> fn) {

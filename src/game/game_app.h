@@ -59,14 +59,20 @@ public:
     const std::filesystem::path assets_dir;
 
 private:
-    // Loaded first: the services below are built from it.
+    // Made first: the services below are built on it.
     std::unique_ptr<eng::audio::AudioServer> audio_;
-    Content content_;
 
 public:
     Texts texts;
     Globals globals;
     Save save;
+
+private:
+    // Taken after the texts, the record and the save folder, which do not need it: a load started
+    // on a worker before the app (see run_game) has that long to finish.
+    Content content_;
+
+public:
     ItemData item_data;
     GameData game_data;
     // The boot scene's build settings, read from assets/data/boot.json.

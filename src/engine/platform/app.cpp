@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -145,8 +146,14 @@ bool App::start(const Install& install, std::string* error) {
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
     if (options_.headless) {
-        headless_surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+        // The canvas's pixels are asked of the system already zeroed, and stay untouched until
+        // something is drawn: a headless run that takes no picture never clears 3.5 MB (SDL clears
+        // the surfaces it allocates itself).
+        constexpr int pitch = CANVAS_WIDTH * 4;
+        headless_pixels_.reset(static_cast<unsigned char*>(std::calloc(size_t(pitch) * CANVAS_HEIGHT, 1)));
+        if (!headless_pixels_) return fail("cannot make the canvas: out of memory");
+        headless_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+            headless_pixels_.get(), CANVAS_WIDTH, CANVAS_HEIGHT, 32, pitch, SDL_PIXELFORMAT_RGBA32);
         if (!headless_surface_) return fail(std::string("cannot make the canvas: ") + SDL_GetError());
         sdl_renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
     } else {

@@ -10,6 +10,7 @@
 // frame; it registers screens, node types and services, and may set the start screen.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -123,6 +124,10 @@ private:
     std::string start_scene_;
     bool sdl_started_ = false;
     Window window_;
+    struct FreePixels {
+        void operator()(unsigned char* p) const { std::free(p); }
+    };
+    std::unique_ptr<unsigned char[], FreePixels> headless_pixels_;  // outlives the surface over it
     SDL_Surface* headless_surface_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -17,9 +17,16 @@
 namespace eng {
 
 bool is_svg(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
+    // Read off the text: the ending of the file name, which must have more before it (".svg" alone
+    // is a hidden file's name without an extension).
+    const std::string& s = path.native();
+    constexpr std::string_view ext = ".svg";
+    if (s.size() <= ext.size()) return false;
+    const size_t at = s.size() - ext.size();
+    if (s[at - 1] == '/') return false;
+    for (size_t i = 0; i < ext.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[at + i])) != ext[i]) return false;
+    return true;
 }
 
 SurfacePtr load_picture(const std::filesystem::path& path, int width, int height) {
@@ -72,16 +79,18 @@ std::optional<double> pixels(const std::string& text) {
 }  // namespace
 
 std::optional<SDL_Point> svg_document_size(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    // The root element is near the start: the first 4 KiB, read in one call.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return std::nullopt;
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
+    char buffer[4096];
+    const size_t got = std::fread(buffer, 1, sizeof buffer, in);
+    std::fclose(in);
+    const std::string_view head(buffer, got);
     const size_t open = head.find("<svg");
     if (open == std::string::npos) return std::nullopt;
     const size_t close = head.find('>', open);
     if (close == std::string::npos) return std::nullopt;
-    const std::string tag = head.substr(open, close - open);
+    const std::string tag(head.substr(open, close - open));
     std::optional<double> w, h;
     if (auto a = attribute(tag, "width")) {
         w = pixels(*a);
@@ -253,9 +262,8 @@ SurfacePtr stitch_rows(const std::vector<SurfacePtr>& bands, int rows) {
 
 SDL_Point picture_size(const std::filesystem::path& path) {
     // An SVG's size is in its header: no need to rasterise the whole picture to learn it.
+    // A folder or a missing file reads as no header and is then refused by load_picture.
     if (is_svg(path)) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return {0, 0};
         if (auto size = svg_document_size(path)) return *size;
     }
     SurfacePtr s = load_picture(path, 0, 0);

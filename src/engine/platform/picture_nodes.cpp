@@ -60,12 +60,27 @@ std::filesystem::path resolve_layout_path(const std::string& path, const LayoutC
     return root / p;
 }
 
+std::string resolve_layout_file(const std::string& path, const LayoutContext& ctx) {
+    // Most layout pictures are plain paths under the asset folder: joined as text, which is what the
+    // path operator gives, without parsing either side into parts.
+    if (path.empty() || path.front() == '/' || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0)
+        return resolve_layout_path(path, ctx).string();
+    const std::string& root = (ctx.layouts ? ctx.layouts->root_dir() : default_asset_root()).native();
+    if (root.empty()) return path;
+    std::string file;
+    file.reserve(root.size() + 1 + path.size());
+    file += root;
+    if (root.back() != '/') file += '/';
+    file += path;
+    return file;
+}
+
 std::shared_ptr<Picture> layout_picture(const LayoutValue& value, LayoutContext& ctx, bool& shape_ok) {
     shape_ok = value.is_string();
     if (!shape_ok) return nullptr;
-    const std::string path = value.get<std::string>();
+    const std::string& path = value.get_ref<const std::string&>();
     if (path.empty()) return nullptr;
-    auto pic = load_picture_texture(resolve_layout_path(path, ctx));
+    auto pic = load_picture_file(resolve_layout_file(path, ctx));
     if (!pic) ctx.error("missing picture '" + path + "'");
     return pic;
 }

@@ -31,6 +31,8 @@ const std::filesystem::path& default_asset_root();
 // Resolves a picture path written in a layout: absolute as is; "./" and "../" from the layout
 // file's folder; anything else from the asset folder.
 std::filesystem::path resolve_layout_path(const std::string& path, const LayoutContext& ctx);
+// The same as text, joined without parsing the path for the usual paths under the asset folder.
+std::string resolve_layout_file(const std::string& path, const LayoutContext& ctx);
 
 // Loads a picture named in a layout; logs "missing picture ..." naming the layout and node on a miss
 // (once) and returns nullptr, so the part draws nothing.

@@ -70,7 +70,7 @@ bool TextureButton::set_click_mask(const std::string& path) {
 bool TextureButton::set_click_mask_picture(const std::filesystem::path& file, std::string path) {
     // Checked now (its size is in its header), rasterised when first hit-tested: a screen full of
     // masked parts builds without drawing every mask.
-    const SDL_Point size = picture_size(file);
+    const SDL_Point size = known_picture_size(file.native());
     if (size.x <= 0 || size.y <= 0) return false;
     mask_path_ = std::move(path);
     mask_ = Bitmap();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/draw_context.h"
 
@@ -30,6 +31,12 @@ private:
 // The shared Picture of a file, or nullptr when the file is missing or cannot be read. Each file is
 // read once per run for its size; its pixels are loaded when it is first drawn.
 std::shared_ptr<Picture> load_picture_texture(const std::filesystem::path& path);
+// The same for a file named as text, which spares building a path for a picture already known.
+std::shared_ptr<Picture> load_picture_file(std::string_view file);
+
+// A picture file's own size (an SVG's document size), read once per run and shared by pictures,
+// click masks and rasters; {0, 0} when it cannot be read (not remembered: the file may appear later).
+SDL_Point known_picture_size(std::string_view file);
 
 // Pixels made in memory. The renderer uploads them the first time they are drawn and again after
 // each update().
