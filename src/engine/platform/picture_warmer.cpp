@@ -117,12 +117,7 @@ SurfacePtr PictureWarmer::take(const Key& key) {
                 return nullptr;
             }
             // A band nobody is on yet: made here while the workers make the others.
-            busy_.push_back(job);
-            lock.unlock();
-            SurfacePtr s = make(job);
-            lock.lock();
-            deliver(job, std::move(s));
-            idle_.notify_all();
+            work_on(job, lock);
             continue;
         }
         if (!under_way(key)) break;
@@ -173,14 +168,18 @@ void PictureWarmer::run() {
         }
         const Job job = std::move(*pick);
         waiting_.erase(pick);
-        busy_.push_back(job);
-        lock.unlock();
-        // The rasteriser works on its own surface: nothing shared while it runs.
-        SurfacePtr s = make(job);
-        lock.lock();
-        deliver(job, std::move(s));
-        idle_.notify_all();
+        work_on(job, lock);
     }
+}
+
+void PictureWarmer::work_on(const Job& job, std::unique_lock<std::mutex>& lock) {
+    busy_.push_back(job);
+    lock.unlock();
+    // The rasteriser works on its own surface: nothing shared while it runs.
+    SurfacePtr s = make(job);
+    lock.lock();
+    deliver(job, std::move(s));
+    idle_.notify_all();
 }
 
 }  // namespace eng

@@ -82,6 +82,9 @@ private:
     void start_workers();
     SurfacePtr make(const Job& job) const;             // no lock held
     void deliver(const Job& job, SurfacePtr surface);  // lock held
+    // Marks the job under way, makes it with the lock released and delivers it (lock held on entry
+    // and on return).
+    void work_on(const Job& job, std::unique_lock<std::mutex>& lock);
     bool under_way(const Key& key) const;
     static long pixels_of(const Job& job);
     std::deque<Job>::iterator find_waiting(const Key& key);
