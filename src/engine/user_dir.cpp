@@ -168,6 +168,28 @@ std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path
     return out;
 }
 
+namespace {
+
+std::string home_directory() {
+    const char* home = std::getenv("HOME");
+    std::string home_dir = home && *home ? home : "";
+    if (home_dir.empty()) {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home_dir = pw->pw_dir;
+    }
+    return home_dir.empty() ? "." : home_dir;
+}
+
+}  // namespace
+
+std::filesystem::path UserDir::cache_dir(const std::optional<std::filesystem::path>& flag_dir) {
+    const char* env_dir = std::getenv("ORVANE_DATA_DIR");
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (flag_dir && !flag_dir->empty()) return *flag_dir / "cache";
+    if (env_dir && *env_dir) return std::filesystem::path(env_dir) / "cache";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "orvane";
+    return std::filesystem::path(home_directory()) / ".cache" / "orvane";
+}
+
 std::filesystem::path UserDir::resolve(const std::optional<std::filesystem::path>& flag_dir) {
     std::filesystem::path dir;
     const char* env_dir = std::getenv("ORVANE_DATA_DIR");
@@ -179,12 +201,7 @@ std::filesystem::path UserDir::resolve(const std::optional<std::filesystem::path
     } else if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
         dir = std::filesystem::path(xdg) / "orvane";
     } else {
-        const char* home = std::getenv("HOME");
-        std::string home_dir = home && *home ? home : "";
-        if (home_dir.empty()) {
-            if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home_dir = pw->pw_dir;
-        }
-        dir = std::filesystem::path(home_dir.empty() ? "." : home_dir) / ".local" / "share" / "orvane";
+        dir = std::filesystem::path(home_directory()) / ".local" / "share" / "orvane";
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

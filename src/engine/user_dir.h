@@ -36,6 +36,11 @@ public:
     // $XDG_DATA_HOME/orvane (an empty or relative XDG_DATA_HOME counts as unset), else
     // ~/.local/share/orvane. The directory is created; a failure to create it is logged.
     static std::filesystem::path resolve(const std::optional<std::filesystem::path>& flag_dir);
+    // The cache directory, for files that can be made again: <data dir>/cache when a data directory
+    // is given (flag_dir, else $ORVANE_DATA_DIR), so that tests and benchmarks stay out of the home;
+    // else $XDG_CACHE_HOME/orvane (an empty or relative XDG_CACHE_HOME counts as unset), else
+    // ~/.cache/orvane. Nothing is created here.
+    static std::filesystem::path cache_dir(const std::optional<std::filesystem::path>& flag_dir);
 };
 
 }  // namespace eng

@@ -163,6 +163,7 @@ bool App::start(const Install& install, std::string* error) {
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+    renderer_->textures().use_disk_store(UserDir::cache_dir(options_.data_dir) / "rasters");
 
     tree_ = std::make_unique<SceneTree>();
     tree_->layouts().set_root_dir(assets_dir_);

@@ -25,7 +25,7 @@ PictureWarmer::~PictureWarmer() {
 
 long PictureWarmer::pixels_of(const Job& job) {
     const auto& [path, w, h] = job.key;
-    return long(w) * (job.band < 0 ? h : job.rows > 0 ? job.rows : h - job.first_row);
+    return long(w) * (job.band < 0 ? h : job.rows > 0 ? job.rows : h - job.first_row);  // a probe: the whole
 }
 
 bool PictureWarmer::under_way(const Key& key) const {
@@ -46,11 +46,11 @@ void PictureWarmer::request(const std::filesystem::path& path, int width, int he
     // A band for each thread that can work on it, the main thread included, of at least 64 rows.
     const int count = std::min<int>({4, int(max_workers_) + 1, height / 64});
     if (count > 1 && long(width) * height >= BAND_MIN_PIXELS) {
-        Bands& b = bands_[key];
-        b.rows = (height + count - 1) / count;
-        b.parts.resize(size_t(count));
-        b.left = count;
-        for (int i = 0; i < count; ++i) waiting_.push_back({key, i, i * b.rows, i + 1 < count ? b.rows : 0});
+        // A stored raster is read whole: it is only cut when it has to be made.
+        if (store_)
+            waiting_.push_back({std::move(key), PROBE});
+        else
+            queue_bands(key, count);
     } else {
         waiting_.push_back({std::move(key)});
     }
@@ -58,10 +58,19 @@ void PictureWarmer::request(const std::filesystem::path& path, int width, int he
     wake_.notify_all();
 }
 
+void PictureWarmer::queue_bands(const Key& key, int count) {
+    const int height = std::get<2>(key);
+    Bands& b = bands_[key];
+    b.rows = (height + count - 1) / count;
+    b.parts.resize(size_t(count));
+    b.left = count;
+    for (int i = 0; i < count; ++i) waiting_.push_back({key, i, i * b.rows, i + 1 < count ? b.rows : 0});
+}
+
 void PictureWarmer::start_workers() {
-    // New threads only for the requests the idle ones cannot take.
+    // New threads only for the work the idle ones cannot take.
     size_t free = idle_workers_;
-    while (workers_.size() < max_workers_ && waiting_.size() > free) {
+    while (workers_.size() < max_workers_ && waiting_.size() + chores_.size() > free) {
         try {
             workers_.emplace_back([this] { run(); });
         } catch (const std::system_error&) {
@@ -71,20 +80,52 @@ void PictureWarmer::start_workers() {
     }
 }
 
-SurfacePtr PictureWarmer::make(const Job& job) const {
+PictureWarmer::Made PictureWarmer::make(const Job& job, const PictureStore* store) const {
     const auto& [path, w, h] = job.key;
-    if (job.band < 0) return load_picture(path, w, h);
-    return load_picture_rows(path, w, h, job.first_row, job.rows);
+    if (job.band >= 0) return {load_picture_rows(path, w, h, job.first_row, job.rows), std::nullopt};
+    // The picture file is looked at before it is rasterised, so that an entry is never stored under
+    // a newer file than the one it was made from.
+    std::optional<PictureStore::Stamp> stamp;
+    if (store) {
+        stamp = PictureStore::stamp(path, w, h);
+        if (stamp) {
+            if (SurfacePtr s = store->read(*stamp)) return {std::move(s), std::nullopt};
+        }
+    }
+    if (job.band == PROBE) return {nullptr, stamp};
+    SurfacePtr s = load_picture(path, w, h);
+    if (!s) stamp.reset();
+    return {std::move(s), stamp};
 }
 
-void PictureWarmer::deliver(const Job& job, SurfacePtr surface) {
+void PictureWarmer::note_made(const Key& key, std::optional<PictureStore::Stamp> stamp) {
+    if (stamp && !stored_.count(key)) unstored_[key] = std::move(*stamp);
+}
+
+void PictureWarmer::deliver(const Job& job, Made made) {
     busy_.erase(std::find_if(busy_.begin(), busy_.end(),
                              [&](const Job& j) { return j.key == job.key && j.band == job.band; }));
     if (stop_) return;
+    SurfacePtr& surface = made.surface;
+    if (job.band == PROBE) {
+        if (surface) {
+            ++finished_;
+            done_[job.key] = std::move(surface);
+            return;
+        }
+        // Not stored: made in bands, stored under the file as it was looked at now.
+        note_made(job.key, std::move(made.stamp));
+        const int count = std::min<int>({4, int(max_workers_) + 1, std::get<2>(job.key) / 64});
+        queue_bands(job.key, std::max(count, 1));
+        start_workers();
+        wake_.notify_all();
+        return;
+    }
     if (job.band < 0) {
         // A failure is kept as an empty entry, so the key is not asked again; the main thread's own
         // load reports the picture as it always does.
         if (surface) ++finished_;
+        note_made(job.key, std::move(made.stamp));
         done_[job.key] = std::move(surface);
         return;
     }
@@ -111,12 +152,13 @@ SurfacePtr PictureWarmer::take(const Key& key) {
         if (auto it = find_waiting(key); it != waiting_.end()) {
             const Job job = *it;
             waiting_.erase(it);
-            if (job.band < 0) {
+            if (job.band == -1) {
                 // Withdrawn: the caller loads it now.
                 if (waiting_.empty() && busy_.empty()) idle_.notify_all();
                 return nullptr;
             }
-            // A band nobody is on yet: made here while the workers make the others.
+            // A band nobody is on yet: made here while the workers make the others (or the store
+            // is looked at here, which is what the caller would do).
             work_on(job, lock);
             continue;
         }
@@ -143,7 +185,49 @@ std::optional<std::pair<PictureWarmer::Key, SurfacePtr>> PictureWarmer::take_any
 
 bool PictureWarmer::wait_idle(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, timeout, [this] { return waiting_.empty() && busy_.empty(); });
+    return idle_.wait_for(lock, timeout, [this] {
+        return waiting_.empty() && busy_.empty() && chores_.empty() && chores_running_ == 0;
+    });
+}
+
+void PictureWarmer::use_store(std::shared_ptr<const PictureStore> store) {
+    std::lock_guard lock(mutex_);
+    store_ = std::move(store);
+    if (!store_) return;
+    chores_.push_back([store = store_] { store->trim(); });
+    start_workers();
+    wake_.notify_one();
+}
+
+SurfacePtr PictureWarmer::load(const std::filesystem::path& path, int width, int height) {
+    std::shared_ptr<const PictureStore> store;
+    {
+        std::lock_guard lock(mutex_);
+        store = store_;
+    }
+    if (!store || !is_svg(path) || width <= 0 || height <= 0) return load_picture(path, width, height);
+    const Job job{{path.string(), width, height}};
+    Made made = make(job, store.get());
+    std::lock_guard lock(mutex_);
+    note_made(job.key, std::move(made.stamp));
+    return std::move(made.surface);
+}
+
+void PictureWarmer::keep(const Key& key, SurfacePtr raster) {
+    std::lock_guard lock(mutex_);
+    auto it = unstored_.find(key);
+    if (it == unstored_.end() || !raster || !store_ || stop_) return;
+    PictureStore::Stamp stamp = std::move(it->second);
+    unstored_.erase(it);
+    if (!stored_.insert(key).second) return;
+    // std::function wants a copyable closure: the raster goes in shared.
+    std::shared_ptr<SDL_Surface> pixels(raster.release(), SDL_FreeSurface);
+    chores_.push_back([store = store_, stamp = std::move(stamp), pixels] {
+        std::string why;
+        if (!store->write(stamp, pixels.get(), &why)) store->report_write_failure(why);
+    });
+    start_workers();
+    wake_.notify_one();
 }
 
 size_t PictureWarmer::finished_count() const {
@@ -155,9 +239,21 @@ void PictureWarmer::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         ++idle_workers_;
-        wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || !waiting_.empty() || !chores_.empty(); });
         --idle_workers_;
-        if (stop_) break;
+        if (waiting_.empty() || stop_) {
+            // Writes come after every raster asked for, and are finished before the workers stop.
+            if (chores_.empty()) break;  // only when stopping
+            std::function<void()> chore = std::move(chores_.front());
+            chores_.pop_front();
+            ++chores_running_;
+            lock.unlock();
+            chore();
+            lock.lock();
+            --chores_running_;
+            idle_.notify_all();
+            continue;
+        }
         // Largest first, so that the longest rasters are not left until last; among equals newest
         // first: a screen drawn straight after asking draws its first pictures itself, so the workers
         // start at the other end instead of racing it picture by picture.
@@ -174,11 +270,12 @@ void PictureWarmer::run() {
 
 void PictureWarmer::work_on(const Job& job, std::unique_lock<std::mutex>& lock) {
     busy_.push_back(job);
+    const std::shared_ptr<const PictureStore> store = store_;
     lock.unlock();
     // The rasteriser works on its own surface: nothing shared while it runs.
-    SurfacePtr s = make(job);
+    Made made = make(job, store.get());
     lock.lock();
-    deliver(job, std::move(s));
+    deliver(job, std::move(made));
     idle_.notify_all();
 }
 

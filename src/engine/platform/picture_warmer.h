@@ -10,19 +10,28 @@
 // time. take() waits for a picture a worker is already on (it would only be rasterised twice), but
 // never for one still waiting: that one is withdrawn and the caller loads it itself, or, for a band
 // of a large picture, take() makes the band itself while the workers make the others.
+//
+// With a picture store (use_store()), a raster is first looked for on disk, by the workers and by
+// the main thread's own load() alike; a large picture is cut into bands only when it is not there.
+// Rasters made anew are written to the store on a worker once the main thread hands them back
+// (keep()), each at most once a run; the workers finish those writes before they are joined.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "engine/platform/picture_loader.h"
+#include "engine/platform/picture_store.h"
 
 namespace eng {
 
@@ -49,8 +58,18 @@ public:
     // Any one finished raster with its key, handed over; nothing when none is finished.
     std::optional<std::pair<Key, SurfacePtr>> take_any();
 
-    // Waits until no request is waiting or under way, at most `timeout`; true when idle. For tests
-    // and benchmarks that want the warm-up over; the game never waits.
+    // Reads rasters from the store and writes new ones to it from now on; its folder is trimmed to
+    // its cap on a worker.
+    void use_store(std::shared_ptr<const PictureStore> store);
+    // The picture loaded on the calling (main) thread: an SVG's raster from the store when it is
+    // there, else made as load_picture() makes it.
+    SurfacePtr load(const std::filesystem::path& path, int width, int height);
+    // Hands back a raster the main thread has made its texture from. One that was made anew (not
+    // read from the store) is written to the store on a worker; anything else is freed.
+    void keep(const Key& key, SurfacePtr raster);
+
+    // Waits until no request is waiting or under way and no raster is being written, at most `timeout`; true
+    // when idle. For tests and benchmarks that want the warm-up over; the game never waits.
     bool wait_idle(std::chrono::milliseconds timeout);
 
     // Rasters finished so far (also those since taken), for tests and benchmarks.
@@ -63,7 +82,9 @@ public:
     static constexpr long BAND_MIN_PIXELS = 512 * 512;
 
 private:
-    // One piece of work: a whole picture (band < 0) or one band of a large one.
+    // A large picture looked for in the store before it is cut into bands.
+    static constexpr int PROBE = -2;
+    // One piece of work: a whole picture (band -1), one band of a large one, or a PROBE.
     struct Job {
         Key key;
         int band = -1;
@@ -78,10 +99,19 @@ private:
         bool failed = false;
     };
 
+    // A job's result: the raster (null when it could not be made, or a probe missed) and, for a
+    // raster made anew, what it is to be stored under.
+    struct Made {
+        SurfacePtr surface;
+        std::optional<PictureStore::Stamp> stamp;
+    };
+
     void run();
     void start_workers();
-    SurfacePtr make(const Job& job) const;             // no lock held
-    void deliver(const Job& job, SurfacePtr surface);  // lock held
+    void queue_bands(const Key& key, int count);                               // lock held
+    Made make(const Job& job, const PictureStore* store) const;                // no lock held
+    void deliver(const Job& job, Made made);                                   // lock held
+    void note_made(const Key& key, std::optional<PictureStore::Stamp> stamp);  // lock held
     // Marks the job under way, makes it with the lock released and delivers it (lock held on entry
     // and on return).
     void work_on(const Job& job, std::unique_lock<std::mutex>& lock);
@@ -101,6 +131,11 @@ private:
     unsigned idle_workers_ = 0;
     bool stop_ = false;
     std::vector<std::thread> workers_;
+    std::shared_ptr<const PictureStore> store_;
+    std::map<Key, PictureStore::Stamp> unstored_;  // made anew, not yet handed back by keep()
+    std::set<Key> stored_;                         // written (or being written) this run
+    std::deque<std::function<void()>> chores_;     // store writes and trimming, after the rasters
+    unsigned chores_running_ = 0;
 };
 
 }  // namespace eng

@@ -106,12 +106,19 @@ const TextureRef* TextureCache::get(const std::filesystem::path& path, double sc
     }
     // A raster the worker has finished is used; one it has not (waiting or under way) is loaded here
     // and now, as if nobody had asked ahead.
-    SurfacePtr s = warmer_.take({path.string(), w, h});
+    const PictureWarmer::Key wkey{path.string(), w, h};
+    SurfacePtr s = warmer_.take(wkey);
     const bool warmed = s != nullptr;
-    if (!s) s = load_picture(path, w, h);
+    if (!s) s = warmer_.load(path, w, h);
     if (!s) return nullptr;
     if (on_raster) on_raster(path.string(), warmed);
-    return insert(key, s.get());
+    const TextureRef* r = insert(key, s.get());
+    warmer_.keep(wkey, std::move(s));
+    return r;
+}
+
+void TextureCache::use_disk_store(const std::filesystem::path& dir) {
+    warmer_.use_store(std::make_shared<PictureStore>(dir));
 }
 
 void TextureCache::warm(const std::filesystem::path& path, double screen_w, double screen_h,
@@ -139,6 +146,7 @@ size_t TextureCache::pump(size_t max) {
             if (auto it = entries_.find(key); it != entries_.end()) it->second.warmed = true;
             ++made;
         }
+        warmer_.keep(wkey, std::move(surface));
     }
     return made;
 }
@@ -151,9 +159,10 @@ const TextureRef* TextureCache::outline(const std::filesystem::path& path, doubl
     const auto [w, h] = raster_size(path, *natural, screen_w, screen_h);
     const Key key{path.string(), w, h, radius};
     if (const TextureRef* r = lookup(key)) return r;
-    SurfacePtr s = load_picture(path, w, h);
+    SurfacePtr s = warmer_.load(path, w, h);
     if (!s) return nullptr;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    warmer_.keep({path.string(), w, h}, std::move(s));
     if (!rgba) return nullptr;
     SurfacePtr grown(dilate_alpha(rgba.get(), radius));
     if (!grown) return nullptr;

@@ -53,6 +53,9 @@ public:
     // Makes textures of at most `max` rasters the worker has finished; returns how many it made.
     // Rasters of keys loaded meanwhile are dropped.
     size_t pump(size_t max);
+    // Keeps SVG rasters in `dir` between runs (see picture_store.h): read back instead of made,
+    // written on the worker once made.
+    void use_disk_store(const std::filesystem::path& dir);
     // The worker (tests and benchmarks wait on it).
     PictureWarmer& warmer() { return warmer_; }
     // Called with the path of every raster get() makes, and whether it came from the worker (warmed
