@@ -16,6 +16,36 @@
 
 namespace eng {
 
+namespace {
+// What a surface made by surface_over() gives back when it goes (kept in its user data).
+struct BorrowedPixels {
+    void (*release)(void*);
+    void* context;
+};
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    if (!s) return;
+    auto* borrowed = static_cast<BorrowedPixels*>(s->userdata);
+    const bool last = s->refcount <= 1;
+    SDL_FreeSurface(s);
+    if (borrowed && last) {
+        borrowed->release(borrowed->context);
+        delete borrowed;
+    }
+}
+
+SurfacePtr surface_over(void* pixels, int width, int height, int pitch, Uint32 format, void (*release)(void*),
+                        void* context) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    if (!s) {
+        release(context);
+        return nullptr;
+    }
+    s->userdata = new BorrowedPixels{release, context};
+    return SurfacePtr(s);
+}
+
 bool is_svg(const std::filesystem::path& path) {
     // Read off the text: the ending of the file name, which must have more before it (".svg" alone
     // is a hidden file's name without an extension).

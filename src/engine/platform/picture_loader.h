@@ -9,10 +9,17 @@
 
 namespace eng {
 
+// Frees a surface, and the pixels it borrows when it was made by surface_over().
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Surface* s) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A surface over pixels owned elsewhere (a mapped file): `release(context)` is called when the
+// surface is freed through SurfaceDeleter (never free it with SDL_FreeSurface alone). Null when SDL
+// cannot make the surface; release is then called at once.
+SurfacePtr surface_over(void* pixels, int width, int height, int pitch, Uint32 format, void (*release)(void*),
+                        void* context);
 
 // True when the path names an SVG file (by its ending, case-insensitive).
 bool is_svg(const std::filesystem::path& path);

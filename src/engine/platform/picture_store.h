@@ -5,7 +5,7 @@
 // An entry is keyed by the SVG's path, its size and modification time, the raster's width and
 // height, and the format's version. Its file is named by a hash of that key; the whole key is in
 // the file's header and checked on reading, so a collision or an entry of an older copy of the
-// picture is a miss. The file is the header followed by the raw rows, read back in one call.
+// picture is a miss. The file is the header followed by the raw rows, mapped back as they are.
 // Any entry that does not read back exactly (cut short, another header, garbage) is a miss.
 //
 // All methods may be called from any thread: the object holds no state but its folder.

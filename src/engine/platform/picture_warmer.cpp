@@ -221,7 +221,7 @@ void PictureWarmer::keep(const Key& key, SurfacePtr raster) {
     unstored_.erase(it);
     if (!stored_.insert(key).second) return;
     // std::function wants a copyable closure: the raster goes in shared.
-    std::shared_ptr<SDL_Surface> pixels(raster.release(), SDL_FreeSurface);
+    std::shared_ptr<SDL_Surface> pixels(raster.release(), SurfaceDeleter{});
     chores_.push_back([store = store_, stamp = std::move(stamp), pixels] {
         std::string why;
         if (!store->write(stamp, pixels.get(), &why)) store->report_write_failure(why);
