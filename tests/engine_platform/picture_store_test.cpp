@@ -93,6 +93,11 @@ TEST(PictureStore, AStoredRasterReadsBackAsMade) {
         SurfacePtr back = store.read(stamp);
         SurfacePtr made = load_picture(c.svg, c.w, c.h);
         EXPECT_TRUE(same_pixels(back.get(), made.get())) << c.svg << " at " << c.w << "x" << c.h;
+        // Drawing into a raster read back leaves the entry as it was.
+        if (back) std::memset(back->pixels, 0x33, size_t(back->pitch) * back->h);
+        back.reset();
+        EXPECT_TRUE(same_pixels(store.read(stamp).get(), made.get()))
+            << c.svg << " after a write to its copy";
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(store.dir()), fs::directory_iterator()),
               std::ssize(cases));
