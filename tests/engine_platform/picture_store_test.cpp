@@ -1,4 +1,5 @@
 #include "engine/platform/picture_store.h"
+#include "surface_compare.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -44,18 +45,6 @@ void write_svg(const fs::path& path, const char* fill = "#c84") {
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
         << R"(<circle cx="14" cy="15" r="11" fill=")" << fill << R"("/>)"
         << R"(<rect x="22" y="4" width="15" height="22" rx="4" fill="#26a" opacity="0.6"/></svg>)";
-}
-
-::testing::AssertionResult same_pixels(SDL_Surface* a, SDL_Surface* b) {
-    if (!a || !b) return ::testing::AssertionFailure() << "a missing surface";
-    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
-    const size_t row = size_t(a->w) * a->format->BytesPerPixel;
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<const char*>(a->pixels) + size_t(y) * a->pitch,
-                        static_cast<const char*>(b->pixels) + size_t(y) * b->pitch, row) != 0)
-            return ::testing::AssertionFailure() << "row " << y << " differs";
-    return ::testing::AssertionSuccess();
 }
 
 std::vector<char> bytes_of(const fs::path& p) {

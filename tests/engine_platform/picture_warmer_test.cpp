@@ -1,4 +1,5 @@
 #include "engine/platform/picture_warmer.h"
+#include "surface_compare.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -30,19 +31,6 @@ std::vector<fs::path> item_icons(size_t n) {
     std::sort(out.begin(), out.end());
     if (out.size() > n) out.resize(n);
     return out;
-}
-
-// Same size, same pixel format and the same bytes in every row.
-::testing::AssertionResult same_pixels(SDL_Surface* a, SDL_Surface* b) {
-    if (!a || !b) return ::testing::AssertionFailure() << "a missing surface";
-    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
-    const size_t row = size_t(a->w) * a->format->BytesPerPixel;
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<const char*>(a->pixels) + size_t(y) * a->pitch,
-                        static_cast<const char*>(b->pixels) + size_t(y) * b->pitch, row) != 0)
-            return ::testing::AssertionFailure() << "row " << y << " differs";
-    return ::testing::AssertionSuccess();
 }
 
 // A software renderer over its own surface, with a cache, and a way to read a texture back.
