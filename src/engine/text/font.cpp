@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/log.h"
+#include "engine/user_dir.h"
 
 namespace eng::text {
+
+namespace {
+// No face file of ours is near this; a larger one is refused unread.
+constexpr size_t MAX_FONT_BYTES = 64u * 1024u * 1024u;
+}  // namespace
 
 FontFace face_for(bool bold, bool italic, bool mono) {
     if (mono) return bold ? FontFace::mono_bold : FontFace::mono;
@@ -99,11 +103,11 @@ TTF_Font* FontLibrary::font(FontFace face, int pixel_size) {
     };
     auto file = files_.find(face);
     if (file == files_.end()) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return fail(std::strerror(errno));
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (bytes.empty()) return fail("the file is empty");
-        file = files_.emplace(face, std::move(bytes)).first;
+        std::string why;
+        auto bytes = read_file_capped(path, MAX_FONT_BYTES, &why);
+        if (!bytes) return fail(why);
+        if (bytes->empty()) return fail("the file is empty");
+        file = files_.emplace(face, std::move(*bytes)).first;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(file->second.data(), int(file->second.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr;
