@@ -61,7 +61,8 @@ public:
         return true;
     }
     bool key(std::string& k) {
-        if (!is_valid_utf8(k)) return fail("key is not valid UTF-8");
+        // The text reader has checked its keys already; the binary reader has not.
+        if (cbor_ && !is_valid_utf8(k)) return fail("key is not valid UTF-8");
         if (stack_.empty() || !stack_.back().is_map()) return fail("key outside a map");
         if (stack_.back().map()->has(k)) return fail("duplicate key \"" + k + "\"");
         key_ = std::move(k);

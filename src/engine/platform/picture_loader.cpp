@@ -8,15 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/user_dir.h"
+
 namespace eng {
 
 namespace {
+// An SVG document larger than this is not cut into bands (it is rasterised whole, as before).
+constexpr size_t MAX_SVG_BYTES = 16u * 1024u * 1024u;
+
 // What a surface made by surface_over() gives back when it goes (kept in its user data).
 struct BorrowedPixels {
     void (*release)(void*);
@@ -206,9 +209,11 @@ std::string number(double v) {
 SurfacePtr load_picture_rows(const std::filesystem::path& path, int width, int height, int first_row,
                              int rows) {
     if (!is_svg(path) || width <= 0 || height <= 0 || first_row < 0) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Every band reads the document afresh (bands are made on different threads); it is small, and
+    // read in one call.
+    const auto bytes = read_file_capped(path, MAX_SVG_BYTES);
+    if (!bytes) return nullptr;
+    std::string text(bytes->begin(), bytes->end());
     const size_t open = text.find("<svg");
     if (open == std::string::npos) return nullptr;
     const size_t close = text.find('>', open);
