@@ -2,7 +2,9 @@
 //   expect_machine state idle|loaded|set|running|output   the screen's state
 //   expect_machine held N                                  items in the inventory, all added up
 //   expect_machine tutorial_done true|false                the record's flag
-//   click_tile N                                           clicks the N-th tile (from 0) of the open panel
+//   click_tile N                                           clicks the N-th tile (from 0) of the open
+//                                                          inventory panel, on any screen with a HUD
+#include <charconv>
 #include <string>
 
 #include "core/globals.h"
@@ -61,29 +63,32 @@ void add_orvane_verbs(eng::App& app, Globals& globals) {
         });
     verbs.add(
         "click_tile", 1, 1,
-        [&app](eng::ScriptCall& call) {
-            Orvane* m = current_machine(app);
-            MachineInventory* inv = m ? m->inventory() : nullptr;
-            if (!inv)
-                return eng::VerbResult::fail("no inventory on this screen", "main/orvane",
-                                             app.tree().current_scene_path());
-            const size_t index = size_t(std::stoul(call.args()[0]));
-            eng::Value list = inv->item_list();
-            const eng::ValueMap* map = list.map();
+        [](eng::ScriptCall& call) {
+            // The tiles as the player sees them, in the grid's order: a script can pick "the first
+            // item" without naming the code a draw gave. Tiles of a cleared grid wait to be freed.
+            const std::string grid_path = "**/item_manager/Panel/Scroll/Grid";
+            std::string error;
+            const eng::Node* grid = call.player.find(grid_path, &error);
+            if (!grid)
+                return eng::VerbResult::fail("no inventory panel on this screen: " + error, grid_path,
+                                             call.app.tree().current_scene_path());
+            const std::string& number = call.args()[0];
+            size_t index = 0;
+            std::from_chars(number.data(), number.data() + number.size(), index);
             size_t seen = 0;
-            if (map)
-                for (const auto& [key, entry] : map->entries()) {
-                    if (entry.get("amount").as_int() <= 0) continue;
-                    if (seen++ == index)
-                        return eng::VerbResult::from(
-                            call.player.click("**/item_manager/Panel/Scroll/Grid/" + key), 1);
-                }
+            for (const auto& tile : grid->children()) {
+                if (tile->is_queued_for_deletion()) continue;
+                if (seen++ == index)
+                    return eng::VerbResult::from(call.player.click(grid_path + "/" + tile->name()), 1);
+            }
             return eng::VerbResult::fail("no such tile", "a tile at " + call.args()[0],
                                          std::to_string(seen) + " tiles");
         },
         [](const std::vector<std::string>& args) -> std::string {
-            if (args.empty() || args[0].empty() ||
-                args[0].find_first_not_of("0123456789") != std::string::npos)
+            size_t index = 0;
+            const std::string& w = args.empty() ? std::string() : args[0];
+            const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), index);
+            if (w.empty() || ec != std::errc() || end != w.data() + w.size())
                 return "click_tile takes a tile number from 0";
             return "";
         });

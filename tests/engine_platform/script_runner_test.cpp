@@ -151,6 +151,10 @@ TEST_F(ScriptRun, RecordVerbsReadTheStateAndTheSave) {
         {"expect_state /player {\"coins\": 12.5, \"name\": \"Ada\"}\n", 0, ""},
         {"expect_state /player/name ~A.a\n", 0, ""},
         {"expect_state /player/name ~d\n", 1, "does not match"},
+        // Any other value is matched in its compact JSON, so a check can accept every outcome of a draw.
+        {"expect_state /player/coins ~12\\.[05]\nexpect_state /items ~\\[\"m3f\",\"b3a\"\\]\n", 0, ""},
+        {"expect_state /player ~\\{\"name\":\"(Ada|Bea)\",\"coins\":12\\.5\\}\n", 0, ""},
+        {"expect_state /items ~\\[\"([a-z0-9]+)\",\"\\1\"\\]\n", 1, "found:    [\"m3f\",\"b3a\"]"},
         {"expect_state /player/coins 13\n", 1, "expected: 13\n  found:    12.5"},
         {"expect_state /player/age 30\n", 1, "nothing at /player/age"},
         {"expect_state /items/1 \"m3f\"\n", 1, "found:    \"b3a\""},

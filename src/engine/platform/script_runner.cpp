@@ -116,9 +116,10 @@ VerbResult compare_at(const ordered_json& doc, const ScriptLine& line, const std
         return VerbResult::fail("nothing at " + pointer + " in " + where, expected_text, "nothing");
     const ordered_json& found = doc.at(p);
     if (expected.is_pattern) {
-        if (!found.is_string())
-            return VerbResult::fail(pointer + " in " + where + " is not a text", expected_text, found.dump());
-        if (!std::regex_match(found.get<std::string>(), std::regex(expected.pattern)))
+        // A text is matched as it reads; any other value in its compact JSON, so that a check can accept
+        // every outcome a draw may give ({"m1c":{"item_code":"m1c","amount":2}} for "some rough metal").
+        const std::string subject = found.is_string() ? found.get<std::string>() : found.dump();
+        if (!std::regex_match(subject, std::regex(expected.pattern)))
             return VerbResult::fail(pointer + " in " + where + " does not match", expected_text,
                                     found.dump());
         return VerbResult::done();
