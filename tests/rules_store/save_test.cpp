@@ -326,7 +326,8 @@ TEST(Save, OutOfRangeValuesTakeTheNearestValidValueWithOneWarningEach) {
              r["required_items"] = Value::map_of({{"m1a", -4}, {"b2c", "3"}, {"r1a", 2.5}, {"c1a", 5}});
          },
          [](const Value& r) {
-             EXPECT_EQ(r.get("required_items"), Value::map_of({{"m1a", 0}, {"b2c", 3}, {"r1a", 2}, {"c1a", 5}}));
+             EXPECT_EQ(r.get("required_items"),
+                       Value::map_of({{"m1a", 0}, {"b2c", 3}, {"r1a", 2}, {"c1a", 5}}));
          },
          3,
          {"required_items"}},
