@@ -43,7 +43,7 @@ bool has_kind(const eng::Value& v, Kind k) {
     return false;
 }
 
-// The range of an integer key (the integer keys have no other rule).
+// The range of an integer key; amounts and the other counters run from 0 up.
 RecordRange range_of(std::string_view key) {
     if (key == "max_power") return {1, POWER_LIMIT};
     if (key == "research_level") return RESEARCH_LEVEL_RANGE;
