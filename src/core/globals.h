@@ -67,6 +67,9 @@ public:
     double power_real() const;
     void set_power(int64_t v);
     void set_power(double v);
+    // Stores the power gauge's level as the saves keep it: within 0 to max_power, a whole level as an
+    // int and a fractional one as a real.
+    void store_power(double level);
     int64_t energy_regen_rate() const;
     void set_energy_regen_rate(int64_t v);
     int64_t base_energy_increase() const;

@@ -1,4 +1,6 @@
 // Globals: the game state record, its accessors and rules, and the display offset table.
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/game_record.h"
@@ -102,6 +104,15 @@ void Globals::set_power(int64_t v) {
 }
 void Globals::set_power(double v) {
     game_data["power"] = v;
+}
+void Globals::store_power(double level) {
+    // The gauge may stand above the maximum until its next tick; the record never holds more than it.
+    const double top = std::clamp(double(max_power()), 0.0, double(POWER_LIMIT));
+    level = std::isnan(level) ? 0.0 : std::clamp(level, 0.0, top);
+    if (level == std::floor(level))
+        game_data["power"] = static_cast<int64_t>(level);
+    else
+        game_data["power"] = level;
 }
 int64_t Globals::energy_regen_rate() const {
     return int_key("energy_regen_rate");

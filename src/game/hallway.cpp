@@ -1,6 +1,7 @@
 #include "game/hallway.h"
 
 #include "core/globals.h"
+#include "core/saturating.h"
 #include "core/save.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
@@ -332,7 +333,7 @@ void QuestBoard::settle_submission() {
     const hallway::Settlement s = hallway::settle(*quest, code, held);
     items->add_item(id, -s.take);
     if (s.correct) {
-        const int64_t reputation = globals.reputation() + s.reputation;
+        const int64_t reputation = saturating_add(globals.reputation(), s.reputation);
         if (hud_) hud_->reputation = reputation;
         globals.set_reputation(reputation);
         if (services_->notify_alt) services_->notify_alt("Quest Completed!", "Reputation gained.");

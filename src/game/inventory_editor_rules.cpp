@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "core/saturating.h"
+
 namespace orvane {
 
 namespace {
@@ -94,7 +96,7 @@ bool finder_matches(std::string_view query, std::string_view title, std::string_
 int64_t editor_add(eng::ValueMap& ledger, eng::ValueList& discovered, std::string_view code) {
     int64_t amount = 1;
     if (eng::Value* entry = ledger.find(code); entry && entry->is_map()) {
-        amount = entry->get("amount").as_int(0) + 1;
+        amount = saturating_add(entry->get("amount").as_int(0), 1);
         (*entry)["amount"] = amount;
     } else {
         ledger.set(code, eng::Value::map_of({{"item_code", std::string(code)}, {"amount", amount}}));

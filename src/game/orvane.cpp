@@ -6,6 +6,7 @@
 
 #include "core/content.h"
 #include "core/globals.h"
+#include "core/saturating.h"
 #include "core/save.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/animation_player.h"
@@ -247,7 +248,7 @@ void Orvane::add_power_check() {
         if (const eng::ValueMap* m = list.map())
             for (const auto& [key, entry] : m->entries())
                 if (!key.empty() && services_ && services_->item_data && services_->item_data->has(key))
-                    held += std::max<int64_t>(0, entry.get("amount").as_int());
+                    held = saturating_add(held, std::max<int64_t>(0, entry.get("amount").as_int()));
     }
     if (auto* b = get<eng::TextureButton>("dashboard/AddPower")) b->set_disabled(held <= 1);
     // The cover hides the button's own look, so it dims with it.
@@ -383,8 +384,8 @@ eng::Task Orvane::convert_item(std::string item_id) {
         co_return;
     }
     const int64_t bonus = services_ && services_->globals ? services_->globals->base_energy_increase() : 0;
-    const int64_t gain =
-        (services_ && services_->random ? services_->random->randi_range(4, 6) : 4) * 110 + bonus;
+    const int64_t gain = saturating_add(
+        (services_ && services_->random ? services_->random->randi_range(4, 6) : 4) * 110, bonus);
     h->set_power(h->power() + double(gain));
     if (active_setting) h->update_power_notice(*active_setting);
     inv->add_item(item_id, -1);
@@ -574,10 +575,7 @@ void Orvane::update_save() {
     // A maximum raised in the record meanwhile is never written back lower.
     g->set_max_power(std::max(g->max_power(), h->max_power()));
     const double bar = h->power_bar() ? h->power_bar()->value() : h->power();
-    if (bar == std::floor(bar))
-        g->set_power(int64_t(bar));
-    else
-        g->set_power(bar);
+    g->store_power(bar);
     if (MachineInventory* inv = inventory()) {
         eng::Value ledger = inv->item_list();
         if (!ledger.same_container(g->game_data.get("item_list"))) g->game_data["item_list"] = ledger;

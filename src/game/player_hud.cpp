@@ -176,10 +176,7 @@ void PlayerHud::update_power() {
     adopt_max_power();
     g.set_max_power(max_power);
     const double shown = power_bar_ ? power_bar_->value() : power;
-    if (shown == std::floor(shown))
-        g.set_power(int64_t(shown));
-    else
-        g.set_power(shown);
+    g.store_power(shown);
     if (services_->save) services_->save->update_save();
 }
 

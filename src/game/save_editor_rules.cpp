@@ -29,7 +29,7 @@ bool check_save_value(const eng::Value& value, std::string* why) {
             if (!keys.empty()) keys += ", ";
             keys += std::string(key);
         }
-        *why = "game_data lacks or mistypes " + keys;
+        *why = "game_data lacks, mistypes or holds out-of-range values in " + keys;
     }
     return false;
 }

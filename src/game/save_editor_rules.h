@@ -14,8 +14,8 @@ namespace orvane {
 std::string save_text_of(const eng::Value& value);
 
 // Whether value may be written as the save file: a map holding a "game_data" map that the save
-// store's key-by-key check takes as it is (no key missing or of the wrong type). Otherwise false
-// with the reason in *why, naming the keys at fault; the check's own lines go to the log.
+// store's key-by-key check takes as it is (no key missing, of the wrong type or out of range). Otherwise
+// false with the reason in *why, naming the keys at fault; the check's own lines go to the log.
 bool check_save_value(const eng::Value& value, std::string* why = nullptr);
 
 // A time in UTC as "YYYY-MM-DDTHH:MM:SS".

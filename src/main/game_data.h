@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/content.h"
+#include "core/game_record.h"
 #include "engine/value.h"
 
 namespace orvane {
@@ -30,8 +31,8 @@ struct GameDataHooks {
 
 class GameData {
 public:
-    static constexpr int64_t MAX_RESEARCH_LEVEL = 4;
-    static constexpr int64_t MAX_UPGRADE_LEVEL = 9;
+    static constexpr int64_t MAX_RESEARCH_LEVEL = RESEARCH_LEVEL_RANGE.max;
+    static constexpr int64_t MAX_UPGRADE_LEVEL = UPGRADE_LEVEL_RANGE.max;
 
     static constexpr std::string_view NEW_ITEM_TITLE = "New Item!";
     static constexpr std::string_view NEW_ITEM_TEXT = "You have received a new item in your Inventory.";

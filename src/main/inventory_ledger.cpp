@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/saturating.h"
 #include "engine/log.h"
 #include "main/item_data.h"
 
@@ -17,13 +18,6 @@ const ItemRecord* entry_item(const ItemData& item_data, const std::string& key, 
         return nullptr;
     }
     return item;
-}
-
-// Amounts come from saves a player may have edited; a sum past the int64 range stops at its edge.
-int64_t saturating_add(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (!__builtin_add_overflow(a, b, &out)) return out;
-    return b > 0 ? INT64_MAX : INT64_MIN;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/saturating.h"
 #include "engine/log.h"
 #include "main/item_data.h"
 
@@ -123,7 +124,7 @@ std::string ItemCalculator::fresh_draw(const std::vector<std::string>& candidate
 }
 
 OutputLine ItemCalculator::fallback(std::string_view intake_code) const {
-    return OutputLine{std::string(intake_code), 1 + update_output_number(intake_code)};
+    return OutputLine{std::string(intake_code), saturating_add(1, update_output_number(intake_code))};
 }
 
 std::vector<OutputLine> ItemCalculator::get_item(std::string_view intake_code, std::string_view setting) {
@@ -163,7 +164,8 @@ std::vector<OutputLine> ItemCalculator::get_item(std::string_view intake_code, s
             for (int64_t n = 0; n < picks && budget > 0; ++n) {
                 std::string code = fresh_draw(rough_list, c, ROUGH);
                 if (random_.randi_range(0, 1) == 0) code = fresh_draw(coarse_list, c, COARSE);
-                const int64_t amount = random_.randi_range(1, budget) + update_output_number(code);
+                const int64_t amount =
+                    saturating_add(random_.randi_range(1, budget), update_output_number(code));
                 budget -= amount;
                 outcome.push_back(OutputLine{std::move(code), amount});
             }

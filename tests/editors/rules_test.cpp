@@ -96,6 +96,13 @@ TEST(EditorLedger, AddThenThrowOfANewItemUndiscoversItAndKeepsTheEntryAtZero) {
     EXPECT_FALSE(ledger.has("c3a"));
 }
 
+TEST(EditorLedger, AddingToTheLargestAmountKeepsIt) {
+    eng::ValueMap ledger = ledger_of({{"m1a", INT64_MAX}});
+    eng::ValueList discovered = {eng::Value("m1a")};
+    EXPECT_EQ(editor_add(ledger, discovered, "m1a"), INT64_MAX);
+    EXPECT_EQ(ledger_amount(ledger, "m1a"), INT64_MAX);
+}
+
 TEST(EditorLedger, ThrowNeverUndiscoversWhatWasDiscoveredAtOpening) {
     eng::ValueMap ledger = ledger_of({{"m1a", 1}});
     eng::ValueList discovered = {eng::Value("m1a")};
@@ -119,6 +126,11 @@ TEST(SaveCheck, TakesOnlyWholeRecordsAndNamesTheKeysAtFault) {
     EXPECT_EQ(why.find("power"), std::string::npos) << why;
     EXPECT_EQ(mistyped.get("game_data").get("reputation").as_text(), "lots")
         << "the value checked is not changed";
+
+    eng::Value out_of_range = good.deep_copy();
+    out_of_range["game_data"]["research_level"] = 9;
+    EXPECT_FALSE(check_save_value(out_of_range, &why));
+    EXPECT_NE(why.find("research_level"), std::string::npos) << why;
 
     for (const eng::Value& bad :
          {eng::Value(), eng::Value(3), eng::Value::new_map(),

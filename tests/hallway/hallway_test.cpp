@@ -202,6 +202,18 @@ TEST_F(HallwayTest, OpeningRaisesALevelThatIsAlreadyEarned) {
     EXPECT_EQ(list().size(), 17u);
 }
 
+TEST_F(HallwayTest, ReputationAtTheTopOfItsRangeStaysThereWhenAQuestPays) {
+    enter([](TestGame& g) { g.globals->set_reputation(INT64_MAX - 10); });
+    open_board();
+    ASSERT_EQ(board()->target_quest, "q0");
+    set_ledger({{"m4a", 1}});
+    items()->update_grid();
+    submit("m4a");
+    EXPECT_EQ(completed(), std::vector<std::string>{"q0"});
+    EXPECT_EQ(globals().reputation(), INT64_MAX);
+    EXPECT_EQ(h().text_of("player_hud/Reputation"), "[center]" + std::to_string(INT64_MAX));
+}
+
 TEST_F(HallwayTest, LeavingAndComingBackKeepsTheListAndItsMarks) {
     enter([](TestGame& g) { g.globals->set_reputation(100); });
     open_board();

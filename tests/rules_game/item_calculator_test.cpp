@@ -71,6 +71,19 @@ TEST(ItemCalculator, OutputIncreaseReachesOnlySplitAndFallbackLines) {
     EXPECT_EQ(t.calc.update_output_number("nope"), 0);
 }
 
+// The largest output increase a record may hold tops every line it reaches out at the largest amount.
+TEST(ItemCalculator, TheLargestOutputIncreaseSaturatesTheLinesItReaches) {
+    Calc t;
+    t.globals.set_output_increase(INT64_MAX);
+    for (int run = 0; run < 20; ++run) {
+        for (const auto& line : t.calc.get_item("m6a", "coarse")) EXPECT_EQ(line.amount, INT64_MAX);
+    }
+    // The fallback of a rough item that cannot be refined at a setting.
+    const auto back = t.calc.get_item("m1a", "ultra");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0], (OutputLine{"m1a", INT64_MAX}));
+}
+
 TEST(ItemCalculator, UnrefinableIntakesComeBackUnchanged) {
     Calc t;
     // Organic, rodent and cadaver have no ultra tier; an unknown code is handed back as well.

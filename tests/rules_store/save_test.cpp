@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,8 @@
 #include "core/game_record.h"
 #include "engine/serialize.h"
 #include "engine/user_dir.h"
+#include "main/inventory_ledger.h"
+#include "main/item_data.h"
 #include "store_fixture.h"
 
 using eng::Value;
@@ -188,8 +192,6 @@ TEST(Save, LoadedRecordIsCheckedKeyByKey) {
              EXPECT_EQ(r.get("max_power"), Value(1800));  // a whole real is read as the int
          },
          2},
-        {"a fractional real in an integer key is ill-typed", [](Value& r) { r["upgrade_level"] = 2.5; },
-         [](const Value& r) { EXPECT_EQ(r.get("upgrade_level"), Value(0)); }, 1},
         {"unknown keys and real power are kept",
          [](Value& r) {
              r["power"] = 12.5;
@@ -214,6 +216,163 @@ TEST(Save, LoadedRecordIsCheckedKeyByKey) {
         for (std::string_view key : orvane::GAME_RECORD_KEYS)
             EXPECT_TRUE(f.globals.game_data.map()->has(key));
     }
+}
+
+// Hostile values of every numeric key, loaded through the real load path: each takes the nearest valid
+// value (never the starting value when a nearer one exists) with one warning, and the rest of the record,
+// unknown keys included, is kept as it was.
+TEST(Save, OutOfRangeValuesTakeTheNearestValidValueWithOneWarningEach) {
+    constexpr int64_t TOP = INT64_MAX;
+    const Value whole_limit = Value(orvane::POWER_LIMIT);
+    struct Case {
+        std::string what;
+        std::function<void(Value&)> damage;
+        std::function<void(const Value&)> expect;
+        size_t warnings = 1;
+        std::vector<std::string> touched;  // the keys repaired; every other one loads as written
+    };
+    // A top-level key set to `hostile` and read back as `repaired`.
+    auto key_case = [](const char* key, Value hostile, Value repaired, size_t warnings = 1) {
+        return Case{std::string(key) + " = " + eng::to_json(hostile).value_or("?"),
+                    [=](Value& r) { r[key] = hostile; },
+                    [=](const Value& r) {
+                        EXPECT_EQ(r.get(key), repaired) << key;
+                        EXPECT_EQ(r.get(key).type(), repaired.type()) << key;
+                    },
+                    warnings,
+                    {key}};
+    };
+    // The item_list entry "m2a" with its amount set to `hostile`.
+    auto amount_case = [](Value hostile, std::optional<int64_t> repaired, size_t warnings = 1) {
+        return Case{"item_list m2a amount = " + eng::to_json(hostile).value_or("?"),
+                    [=](Value& r) { r["item_list"]["m2a"]["amount"] = hostile; },
+                    [=](const Value& r) {
+                        const eng::ValueMap& items = *r.get("item_list").map();
+                        // Every other entry stays, in its place.
+                        auto keys = store_test::completed_game_record().get("item_list").map()->keys();
+                        if (!repaired) std::erase(keys, "m2a");
+                        EXPECT_EQ(items.keys(), keys);
+                        if (repaired) {
+                            EXPECT_EQ(items.find("m2a")->get("amount"), Value(*repaired));
+                        }
+                    },
+                    warnings,
+                    {"item_list"}};
+    };
+    const std::vector<Case> cases = {
+        key_case("reputation", Value(1200.7), Value(1200)),
+        key_case("reputation", Value(-50), Value(0)),
+        key_case("reputation", Value(-0.5), Value(0)),
+        key_case("reputation", Value(1e300), Value(TOP)),
+        key_case("reputation", Value(TOP), Value(TOP), 0),
+        key_case("reputation", Value("1200"), Value(1200)),
+        key_case("research_level", Value("2"), Value(2)),
+        key_case("research_level", Value("2.0"), Value(2)),
+        key_case("research_level", Value(7), Value(4)),
+        key_case("research_level", Value(0), Value(1)),
+        key_case("research_level", Value(TOP), Value(4)),
+        key_case("research_level", Value(-1e300), Value(1)),
+        key_case("upgrade_level", Value(2.5), Value(2)),
+        key_case("upgrade_level", Value(12), Value(9)),
+        key_case("upgrade_level", Value(-1), Value(0)),
+        key_case("upgrade_level", Value("9"), Value(9)),
+        key_case("max_power", Value(TOP), whole_limit),
+        key_case("max_power", Value(1e300), whole_limit),
+        key_case("energy_regen_rate", Value(-1), Value(0)),
+        key_case("energy_regen_rate", Value(TOP), Value(TOP), 0),
+        key_case("base_energy_increase", Value("60"), Value(60)),
+        key_case("output_increase", Value(-2.5), Value(0)),
+        key_case("output_increase", Value(3.999), Value(3)),
+        // The fixture's maximum is 2600.
+        key_case("power", Value(5000), Value(2600)),
+        key_case("power", Value(TOP), Value(2600)),
+        key_case("power", Value(1e300), Value(2600)),
+        key_case("power", Value(-3.5), Value(0)),
+        key_case("power", Value("450.5"), Value(450.5)),
+        key_case("power", Value(2600), Value(2600), 0),
+        {"power above a maximum that is itself repaired",
+         [](Value& r) {
+             r["max_power"] = 0;
+             r["power"] = 12.5;
+         },
+         [](const Value& r) {
+             EXPECT_EQ(r.get("max_power"), Value(1));
+             EXPECT_EQ(r.get("power"), Value(1));
+         },
+         2,
+         {"max_power", "power"}},
+        {"a missing power under a repaired maximum",
+         [](Value& r) {
+             r["max_power"] = -5;
+             r.map()->erase("power");
+         },
+         [](const Value& r) {
+             EXPECT_EQ(r.get("max_power"), Value(1));
+             EXPECT_EQ(r.get("power"), Value(1));
+             EXPECT_EQ(r.map()->keys().back(), "power");
+         },
+         2,
+         {"max_power", "power"}},
+        amount_case(Value(-3), std::nullopt),
+        amount_case(Value(-0.25), std::nullopt),
+        amount_case(Value("-3"), std::nullopt),
+        amount_case(Value(2.9), 2),
+        amount_case(Value("7"), 7),
+        amount_case(Value(1e300), TOP),
+        amount_case(Value(TOP), TOP, 0),
+        amount_case(Value(0), 0, 0),  // held at none, as the inventory editor may leave it
+        {"required_items amounts",
+         [](Value& r) {
+             r["required_items"] = Value::map_of({{"m1a", -4}, {"b2c", "3"}, {"r1a", 2.5}, {"c1a", 5}});
+         },
+         [](const Value& r) {
+             EXPECT_EQ(r.get("required_items"),
+                       Value::map_of({{"m1a", 0}, {"b2c", 3}, {"r1a", 2}, {"c1a", 5}}));
+         },
+         3,
+         {"required_items"}},
+    };
+    for (const Case& c : cases) {
+        StoreFixture f;
+        Value record = store_test::completed_game_record();
+        record["notes"] = Value::list_of({"kept"});
+        c.damage(record);
+        Value others = record.deep_copy();
+        write_bytes(f.data_dir / "save_data.dat", cbor_of(save_record_with(record)));
+        LogRecorder log;
+        ASSERT_TRUE(f.save.continue_save()) << c.what;
+        SCOPED_TRACE(c.what);
+        c.expect(f.globals.game_data);
+        EXPECT_EQ(log.warnings.size(), c.warnings);
+        EXPECT_TRUE(log.errors.empty());
+        auto keys = f.globals.game_data.map()->keys();
+        keys.resize(std::min(keys.size(), others.map()->size()));  // a missing key comes last
+        EXPECT_EQ(keys, others.map()->keys());
+        for (const auto& [key, value] : *others.map()) {
+            if (std::find(c.touched.begin(), c.touched.end(), key) == c.touched.end()) {
+                EXPECT_EQ(f.globals.game_data.get(key), value) << key;
+            }
+        }
+    }
+}
+
+// A negative amount is no item: it neither shows nor counts as holding its category, so the starter grant
+// stocks the category again.
+TEST(Save, ANegativeAmountNoLongerBlocksItsCategorysStarterGrant) {
+    StoreFixture f;
+    Value record = orvane::fresh_game_record();
+    record["item_list"] = Value::map_of({{"m1a", Value::map_of({{"item_code", "m1a"}, {"amount", -2}})}});
+    write_bytes(f.data_dir / "save_data.dat", cbor_of(save_record_with(record)));
+    LogRecorder log;
+    ASSERT_TRUE(f.save.continue_save());
+    EXPECT_TRUE(f.globals.item_list().map()->empty());
+    orvane::Content content;
+    ASSERT_FALSE(orvane::Content::load(std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data", content));
+    const orvane::ItemData catalogue(content);
+    EXPECT_EQ(orvane::missing_categories(*f.globals.item_list().map(), catalogue, 1),
+              std::vector<std::string>{"metal"});
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("m1a"), std::string::npos) << log.warnings[0];
 }
 
 namespace {
