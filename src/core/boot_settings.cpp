@@ -1,5 +1,7 @@
 #include "core/boot_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,21 @@ void read_text(const nlohmann::json& j, const char* key, std::string& out, const
         out = it->get<std::string>();
     else
         eng::log_warning(file + ": '" + key + "' should be a text; the default is kept");
+}
+
+// The game writes other files beside the save: the settings file, the save editor's backup, the
+// copies of unreadable saves, screenshots ("<number>.png") and temporary files (".<name>.tmp-…", which
+// a plain name cannot start). Names compare without case, for file systems that ignore it.
+std::string save_name_collision(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    auto ends_with = [&](std::string_view tail) {
+        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (name == Globals::SETTINGS) return "the settings file";
+    if (ends_with(Save::BACKUP_SUFFIX)) return "the save editor's backup of another save";
+    if (name.find(Save::UNREADABLE_MARK) != std::string::npos) return "the copies kept of unreadable saves";
+    return "";
 }
 
 }  // namespace
@@ -40,12 +57,15 @@ BootSettings BootSettings::load(const std::filesystem::path& file) {
         !save_name.empty() && save_name[0] != '.' &&
         save_name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
             std::string::npos;
-    if (plain)
-        s.save_name = save_name;
-    else
+    if (!plain)
         eng::log_warning(name +
                          ": 'save_name' must be a plain file name (letters, digits, '_', '-', '.'); \"" +
                          s.save_name + "\" is kept");
+    else if (const std::string other = save_name_collision(save_name); !other.empty())
+        eng::log_warning(name + ": 'save_name' \"" + save_name + "\" would share a file with " + other +
+                         "; \"" + s.save_name + "\" is kept");
+    else
+        s.save_name = save_name;
     if (auto it = j.find("dev_mode"); it != j.end()) {
         if (it->is_boolean())
             s.dev_mode = it->get<bool>();

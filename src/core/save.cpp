@@ -41,6 +41,15 @@ bool Save::exists(std::string_view title) const {
 
 bool Save::_game_save(std::string_view title, const eng::Value& value) {
     const std::filesystem::path path = record_path(title);
+    if (left_as_is_.count(path.string())) {
+        // Every save point lands here while the file is kept; it is reported once, not at each one.
+        if (refusal_told_.insert(path.string()).second) {
+            const std::string why = "it could not be read or copied, so it is left as it is for this run";
+            eng::log_error("nothing is written to " + path.string() + ": " + why);
+            if (on_save_failed) on_save_failed(std::string(title), why);
+        }
+        return false;
+    }
     std::string why;
     bool ok = false;
     if (auto bytes = eng::to_cbor(value, &why)) {
@@ -104,7 +113,57 @@ bool Save::continue_save() {
         return false;
     }
     globals_.replace_data(*record);
+    // It reads after all (its owner mended it): it may be saved over again.
+    left_as_is_.erase(path.string());
+    refusal_told_.erase(path.string());
     return true;
+}
+
+bool Save::save_reads() const {
+    auto bytes = eng::read_file_capped(record_path(save_name), eng::MAX_DECODE_BYTES);
+    if (!bytes) return false;
+    auto value = eng::from_cbor(*bytes);
+    return value && value->get("game_data").is_map();
+}
+
+bool Save::left_as_is(std::string_view title) const {
+    return left_as_is_.count(record_path(title).string()) > 0;
+}
+
+UnreadableSave Save::keep_unreadable_save() {
+    const std::filesystem::path file = record_path(save_name);
+    UnreadableSave out;
+    std::error_code size_ec, time_ec, ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, size_ec);
+    const auto written = std::filesystem::last_write_time(file, time_ec);
+    const bool known = !size_ec && !time_ec;
+    if (auto it = kept_copies_.find(file.string());
+        it != kept_copies_.end() && known && it->second.size == size && it->second.written == written &&
+        std::filesystem::exists(it->second.copy, ec)) {
+        out.copied = true;
+        out.copy = it->second.copy;
+        return out;
+    }
+    const std::string stem = save_name + std::string(UNREADABLE_MARK) + timestamp();
+    out.copy = data_dir_ / (stem + save_format);
+    for (int n = 2; std::filesystem::exists(out.copy, ec) && n <= 100; ++n)
+        out.copy = data_dir_ / (stem + "_" + std::to_string(n) + save_format);
+    if (std::filesystem::exists(out.copy, ec))
+        out.reason = "every name for the copy is taken";
+    else
+        out.copied = eng::copy_file_atomic(file, out.copy, &out.reason);
+    if (out.copied) {
+        if (known) kept_copies_[file.string()] = {out.copy, size, written};
+        left_as_is_.erase(file.string());
+        refusal_told_.erase(file.string());
+        eng::log_warning("the save file " + file.string() + " could not be read; a copy was kept as " +
+                         out.copy.string());
+    } else {
+        left_as_is_.insert(file.string());
+        eng::log_error("the unreadable save file could not be copied to " + out.copy.string() + ": " +
+                       out.reason + "; it is left as it is and nothing is saved over it in this run");
+    }
+    return out;
 }
 
 std::string Save::timestamp() const {

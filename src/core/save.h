@@ -3,7 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,15 @@
 namespace orvane {
 
 class Globals;
+
+// What became of a save file that could not be read.
+struct UnreadableSave {
+    // A copy was kept at copy, so the file may be replaced; else it is left as it is for the run.
+    bool copied = false;
+    std::filesystem::path copy;
+    // Why no copy could be made.
+    std::string reason;
+};
 
 class Save {
 public:
@@ -29,6 +40,10 @@ public:
     std::string save_name = "data";
     // Ending of every record file.
     std::string save_format = ".dat";
+    // The save editor's backup of a save is titled save name + this.
+    static constexpr std::string_view BACKUP_SUFFIX = "_backup";
+    // Copies of unreadable saves are titled save name + this + a time stamp.
+    static constexpr std::string_view UNREADABLE_MARK = "_unreadable_";
     // Outside page addresses, set by the boot scene.
     std::string link_discord, link_twitter, link_patreon, link_itch, link_steam, link_substar;
 
@@ -55,6 +70,17 @@ public:
     // The one value held by the record file of that title; null when the file is missing,
     // unreadable or cannot be decoded.
     eng::Value _game_load(std::string_view title) const;
+    // Whether the save file reads as a saved game (decodes to a map with a "game_data" map); reads
+    // only, changes nothing.
+    bool save_reads() const;
+    // The save file could not be read: keeps a copy of it beside it, named after the time and never
+    // over an earlier copy, so that the file may then be replaced. When no copy can be made, the
+    // file is left as it is: no write replaces it for the rest of the run, unless it later loads.
+    UnreadableSave keep_unreadable_save();
+    // Whether the record file of that title (the save file by default) could be neither read nor
+    // copied in this run, so that every write to it is refused.
+    bool left_as_is() const { return left_as_is(save_name); }
+    bool left_as_is(std::string_view title) const;
     // The time of the clock in UTC as "MAR-7-2026-14-5-9": month, day, year, hour, minute, second,
     // without leading zeros.
     std::string timestamp() const;
@@ -73,6 +99,16 @@ private:
     Globals& globals_;
     std::filesystem::path data_dir_;
     Clock clock_;
+    // Paths of files left as they are, and of those whose refused write was already reported.
+    std::set<std::string> left_as_is_, refusal_told_;
+    // The copy kept in this run of each unreadable file, with the file's size and time when copied,
+    // so that asking again does not copy the same file twice.
+    struct KeptCopy {
+        std::filesystem::path copy;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+    };
+    std::map<std::string, KeptCopy> kept_copies_;
 };
 
 }  // namespace orvane

@@ -15,6 +15,7 @@ namespace eng {
 namespace {
 
 WriteSyscall g_write = nullptr;
+ReadFault g_read_fault = nullptr;
 
 ssize_t do_write(int fd, const void* buf, size_t count) {
     return g_write ? g_write(fd, buf, count) : ::write(fd, buf, count);
@@ -60,8 +61,17 @@ void set_write_syscall_for_testing(WriteSyscall fn) {
     g_write = fn;
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                       std::string* error) {
+void set_read_fault_for_testing(ReadFault fn) {
+    g_read_fault = fn;
+}
+
+namespace {
+
+// The atomic replace shared by every write: fill writes the content into the temporary file's
+// descriptor (false with *why set on failure); then the file is synced, renamed over path and the
+// directory synced. On any failure the temporary file is removed and path is untouched.
+template <typename Fill>
+bool replace_atomically(const std::filesystem::path& path, Fill&& fill, std::string* error) {
     const std::filesystem::path dir =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
@@ -77,8 +87,8 @@ bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_
         return false;
     };
     ::fchmod(fd, 0644);
-    int err = 0;
-    if (!write_all(fd, bytes.data(), bytes.size(), &err)) return abandon(errno_text("write failed", err));
+    std::string why;
+    if (!fill(fd, &why)) return abandon(std::move(why));
     if (retry_eintr(::fdatasync, fd) != 0) return abandon(errno_text("fdatasync failed", errno));
     if (::close(fd) != 0) {
         const int e = errno;
@@ -102,6 +112,92 @@ bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_
     return true;
 }
 
+// Opens a regular file for reading, honouring the read seam. -1 with *error set when it cannot.
+int open_for_reading(const std::filesystem::path& path, struct stat* st, std::string* error) {
+    if (g_read_fault) {
+        if (const int e = g_read_fault(path); e != 0) {
+            set_error(error, errno_text("cannot open", e));
+            return -1;
+        }
+    }
+    // O_NONBLOCK keeps a FIFO planted under the file's name from blocking the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        set_error(error, errno_text("cannot open", errno));
+        return -1;
+    }
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        set_error(error, "not a regular file");
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                       std::string* error) {
+    return replace_atomically(
+        path,
+        [&](int fd, std::string* why) {
+            int err = 0;
+            if (write_all(fd, bytes.data(), bytes.size(), &err)) return true;
+            *why = errno_text("write failed", err);
+            return false;
+        },
+        error);
+}
+
+bool copy_file_atomic(const std::filesystem::path& from, const std::filesystem::path& to,
+                      std::string* error) {
+    struct stat st {};
+    std::string why;
+    const int in = open_for_reading(from, &st, &why);
+    if (in < 0) {
+        set_error(error, from.string() + ": " + why);
+        return false;
+    }
+    const bool ok = replace_atomically(
+        to,
+        [&](int out, std::string* fill_why) {
+            std::vector<uint8_t> block(256 * 1024);
+            const std::vector<uint8_t> zeros(block.size(), 0);
+            off_t length = 0;
+            for (;;) {
+                const ssize_t n = ::read(in, block.data(), block.size());
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    *fill_why = from.string() + ": " + errno_text("read failed", errno);
+                    return false;
+                }
+                if (n == 0) break;
+                length += n;
+                // A block of zeros becomes a hole, so a sparse file stays sparse in its copy.
+                int err = 0;
+                if (std::memcmp(block.data(), zeros.data(), static_cast<size_t>(n)) == 0) {
+                    if (::lseek(out, n, SEEK_CUR) < 0) err = errno;
+                } else {
+                    write_all(out, block.data(), static_cast<size_t>(n), &err);
+                }
+                if (err != 0) {
+                    *fill_why = errno_text("write failed", err);
+                    return false;
+                }
+            }
+            // A trailing hole has no bytes written, so the length is set here.
+            if (::ftruncate(out, length) != 0) {
+                *fill_why = errno_text("write failed", errno);
+                return false;
+            }
+            return true;
+        },
+        &why);
+    ::close(in);
+    if (!ok) set_error(error, why);
+    return ok;
+}
+
 int remove_stale_temporaries(const std::filesystem::path& dir) {
     int removed = 0;
     std::error_code ec;
@@ -123,18 +219,9 @@ int remove_stale_temporaries(const std::filesystem::path& dir) {
 
 std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path& path, size_t max_bytes,
                                                      std::string* error) {
-    // O_NONBLOCK keeps a FIFO planted under the file's name from blocking the game.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        set_error(error, errno_text("cannot open", errno));
-        return std::nullopt;
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        set_error(error, "not a regular file");
-        return std::nullopt;
-    }
+    const int fd = open_for_reading(path, &st, error);
+    if (fd < 0) return std::nullopt;
     if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > max_bytes) {
         ::close(fd);
         set_error(error, "file larger than " + std::to_string(max_bytes) + " bytes");

@@ -22,6 +22,13 @@ bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_
 std::optional<std::vector<uint8_t>> read_file_capped(const std::filesystem::path& path, size_t max_bytes,
                                                      std::string* error = nullptr);
 
+// Copies the regular file from to the path to, streamed in blocks so that a file of any size can be
+// kept, with the same atomic replace as write_file_atomic (an existing file at to is replaced only
+// by a complete, synced copy). False when from cannot be opened or read or the copy cannot be
+// written; *error then says why and nothing is left at to.
+bool copy_file_atomic(const std::filesystem::path& from, const std::filesystem::path& to,
+                      std::string* error = nullptr);
+
 // Removes the temporary files that write_file_atomic leaves behind when the program is killed in
 // the middle of a write (those untouched for a minute). Returns how many were removed.
 int remove_stale_temporaries(const std::filesystem::path& dir);
@@ -29,6 +36,11 @@ int remove_stale_temporaries(const std::filesystem::path& dir);
 // Test seam: the write(2) used by write_file_atomic. nullptr restores the real one.
 using WriteSyscall = ssize_t (*)(int fd, const void* buf, size_t count);
 void set_write_syscall_for_testing(WriteSyscall fn);
+// Test seam for reads: read_file_capped and copy_file_atomic ask it before reading a file, and a
+// non-zero answer fails the read with that errno, as a file the game may not read does (root reads
+// any file, so tests cannot rely on permissions). nullptr restores plain reads.
+using ReadFault = int (*)(const std::filesystem::path& path);
+void set_read_fault_for_testing(ReadFault fn);
 
 class UserDir {
 public:

@@ -211,7 +211,10 @@ void Game::take_down_screen() {
 
 void Game::_on_save_failed(const std::string& title, const std::string&) {
     if (title != save.save_name) return;  // the settings file fails quietly
-    globals.notify_alt(texts.get("save_failed.title"), texts.get("save_failed.text"));
+    if (save.left_as_is(title))           // the disk is fine: the file was kept, and this game is not saved
+        globals.notify_alt(texts.get("save_not_saved.title"), texts.get("save_not_saved.text"));
+    else
+        globals.notify_alt(texts.get("save_failed.title"), texts.get("save_failed.text"));
 }
 
 int run_game(int argc, char** argv) {

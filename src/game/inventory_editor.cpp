@@ -101,12 +101,20 @@ void InventoryEditor::on_ready() {
         finder_->text_changed.connect(root(), [this](const std::string& t) { _on_finder_text_changed(t); });
     if (preview_) preview_->hide();
     set_status("", true);
-    // A save file that cannot be read may still be mended by hand: never write over it from here.
+    // A save file that cannot be read may still be mended by hand: it is saved over only once a copy
+    // of it is kept, as from the main menu; one that cannot be copied either is never written here.
     if (unreadable) {
-        eng::log_warning("inventory editor: " + game_.save.get_save_path() +
-                         " cannot be read; saving is off so the file is kept");
-        if (save_) save_->set_disabled(true);
-        set_status("The save file cannot be read, so SAVE is off and the file is kept.", false);
+        const UnreadableSave kept = game_.save.keep_unreadable_save();
+        if (kept.copied) {
+            set_status("The save file cannot be read; a copy was kept as " + kept.copy.filename().string() +
+                           ". SAVE writes a new save file.",
+                       false);
+        } else {
+            if (save_) save_->set_disabled(true);
+            set_status(
+                "The save file cannot be read or copied, so SAVE is off and the file is left as it is.",
+                false);
+        }
     }
     build_tiles();
 }

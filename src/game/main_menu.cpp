@@ -3,9 +3,7 @@
 #include <filesystem>
 
 #include "core/scene_flow.h"
-#include "engine/log.h"
 #include "engine/platform/texture_button.h"
-#include "engine/user_dir.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/screen_paths.h"
@@ -43,11 +41,17 @@ void MainMenu::update_load_game() {
 }
 
 void MainMenu::_on_new_game_pressed() {
-    if (game_.save.exists() && box_) {
-        box_->show_action(eng::Value("newgame"), std::string(NEW_GAME_QUESTION), false, "YES", "NO");
+    if (!game_.save.exists() || !box_) {
+        start_new_game();
         return;
     }
-    start_new_game();
+    // A new game replaces the save file, so one that does not read is copied first; one that can be
+    // neither read nor copied stays as it is, and the question says the new game goes unsaved.
+    std::string question(NEW_GAME_QUESTION);
+    if (!game_.save.left_as_is() && !game_.save.save_reads() && game_.save.keep_unreadable_save().copied)
+        question = game_.texts.get("save_unreadable.new_game");
+    if (game_.save.left_as_is()) question = game_.texts.get("save_left_as_is.new_game");
+    box_->show_action(eng::Value("newgame"), question, false, "YES", "NO");
 }
 
 void MainMenu::_on_action_box_done(const eng::Value& code, bool answer) {
@@ -56,36 +60,34 @@ void MainMenu::_on_action_box_done(const eng::Value& code, bool answer) {
 }
 
 void MainMenu::start_new_game() {
+    // With the save file left as it is, the write is refused and the player told once, as at every
+    // later save point of this run.
     game_.save.update_save(true);
     update_load_game();
     game_.globals.change_scene(paths::MACHINE);
 }
 
 void MainMenu::_on_load_game_pressed() {
-    if (!game_.save.continue_save()) keep_unreadable_save();
+    if (!game_.save.continue_save() && !keep_unreadable_save()) {
+        // Nothing may replace the file, and there is no game in it to go on with: stay here.
+        update_load_game();
+        return;
+    }
     update_load_game();
     game_.globals.change_scene(paths::GAME_MAP);
 }
 
-void MainMenu::keep_unreadable_save() {
-    const std::filesystem::path file = game_.save.get_save_path();
+bool MainMenu::keep_unreadable_save() {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    // The copy is named after the time, so an earlier copy is never replaced.
-    const std::string stem = game_.save.save_name + "_unreadable_" + game_.save.timestamp();
-    std::filesystem::path copy = file.parent_path() / (stem + game_.save.save_format);
-    for (int n = 2; std::filesystem::exists(copy, ec) && n < 100; ++n)
-        copy = file.parent_path() / (stem + "_" + std::to_string(n) + game_.save.save_format);
-    auto bytes = eng::read_file_capped(file, 64u << 20, nullptr);
-    std::string why;
-    if (!bytes || !eng::write_file_atomic(copy, *bytes, &why)) {
-        eng::log_error("the unreadable save file could not be copied to " + copy.string() + ": " + why);
-    } else {
-        eng::log_warning("the save file " + file.string() + " could not be read; a copy was kept as " +
-                         copy.string());
+    if (!std::filesystem::exists(game_.save.get_save_path(), ec)) return true;
+    if (game_.save.keep_unreadable_save().copied) {
+        game_.globals.notify_alt(game_.texts.get("save_unreadable.title"),
+                                 game_.texts.get("save_unreadable.text"));
+        return true;
     }
-    game_.globals.notify_alt(game_.texts.get("save_unreadable.title"),
-                             game_.texts.get("save_unreadable.text"));
+    game_.globals.notify_alt(game_.texts.get("save_left_as_is.title"),
+                             game_.texts.get("save_left_as_is.text"));
+    return false;
 }
 
 void MainMenu::_on_gallery_pressed() {

@@ -29,8 +29,10 @@ public:
 private:
     void start_new_game();
     void update_load_game();
-    // Keeps the unreadable save file as a copy beside it and tells the player.
-    void keep_unreadable_save();
+    // After a failed continue: keeps a copy of the unreadable save file and tells the player which
+    // happened. False when the file could not be copied and is left as it is (there is no game to
+    // go on with).
+    bool keep_unreadable_save();
 
     Game& game_;
     ActionBox* box_ = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save.h"
 #include "engine/core/controller.h"
 #include "engine/value.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr std::string_view PATH = "misc/save_editor";
     static constexpr std::string_view LAYOUT = "layouts/save_editor.json";
     static constexpr std::string_view SAVE_NAME = "save_data";
-    static constexpr std::string_view BACKUP_SUFFIX = "_backup";
+    static constexpr std::string_view BACKUP_SUFFIX = Save::BACKUP_SUFFIX;
     // Log lines.
     static constexpr std::string_view UPDATED_LINE = "Save file updated.";
     static constexpr std::string_view BACKUP_LINE = "New backup save file created.";

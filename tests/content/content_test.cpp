@@ -437,6 +437,14 @@ TEST(Texts, EveryNamedTextIsPresent) {
         "end_panel.close",
         "save_failed.title",
         "save_failed.text",
+        "save_unreadable.title",
+        "save_unreadable.text",
+        "save_unreadable.new_game",
+        "save_left_as_is.title",
+        "save_left_as_is.text",
+        "save_left_as_is.new_game",
+        "save_not_saved.title",
+        "save_not_saved.text",
     };
     for (const char* key : keys) {
         ASSERT_TRUE(texts.contains(key)) << key;

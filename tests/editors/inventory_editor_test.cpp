@@ -2,6 +2,7 @@
 // pressed, add, throw, save and close clicked, words typed into the finder.
 #include <algorithm>
 
+#include "../rules_store/test_util.h"
 #include "editor_fixture.h"
 #include "engine/ui/line_edit.h"
 #include "engine/value.h"
@@ -209,22 +210,49 @@ TEST_F(InventoryEditorTest, SceneFlagOpensItWithoutDeveloperModeAndCloseGoesToTh
     EXPECT_TRUE(reach(std::string(Globals::path_menu)));
 }
 
-TEST_F(InventoryEditorTest, AnUnreadableSaveFileIsNeverWrittenOver) {
+// As on the main menu: a save file that does not read is saved over only once a copy of it is kept;
+// one that cannot be copied either (no rights to it, injected so that it holds as root) never is.
+class UnreadableSaveInEditor : public InventoryEditorTest {
+protected:
     const std::vector<uint8_t> junk = {0xff, 0x00, 0x13, 0x37};
-    start({.scene = std::string(InventoryEditor::PATH), .dev_mode = false, .prepare = [&](Game& g) {
-               std::ofstream(g.save.record_path("save_data"), std::ios::binary)
-                   .write(reinterpret_cast<const char*>(junk.data()), std::streamsize(junk.size()));
-           }});
-    ASSERT_TRUE(inventory());
-    EXPECT_TRUE(h().is_visible("Save"));
-    EXPECT_FALSE(h().is_enabled("Save"));
-    EXPECT_NE(h().text_of("Status").find("cannot be read"), std::string::npos);
-    ASSERT_TRUE(press("m1a"));
-    ASSERT_OK(h().click("Add"));
+    void open_over_junk() {
+        start({.scene = std::string(InventoryEditor::PATH), .dev_mode = false, .prepare = [&](Game& g) {
+                   std::ofstream(g.save.record_path("save_data"), std::ios::binary)
+                       .write(reinterpret_cast<const char*>(junk.data()), std::streamsize(junk.size()));
+               }});
+        ASSERT_TRUE(inventory());
+        EXPECT_TRUE(h().is_visible("Save"));
+        ASSERT_TRUE(press("m1a"));
+        ASSERT_OK(h().click("Add"));
+    }
+};
+
+TEST_F(UnreadableSaveInEditor, IsCopiedAndThenMayBeSavedOver) {
+    open_over_junk();
+    EXPECT_NE(h().text_of("Status").find("a copy was kept as save_data_unreadable_"), std::string::npos)
+        << h().text_of("Status");
+    EXPECT_OK(h().click("Save"));
+    EXPECT_TRUE(h().logged("INVENTORY UPDATED!"));
+    EXPECT_TRUE(game().save.save_reads());
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(game().save.data_dir()))
+        if (e.path().filename().string().rfind("save_data_unreadable_", 0) == 0) {
+            ++copies;
+            EXPECT_EQ(file_bytes(e.path()), junk);
+        }
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(UnreadableSaveInEditor, ThatCannotBeCopiedIsNeverWrittenOver) {
+    store_test::UnreadableFile no_rights("save_data.dat");
+    open_over_junk();
+    h().expect_log_error("could not be copied");
+    EXPECT_NE(h().text_of("Status").find("left as it is"), std::string::npos) << h().text_of("Status");
     EXPECT_FAILS(h().click("Save"), "disabled");
     inventory()->_on_save_pressed();
-    EXPECT_EQ(file_bytes(save_file()), junk);
     EXPECT_FALSE(h().logged("INVENTORY UPDATED!"));
+    eng::set_read_fault_for_testing(nullptr);
+    EXPECT_EQ(file_bytes(save_file()), junk);
 }
 
 }  // namespace

@@ -234,3 +234,90 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
     EXPECT_EQ(file_names(f.data_dir),
               (std::vector<std::string>{".settings.dat.tmp-ABC123", "notes.tmp-ABCDEF", "save_data.dat"}));
 }
+
+namespace {
+
+// Names of the copies kept of unreadable saves in dir.
+std::vector<std::string> unreadable_copies(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& name : file_names(dir))
+        if (name.rfind("save_data_unreadable_", 0) == 0) out.push_back(name);
+    return out;
+}
+
+}  // namespace
+
+// A save the game may not read is copied before anything replaces it; one it can neither read nor
+// copy is left as it is, and every save point of the run skips it, reported once.
+TEST(UnreadableSave, IsCopiedFirstOrElseNeverReplacedInTheRun) {
+    enum class Way { undecodable, over_the_read_cap, injected_no_rights, mode_000 };
+    struct Case {
+        const char* name;
+        Way way;
+        bool copied;
+    };
+    const Case cases[] = {{"bytes that do not decode", Way::undecodable, true},
+                          {"a file over 64 MiB", Way::over_the_read_cap, true},
+                          {"no right to read it (injected)", Way::injected_no_rights, false},
+                          {"mode 000 and not root", Way::mode_000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.way == Way::mode_000 && ::geteuid() == 0)
+            continue;  // root reads it; the injected case stands in
+        StoreFixture f;
+        const auto file = f.data_dir / "save_data.dat";
+        if (c.way == Way::over_the_read_cap) {
+            ASSERT_TRUE(store_test::make_sparse_file(file, (off_t{64} << 20) + 1, "!"));
+        } else if (c.way == Way::undecodable) {
+            store_test::write_bytes(file, store_test::bytes_of("\xff not a save"));
+        } else {
+            ASSERT_TRUE(f.save.update_save());  // a good save, which this run may not read
+        }
+        const uintmax_t size = std::filesystem::file_size(file);
+        const auto bytes = c.way == Way::over_the_read_cap ? std::vector<uint8_t>() : read_bytes(file);
+        std::optional<store_test::UnreadableFile> no_rights;
+        if (c.way == Way::injected_no_rights) no_rights.emplace("save_data.dat");
+        if (c.way == Way::mode_000) std::filesystem::permissions(file, std::filesystem::perms::none);
+
+        std::vector<std::string> reported;
+        f.save.on_save_failed = [&](const std::string& title, const std::string&) {
+            reported.push_back(title);
+        };
+        LogRecorder log;
+        EXPECT_FALSE(f.save.continue_save());
+        const orvane::UnreadableSave kept = f.save.keep_unreadable_save();
+        EXPECT_EQ(kept.copied, c.copied);
+        EXPECT_EQ(f.save.left_as_is(), !c.copied);
+        if (c.copied) {
+            EXPECT_EQ(unreadable_copies(f.data_dir), std::vector<std::string>{kept.copy.filename().string()});
+            EXPECT_EQ(std::filesystem::file_size(kept.copy), size);
+            if (!bytes.empty()) {
+                EXPECT_EQ(read_bytes(kept.copy), bytes);
+            }
+            // Asking again for the same file keeps the one copy.
+            EXPECT_EQ(f.save.keep_unreadable_save().copy, kept.copy);
+            EXPECT_EQ(unreadable_copies(f.data_dir).size(), 1u);
+            EXPECT_TRUE(f.save.update_save());  // the copy is kept, so the save may be replaced
+            continue;
+        }
+        EXPECT_NE(kept.reason.find("Permission denied"), std::string::npos) << kept.reason;
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("Permission denied"), std::string::npos) << log.errors[0];
+        EXPECT_TRUE(unreadable_copies(f.data_dir).empty());
+        // Save points, a fresh game and the editor's direct write are all refused; one line, one report.
+        EXPECT_FALSE(f.save.update_save());
+        EXPECT_FALSE(f.save.update_save(true));
+        EXPECT_FALSE(f.save._game_save("save_data", Value::map_of({{"game_data", Value::map_of({})}})));
+        EXPECT_EQ(reported, std::vector<std::string>{"save_data"});
+        EXPECT_EQ(log.errors.size(), 2u);
+        EXPECT_TRUE(f.globals.update_settings_data());  // other files are written as ever
+        no_rights.reset();
+        std::filesystem::permissions(
+            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(read_bytes(file), bytes);
+        // Once its owner lets the game read it, it loads and may be saved over again.
+        EXPECT_TRUE(f.save.continue_save());
+        EXPECT_FALSE(f.save.left_as_is());
+        EXPECT_TRUE(f.save.update_save());
+    }
+}

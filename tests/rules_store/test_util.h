@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+
+#include "engine/user_dir.h"
 
 namespace store_test {
 
@@ -50,6 +54,52 @@ inline std::vector<std::string> file_names(const std::filesystem::path& dir) {
     for (const auto& e : std::filesystem::directory_iterator(dir))
         out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+// While it lives, every read of a file of that name fails as one the game may not read does
+// (permission denied), also when the tests run as root.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string name) {
+        file_name() = std::move(name);
+        eng::set_read_fault_for_testing(fault);
+    }
+    ~UnreadableFile() {
+        eng::set_read_fault_for_testing(nullptr);
+        file_name().clear();
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    static std::string& file_name() {
+        static std::string name;
+        return name;
+    }
+    static int fault(const std::filesystem::path& path) {
+        return path.filename() == file_name() ? EACCES : 0;
+    }
+};
+
+// A file of `size` bytes that takes no room on disk (a hole), ending in `tail`. False when it
+// could not be made.
+inline bool make_sparse_file(const std::filesystem::path& p, off_t size, const std::string& tail) {
+    const int fd = ::open(p.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+    if (fd < 0) return false;
+    const off_t at = size - static_cast<off_t>(tail.size());
+    const bool ok = ::ftruncate(fd, size) == 0 &&
+                    ::pwrite(fd, tail.data(), tail.size(), at) == static_cast<ssize_t>(tail.size());
+    ::close(fd);
+    return ok;
+}
+
+// The last n bytes of a file.
+inline std::string tail_of(const std::filesystem::path& p, size_t n) {
+    std::ifstream in(p, std::ios::binary);
+    in.seekg(-static_cast<std::streamoff>(n), std::ios::end);
+    std::string out(n, '\0');
+    in.read(out.data(), static_cast<std::streamsize>(n));
     return out;
 }
 

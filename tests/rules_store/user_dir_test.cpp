@@ -171,3 +171,40 @@ TEST(ReadCapped, RefusesLargeSparseFilesAndNonFilesWithoutReading) {
     EXPECT_EQ(*eng::read_file_capped(tmp / "small.dat", 5), bytes_of("12345"));
     EXPECT_FALSE(eng::read_file_capped(tmp / "small.dat", 4));
 }
+
+TEST(CopyFile, StreamsAFileOfAnySizeIntoAFinishedCopy) {
+    ScratchDir tmp;
+    // Larger than any read cap of the game; a hole keeps it quick and takes no room.
+    const off_t size = (off_t{64} << 20) + 4096 + 3;
+    ASSERT_TRUE(store_test::make_sparse_file(tmp / "big.dat", size, "end of the file"));
+    store_test::write_bytes(tmp / "copy.dat", bytes_of("an older copy"));
+    std::string error;
+    ASSERT_TRUE(eng::copy_file_atomic(tmp / "big.dat", tmp / "copy.dat", &error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(tmp / "copy.dat"), static_cast<uintmax_t>(size));
+    EXPECT_EQ(store_test::tail_of(tmp / "copy.dat", 15), "end of the file");
+    EXPECT_EQ(file_names(tmp.path()), (std::vector<std::string>{"big.dat", "copy.dat"}));
+}
+
+TEST(CopyFile, AFileThatCannotBeReadOrACopyThatCannotBeWrittenLeavesNothingAndSaysWhy) {
+    ScratchDir tmp;
+    store_test::write_bytes(tmp / "save_data.dat", bytes_of("the save"));
+    store_test::write_bytes(tmp / "copy.dat", bytes_of("an older copy"));
+    const std::vector<std::string> names = file_names(tmp.path());
+    std::string error;
+    {
+        store_test::UnreadableFile unreadable("save_data.dat");
+        EXPECT_FALSE(eng::copy_file_atomic(tmp / "save_data.dat", tmp / "copy.dat", &error));
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(eng::copy_file_atomic(tmp / "absent.dat", tmp / "copy.dat", &error));
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    EXPECT_FALSE(eng::copy_file_atomic(tmp.path(), tmp / "copy.dat", &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    {
+        SeamGuard seam(full_disk);
+        EXPECT_FALSE(eng::copy_file_atomic(tmp / "save_data.dat", tmp / "copy.dat", &error));
+        EXPECT_NE(error.find("No space"), std::string::npos) << error;
+    }
+    EXPECT_EQ(read_bytes(tmp / "copy.dat"), bytes_of("an older copy"));
+    EXPECT_EQ(file_names(tmp.path()), names);
+}

@@ -58,4 +58,18 @@ TEST_F(BootFile, FieldsOfTheWrongShapeKeepTheirDefaults) {
     }
 }
 
+// Each would make two of the game's files one: settings writes would replace the saved game, or a
+// backup or a copy of an unreadable save would.
+TEST_F(BootFile, ASaveNameThatSharesAFileWithAnotherOfTheGamesFilesIsRefused) {
+    for (const char* save_name :
+         {"settings", "Settings", "save_data_backup", "data_BACKUP", "slot_unreadable_MAR-7-2026-14-5-9"}) {
+        SCOPED_TRACE(save_name);
+        EXPECT_EQ(read(std::string(R"({"save_name": ")") + save_name + R"("})").save_name, "save_data");
+    }
+    for (const char* save_name : {"settings2", "my_settings", "backup", "unreadable", "slot.v2"}) {
+        SCOPED_TRACE(save_name);
+        EXPECT_EQ(read(std::string(R"({"save_name": ")") + save_name + R"("})").save_name, save_name);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The main menu with and without a save, the unreadable save, the link bar and quitting.
 #include "game/main_menu.h"
+#include "../rules_store/test_util.h"
 #include "engine/platform/texture_button.h"
 #include "game/link_bar.h"
 #include "shell_fixture.h"
@@ -62,28 +63,116 @@ TEST_F(MenuTest, ContinueLoadsTheSaveAndOpensTheMap) {
     EXPECT_TRUE(reach("main/game_map"));
 }
 
-TEST_F(MenuTest, AnUnreadableSaveIsKeptAsACopyAndThePlayerIsTold) {
+class UnreadableSaveTest : public MenuTest {
+protected:
+    // Lays the save file down with `lay`, presses Continue, and checks that the game goes on with a
+    // fresh record on the map and that one copy of the file was kept, ending in `tail`.
+    void expect_kept_as_a_copy(const std::function<void(const std::filesystem::path&)>& lay,
+                               const std::string& tail) {
+        uintmax_t size = 0;
+        start({.before = [&](const std::filesystem::path& dir) {
+            lay(dir / "save_data.dat");
+            size = std::filesystem::file_size(dir / "save_data.dat");
+        }});
+        ASSERT_TRUE(h().is_enabled("Menu/LoadGame"));
+        const int64_t fresh = game().globals.reputation();
+        EXPECT_OK(h().click("Menu/LoadGame"));
+        EXPECT_EQ(game().globals.reputation(), fresh);
+        EXPECT_TRUE(reach("main/game_map"));
+        int copies = 0;
+        for (const auto& e : std::filesystem::directory_iterator(h().data_dir())) {
+            if (e.path().filename().string().rfind("save_data_unreadable_", 0) != 0) continue;
+            ++copies;
+            EXPECT_EQ(std::filesystem::file_size(e.path()), size);
+            EXPECT_EQ(store_test::tail_of(e.path(), tail.size()), tail);
+        }
+        EXPECT_EQ(copies, 1);
+        EXPECT_EQ(h().text_of("/Globals/notif_holder/notification/Panel/Title"),
+                  game().texts.get("save_unreadable.title"));
+    }
+};
+
+TEST_F(UnreadableSaveTest, OneThatDoesNotDecodeIsKeptAsACopyAndThePlayerIsTold) {
+    const std::string garbage = "\xff\x00not a save at all";
+    expect_kept_as_a_copy(
+        [&](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << garbage; },
+        garbage);
+}
+
+TEST_F(UnreadableSaveTest, OneTooLargeToReadIsStillKeptWhole) {
+    expect_kept_as_a_copy(
+        [](const std::filesystem::path& file) {
+            ASSERT_TRUE(store_test::make_sparse_file(file, (off_t{64} << 20) + 100, "the end"));
+        },
+        "the end");
+}
+
+// A save this run may not read (no rights to it; injected, so it holds as root too) cannot be copied
+// either: it is left as it is, Continue stays on the menu, and a new game asks and then goes unsaved.
+TEST_F(MenuTest, AnUnreadableSaveThatCannotBeCopiedIsLeftAsItIsForTheRun) {
+    start();
+    game().globals.set_reputation(40);
+    ASSERT_TRUE(game().save.update_save());
+    const auto before = read_bytes(game().save.get_save_path());
+    game().globals.reset_data();
+    const int64_t fresh = game().globals.reputation();
+    ASSERT_OK(h().goto_scene("game/main_menu"));
+    h().frames(1);
+    store_test::UnreadableFile no_rights("save_data.dat");
+    h().expect_log_error("could not be copied");
+    h().expect_log_error("nothing is written to");
+
+    EXPECT_OK(h().click("Menu/LoadGame"));
+    h().advance(1.0);
+    EXPECT_EQ(tree().current_scene_path(), "game/main_menu");
+    EXPECT_EQ(h().text_of("/Globals/notif_holder/notification/Panel/Title"),
+              game().texts.get("save_left_as_is.title"));
+    EXPECT_TRUE(h().is_enabled("Menu/LoadGame"));  // pressed again once the file can be read
+
+    EXPECT_OK(h().click("Menu/NewGame"));
+    ASSERT_TRUE(h().is_visible("action_box/Panel"));
+    EXPECT_EQ(h().text_of("action_box/Panel/Message"),
+              "[center]" + game().texts.get("save_left_as_is.new_game") + "[/center]");
+    EXPECT_OK(h().click("action_box/Panel/Confirm"));
+    EXPECT_TRUE(reach("main/orvane"));
+    EXPECT_EQ(game().globals.reputation(), fresh);
+    // The play screens' save points come to nothing, told once.
+    EXPECT_FALSE(game().save.update_save());
+    EXPECT_FALSE(game().save.update_save());
+    int refusals = 0;
+    for (const auto& line : h().log_lines())
+        refusals += line.find("nothing is written to") != std::string::npos;
+    EXPECT_EQ(refusals, 1);
+    std::vector<std::string> told;
+    for (const auto& panel : flow().notif_holder()->children())
+        if (eng::Node* title = panel->find("Panel/Title")) {
+            const eng::PropertyValue text = title->get_property("text");
+            if (auto* t = std::get_if<std::string>(&text)) told.push_back(*t);
+        }
+    EXPECT_EQ(told, (std::vector<std::string>{game().texts.get("save_left_as_is.title"),
+                                              game().texts.get("save_not_saved.title")}));
+    EXPECT_EQ(read_bytes(game().save.get_save_path()), before);
+}
+
+// A new game over a save that does not read keeps a copy of it first, and says so in its question.
+TEST_F(MenuTest, NewGameOverAnUnreadableSaveKeepsACopyFirst) {
     const std::string garbage = "\xff\x00not a save at all";
     start({.before = [&](const std::filesystem::path& dir) {
         std::ofstream(dir / "save_data.dat", std::ios::binary) << garbage;
     }});
-    ASSERT_TRUE(h().is_enabled("Menu/LoadGame"));
-    const int64_t fresh = game().globals.reputation();
-    EXPECT_OK(h().click("Menu/LoadGame"));
-    // The game goes on with the fresh record, to the map.
-    EXPECT_EQ(game().globals.reputation(), fresh);
-    EXPECT_TRUE(reach("main/game_map"));
-    int copies = 0;
-    for (const auto& e : std::filesystem::directory_iterator(h().data_dir())) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("save_data_unreadable_", 0) == 0) {
-            ++copies;
-            EXPECT_EQ(read_bytes(e.path()), std::vector<uint8_t>(garbage.begin(), garbage.end()));
-        }
-    }
-    EXPECT_EQ(copies, 1);
-    EXPECT_EQ(h().text_of("/Globals/notif_holder/notification/Panel/Title"),
-              game().texts.get("save_unreadable.title"));
+    EXPECT_OK(h().click("Menu/NewGame"));
+    ASSERT_TRUE(h().is_visible("action_box/Panel"));
+    EXPECT_EQ(h().text_of("action_box/Panel/Message"),
+              "[center]" + game().texts.get("save_unreadable.new_game") + "[/center]");
+    EXPECT_OK(h().click("action_box/Panel/Confirm"));
+    EXPECT_TRUE(reach("main/orvane"));
+    EXPECT_TRUE(game().save.save_reads());
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(h().data_dir()))
+        if (e.path().filename().string().rfind("save_data_unreadable_", 0) == 0)
+            copies.push_back(e.path().string());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(read_bytes(copies[0]), std::vector<uint8_t>(garbage.begin(), garbage.end()));
 }
 
 TEST_F(MenuTest, QuitEndsTheProgramAndSettingsOpensThePanel) {
