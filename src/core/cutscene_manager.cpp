@@ -4,6 +4,7 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
 #include "engine/core/scene_tree.h"
+#include "engine/log.h"
 
 namespace orvane {
 
@@ -41,8 +42,19 @@ void CutsceneManager::start_dialogue(const eng::Value& script, std::string_view 
         // From its start again, also when replacing a dialogue whose box is still coming in.
         anim->stop();
         anim->seek(0.0);
-        anim->play(INTRO);
+        intro_ = intro_for(box_->dialogue_reader().get_box());
+        anim->play(intro_);
     }
+}
+
+std::string CutsceneManager::intro_for(const std::string& box) const {
+    if (box.empty()) return std::string(INTRO);
+    std::string name = std::string(PLACED_INTRO_PREFIX) + box;
+    const eng::AnimationPlayer* anim = box_->anim();
+    if (anim && anim->has_animation(name)) return name;
+    eng::log_error("dialogue: no box placement \"" + box + "\" (asked by \"" + box_->active_arc() + "/" +
+                   box_->dialogue_reader().init_key() + "\"); the box takes its usual place");
+    return std::string(INTRO);
 }
 
 void CutsceneManager::enter_tree() {
@@ -74,14 +86,14 @@ void CutsceneManager::_on_dialogue_box_finished(const std::optional<std::string>
     box_->is_active_speaker = false;
     box_->choices_visible(false);
     if (auto* next = box_->next_button()) next->hide();
-    if (auto* anim = box_->anim()) anim->play_backwards(INTRO);
+    if (auto* anim = box_->anim()) anim->play_backwards(intro_);
     reset_actives();
     on_cutscene_finished.emit();
 }
 
 void CutsceneManager::_on_anim_finished(const std::string& animation) {
     // Once the box is fully away it takes no clicks at all.
-    if (animation == INTRO && !is_showing())
+    if (animation == intro_ && !is_showing())
         if (eng::Node* ui = box_->find("UI")) ui->hide();
 }
 

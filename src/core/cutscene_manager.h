@@ -27,6 +27,10 @@ class CutsceneManager : public eng::Node {
 public:
     // The animation that brings the box on screen (forwards) and takes it away (backwards).
     static constexpr std::string_view INTRO = "intro";
+    // A node whose `box` names a placement ("top", "compact") comes in by INTRO + "_" + that name
+    // instead, so a screen can keep in sight what the box would otherwise hide; the box's layout holds
+    // each placement's animation.
+    static constexpr std::string_view PLACED_INTRO_PREFIX = "intro_";
 
     // Builds the manager and its box (from the box's layout in `layouts`); the box reads its keys
     // from `input` when given. Add it to the tree as a service (SceneTree::add_service).
@@ -56,6 +60,8 @@ public:
     bool is_showing() const { return active_arc_.has_value(); }
     // Where the box reads its keys from.
     void set_input(const eng::InputMap* input);
+    // The animation that brought the box in for the dialogue showing (or the last one).
+    const std::string& intro_animation() const { return intro_; }
 
 protected:
     void enter_tree() override;
@@ -64,11 +70,13 @@ private:
     void _on_tree_pause_changed(bool paused);
     void _on_dialogue_box_finished(const std::optional<std::string>& outcome);
     void _on_anim_finished(const std::string& animation);
+    std::string intro_for(const std::string& box) const;
 
     DialogueBox* box_ = nullptr;
     eng::Value active_script_;
     std::optional<std::string> active_arc_;
     std::optional<std::string> active_story_key_;
+    std::string intro_{INTRO};
 };
 
 // Builds the manager with its box and puts it on a layer above every screen, reading the dialogue

@@ -101,6 +101,13 @@ std::optional<std::string> DialogueReader::get_outcome() const {
     return std::nullopt;
 }
 
+std::string DialogueReader::get_box() const {
+    const eng::Value* node = current_node();
+    if (!node) return {};
+    const eng::Value box = node->get("box");
+    return box.is_text() ? box.as_text() : std::string();
+}
+
 std::optional<ChoiceRecord> DialogueReader::get_choice_content(int slot) const {
     const eng::Value* node = current_node();
     if (!node || slot < 1 || slot > choices_size) return std::nullopt;

@@ -43,6 +43,8 @@ public:
     std::optional<std::string> get_outcome() const;
     // The slot's record (even with an empty caption), or nothing when the node has no such slot.
     std::optional<ChoiceRecord> get_choice_content(int slot) const;
+    // The current node's `box`: where on the screen it asks the box to sit (empty: the usual place).
+    std::string get_box() const;
     // Whether following `outcome` in `arc` ends the conversation: nothing ends it, as does a key with
     // no "||v1" node.
     bool is_end(std::string_view arc, const std::optional<std::string>& outcome) const;

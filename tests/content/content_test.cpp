@@ -300,7 +300,8 @@ TEST(Dialogue, TutorialHasThirteenStepsOfTheirLineCounts) {
         ASSERT_TRUE(tuto.contains(key)) << key;
         const Json& node = tuto.at(key);
         EXPECT_EQ(node.at("content").size(), static_cast<std::size_t>(lines[step - 1])) << key;
-        EXPECT_EQ(node.size(), 1u) << key << " has fields besides content";
+        for (const auto& [field, value] : node.items())
+            EXPECT_TRUE(field == "content" || field == "box") << key << " has the field " << field;
     }
     // The thresholds step names all three figures.
     const std::string t10 = tuto.at("t10").at("content").at(0);

@@ -52,6 +52,7 @@ TEST_F(MachineLook, DISABLED_EveryState) {
 }
 
 TEST_F(MachineLook, DISABLED_TutorialStep) {
+    real_shell = true;  // the real dialogue box, in the place each step gives it
     open(false);
     h().advance(1.1);
     finish_dialogue();

@@ -64,11 +64,16 @@ protected:
             game->globals.set_tutorial_done(tutorial_done);
             if (prepare) prepare(game->globals);
             orvane::MachineServices& s = *orvane::machine_services_node(app.tree())->services;
-            s.start_dialogue = [this](const eng::Value&, const std::string& arc, const std::string& key) {
+            auto shown_dialogue = real_shell ? s.start_dialogue : nullptr;
+            s.start_dialogue = [this, shown_dialogue](const eng::Value& script, const std::string& arc,
+                                                      const std::string& key) {
                 dialogues.push_back({arc, key});
+                if (shown_dialogue) shown_dialogue(script, arc, key);
             };
-            s.notify_alt = [this](const std::string& title, const std::string& text) {
+            auto shown_note = real_shell ? s.notify_alt : nullptr;
+            s.notify_alt = [this, shown_note](const std::string& title, const std::string& text) {
                 notes.emplace_back(title, text);
+                if (shown_note) shown_note(title, text);
             };
             s.change_scene = [this, &app](const std::string& screen) {
                 scenes.push_back(screen);
@@ -137,6 +142,8 @@ protected:
         return file.get("game_data");
     }
 
+    // On: dialogues and notifications are recorded and also shown, in the real box and holder.
+    bool real_shell = false;
     std::unique_ptr<orvane::Game> game;
     std::vector<Dialogue> dialogues;
     std::vector<std::pair<std::string, std::string>> notes;

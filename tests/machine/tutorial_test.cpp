@@ -1,4 +1,9 @@
 // The tutorial on the machine screen: its course, the machine's three calls, skip and the done flag.
+#include <map>
+#include <vector>
+
+#include "../shell/on_screen.h"
+#include "core/cutscene_manager.h"
 #include "machine_fixture.h"
 
 namespace machine_test {
@@ -114,6 +119,104 @@ TEST_F(TutorialTest, SkipReopensTheScreenAndStartsOverAtTheFirstStep) {
     dialogues.clear();
     h().advance(1.1);
     EXPECT_EQ(last_key(), "t1");
+}
+
+// Played with the real dialogue box and notifications: at every step, over a whole bob of the arrow,
+// the arrow points at the part its step explains (a click where it points lands there), and neither the
+// box nor a notification lies over the arrow, over the point it points at, or over what the step
+// explains.
+TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications) {
+    real_shell = true;
+    open(false, with_items({{"m3f", 1}, {"m1a", 2}}));
+    struct Step {
+        std::string points_at;
+        std::vector<std::string> in_sight;
+    };
+    const std::vector<std::string> dial = {"dashboard/DialFace",
+                                           POINTER,
+                                           "dashboard/labels/0",
+                                           "dashboard/labels/1",
+                                           "dashboard/labels/2",
+                                           "dashboard/labels/3",
+                                           "dashboard/labels/4",
+                                           CONFIRM,
+                                           CANCEL};
+    std::vector<std::string> power = dial;
+    power.insert(power.end(), {ADD_POWER, "player_hud/Gauge"});
+    const std::map<std::string, Step> steps = {{"t2", {INTAKE, {}}},
+                                               {"t3", {POINTER, dial}},
+                                               {"t4", {"", dial}},
+                                               {"t5", {ADD_POWER, power}},
+                                               {"t6", {OUTPUT, {}}},
+                                               {"t7", {"player_hud/Pause", {}}},
+                                               {"t8", {"player_hud/Gauge", {}}},
+                                               {"t9", {"player_hud/ReputationPlate", {}}},
+                                               {"t11", {"player_hud/Map", {}}},
+                                               {"t12", {"player_hud/Inventory", {}}}};
+    auto read_out = [&] {
+        const size_t before = dialogues.size();
+        for (int i = 0; i < 40 && dialogues.size() == before && game->cutscene_manager->is_showing(); ++i) {
+            EXPECT_OK(h().key("accept"));
+            h().advance(0.1);
+        }
+    };
+    int pointed = 0;
+    auto check_step = [&] {
+        const std::string key = last_key();
+        h().advance(0.5);  // the box has come in
+        const auto it = steps.find(key);
+        if (it == steps.end() || it->second.points_at.empty()) {
+            EXPECT_FALSE(arrow_shown()) << key;
+        }
+        if (it == steps.end()) return;
+        const Step& step = it->second;
+        SCOPED_TRACE(key + " points at " + step.points_at);
+        for (const std::string& part : step.in_sight) EXPECT_TRUE(on_screen::in_sight(h(), part));
+        if (step.points_at.empty()) return;
+        ASSERT_TRUE(arrow_shown());
+        auto* arrow = dynamic_cast<eng::Node2D*>(h().find("tutorial_scene/Arrow"));
+        auto* part = dynamic_cast<eng::Control*>(h().find(step.points_at));
+        ASSERT_NE(part, nullptr);
+        for (int phase = 0; phase < 4; ++phase, h().advance(0.25)) {
+            EXPECT_TRUE(on_screen::in_sight(h(), "tutorial_scene/Arrow"));
+            // The tip is 40 px from the arrow's centre; it points at what lies 24 px further on.
+            const eng::Vec2 aim = arrow->to_global({0, 64});
+            EXPECT_TRUE(on_screen::clear_at(h(), aim));
+            if (part->mouse_filter() == eng::MouseFilter::ignore)
+                EXPECT_TRUE(part->global_rect().has_point(aim)) << on_screen::describe(part->global_rect());
+            else
+                EXPECT_TRUE(on_screen::lands_on(h(), step.points_at, aim));
+        }
+        ++pointed;
+    };
+
+    h().advance(1.1);
+    ASSERT_EQ(last_key(), "t1");
+    read_out();
+    check_step();  // t2
+    read_out();
+    ASSERT_TRUE(place("m3f"));
+    for (int step = 3; step <= 5; ++step) {
+        ASSERT_EQ(last_key(), "t" + std::to_string(step));
+        check_step();
+        read_out();
+    }
+    ASSERT_TRUE(turn_to("1:1"));
+    ASSERT_OK(h().click(CONFIRM));
+    h().advance(6.2);
+    ASSERT_EQ(last_key(), "t6");
+    check_step();
+    read_out();
+    ASSERT_OK(h().click(OUTPUT));
+    h().advance(1.1);
+    ASSERT_EQ(last_key(), "t7");
+    ASSERT_FALSE(on_screen::notifications(h()).empty());  // "Item refined!" is on screen with it
+    for (int step = 7; step <= 12; ++step) {
+        ASSERT_EQ(last_key(), "t" + std::to_string(step));
+        check_step();
+        read_out();
+    }
+    EXPECT_EQ(pointed, 9);
 }
 
 TEST_F(TutorialTest, NoTutorialOnceDone) {

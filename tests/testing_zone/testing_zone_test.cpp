@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../shell/on_screen.h"
 #include "core/cutscene_manager.h"
 #include "core/globals.h"
 #include "engine/core/scene_tree.h"
@@ -116,6 +117,24 @@ TEST_F(TestingZoneTest, AnyOtherItemGetsTheUnfinishedNoticeAndIsKept) {
     EXPECT_FALSE(zone()->in_experiment());
     EXPECT_EQ(held("m1a"), 2);
 }
+
+// The scripted reaction and the fallback one: the item on the platform stays in sight of the box.
+class ReactionTest : public TestingZoneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReactionTest, TheItemStaysInSightWhileItsReactionPlays) {
+    open({{"m3f", 1}, {"m1a", 1}});
+    pick(GetParam());
+    ASSERT_OK(h().click("action_box/Panel/Confirm"));
+    h().advance(0.6);  // the box has come in
+    ASSERT_TRUE(dialogue().is_showing());
+    ASSERT_TRUE(on_screen::dialogue_box(h()));
+    EXPECT_TRUE(h().is_visible("Buttons/Platform/item_spawnpoint/active_item"));
+    EXPECT_TRUE(on_screen::in_sight(h(), "Buttons/Platform/item_spawnpoint/active_item"));
+    EXPECT_TRUE(on_screen::in_sight(h(), "Buttons/Platform"));
+    finish_dialogue();
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ReactionTest, ::testing::Values("m3f", "m1a"));
 
 TEST_F(TestingZoneTest, NoTakesThePictureOffAtOnceAndFreesTheButtons) {
     open();

@@ -125,9 +125,9 @@ def doors():
 
 def tutorial():
     # Where the arrow's tip points for each step that has one, and whether it points up (at the HUD).
-    # The dial and the power slot lie under the dialogue box while their steps show, so the arrow
-    # stops at the box's top edge above them.
-    targets = {"t2": (205, 250, False), "t3": (548, 474, False), "t5": (205, 474, False),
+    # The steps on the dial and the power slot (t3 to t5) place their dialogue box in the upper middle
+    # ("box": "compact" in the tutorial script), so the arrow can rest on the dial's hub and the slot.
+    targets = {"t2": (205, 250, False), "t3": (627, 580, False), "t5": (205, 584, False),
                "t6": (1049, 250, False), "t7": (1232, 84, True), "t8": (300, 98, True), "t9": (579, 80, True),
                "t11": (1080, 84, True), "t12": (1156, 84, True)}
     anims = {}

@@ -7,6 +7,8 @@ from widgets import save, state_set, panel, button_face, lantern_mark, icon_arro
 MENU_BTN = (320, 64)
 CHOICE = (560, 52)
 DIALOGUE = (50, 480, 1180, 220)
+DIALOGUE_COMPACT = (380, 128, 520, 220)
+NOTIFICATION = (318, 74)
 LINKS = ("patreon", "discord", "itch", "x")
 
 
@@ -113,16 +115,17 @@ def prompts():
     d.add(S.rect(24, 24, w - 48, 140, 8, fill=S.SLATE0, op=0.5))
     save(d, "ui/confirm_box.svg", "centred: top-left at (360, 230); text in (36, 32)-(524, 156); buttons in "
          "(24, 184)-(536, 236) (ui/button_*)", "confirmation box")
-    w, h = 460, 92
+    # notifications stack in a narrow column at the right, clear of the panels screens open
+    w, h = NOTIFICATION
     d = S.Doc(w, h)
-    d.add(S.rect(2, 4, w - 4, h - 6, 12, fill="#000000", op=0.4))
-    d.add(S.rect(0, 0, w, h - 4, 12, fill=d.lin([(0, S.SLATE3), (1, S.SLATE1)], 0, 0, 1, 0)))
-    d.add(S.rect(0, 0, 10, h - 4, 5, fill=S.GREEN))
-    d.add(S.rect(1, 1, w - 2, h - 6, 12, stroke=S.STEEL1, sw=1.5))
-    d.add(S.circle(46, 44, 22, fill=S.GREEN, op=0.25))
-    d.add(S.path(S.cog_d(46, 44, 17, 13, 10, hole=6), evenodd=True, fill=S.GREEN_GLOW))
-    save(d, "ui/notification_panel.svg", "top-right corner at (1264, 110) when shown; text in (84, 12)-(446, 76)",
-         "notification panel (notif_holder)")
+    d.add(S.rect(2, 4, w - 4, h - 6, 10, fill="#000000", op=0.4))
+    d.add(S.rect(0, 0, w, h - 4, 10, fill=d.lin([(0, S.SLATE3), (1, S.SLATE1)], 0, 0, 1, 0)))
+    d.add(S.rect(0, 0, 8, h - 4, 4, fill=S.GREEN))
+    d.add(S.rect(1, 1, w - 2, h - 6, 10, stroke=S.STEEL1, sw=1.5))
+    d.add(S.circle(32, 33, 17, fill=S.GREEN, op=0.25))
+    d.add(S.path(S.cog_d(32, 33, 13, 10, 10, hole=4.5), evenodd=True, fill=S.GREEN_GLOW))
+    save(d, "ui/notification_panel.svg", "in the holder's column, top-left at (948, 188) for the first; "
+         "title and text in (58, 8)-(282, 66), close button at (284, 6)", "notification panel (notif_holder)")
 
 
 def dialogue():
@@ -134,6 +137,14 @@ def dialogue():
     d.add(S.rect(30, -1, 240, 6, 3, fill=S.GREEN))
     save(d, "ui/dialogue_box.svg", "top-left at (%d, %d); speaker name (36, 20)-(500, 50); text (36, 60)-(1080, 200); "
          "next button at (1100, 146)" % (x0, y0), "dialogue box")
+    x0, y0, w, h = DIALOGUE_COMPACT
+    d = S.Doc(w, h)
+    d.add(S.rect(0, 0, w, h, 18, fill=d.lin([(0, ("#1b2228", 0.96)), (1, ("#0e1317", 0.98))])))
+    d.add(S.rect(1.5, 1.5, w - 3, h - 3, 17, stroke=S.STEEL1, sw=3))
+    d.add(S.rect(8, 8, w - 16, h - 16, 12, stroke=S.BRASS2, sw=1, op=0.5))
+    d.add(S.rect(30, -1, 160, 6, 3, fill=S.GREEN))
+    save(d, "ui/dialogue_box_compact.svg", "top-left at (%d, %d) for a node placed \"compact\"; text (28, 26)-(492, "
+         "176); next button at (452, 152)" % (x0, y0), "dialogue box, compact placement")
     state_set("ui/dialogue_next", 56, 56, lambda d, cx, cy, c, st: icon_arrow(d, cx + 2, cy, c, 0.9),
               "dialogue next button", r=28, anchor="top-left at the box's (1100, 146)")
     state_set("ui/dialogue_choice", CHOICE[0], CHOICE[1], lambda d, cx, cy, c, st: d.add(
@@ -288,7 +299,7 @@ def preview(which):
         L.append(u + "link_bar.svg 964 628")
         for k, key in enumerate(LINKS):
             L.append(u + "link_%s_%s.svg %d 638" % (key, "hover" if k == 1 else "normal", 976 + 72 * k))
-        L.append(u + "notification_panel.svg 804 110")
+        L.append(u + "notification_panel.svg 948 188")
         return L
     if which == "settings":
         L = [u + "main_menu_bg.svg 0 0", u + "dark_backdrop.svg 0 0", u + "settings_panel.svg 260 80",
