@@ -1,5 +1,9 @@
 // The facility map as a player uses it: the prompt for a location, travelling, declining and the
 // zoom back, locations without screens, the end panel and the starter grant on arrival.
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
 #include "../hud/hud_fixture.h"
 #include "game/game_map.h"
 #include "game/player_hud_bar.h"
@@ -156,6 +160,28 @@ TEST_F(MapTest, LabWithEmptyDescriptionAndALocationWithoutAScreen) {
     // Another location in view can be picked from there.
     ASSERT_OK(h().click("camera/buttons/research_team"));
     EXPECT_EQ(map()->active_location, "research_team");
+}
+
+// Each room's name plate (drawn in outlines, spelled out in the picture's title) reads what the
+// prompt calls the room: its header in the map's texts, the prompt's name in capitals.
+TEST_F(MapTest, EveryNamePlateReadsTheNameThePromptUses) {
+    arrive();
+    eng::Node* buttons = h().find("camera/buttons");
+    ASSERT_TRUE(buttons);
+    ASSERT_EQ(buttons->children().size(), 8u);
+    for (const auto& child : buttons->children()) {
+        const std::string key = child->name();
+        SCOPED_TRACE(key);
+        std::ifstream in(h().tree().layouts().root_dir() / "art/map" / (key + ".svg"));
+        const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t open = svg.find("<title>"), close = svg.find("</title>");
+        ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << "the plate has no title";
+        const std::string plate = svg.substr(open + 7, close - open - 7);
+        std::string prompt = GameMap::prompt_name(key);
+        for (char& c : prompt) c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(plate, prompt);
+        EXPECT_EQ(plate, map()->scene_info(key).get("header").as_text());
+    }
 }
 
 TEST_F(MapTest, PromptNames) {
