@@ -385,6 +385,42 @@ TEST(Camera, ZoomsAboutItsCentreAndTweens) {
     EXPECT_NEAR(cam->view_to_world(Vec2(790, 360)).x, 1000, 1e-9);
 }
 
+TEST(Camera, LimitsHoldTheViewInsideTheWorldAtEveryZoom) {
+    Camera cam;
+    cam.set_limits(Rect2(0, 0, 1280, 720));
+    struct Case {
+        Vec2 center;
+        double zoom;
+        Vec2 shown;
+    };
+    const Case cases[] = {
+        {{640, 570}, 1.5, {640, 480}},      // by the bottom edge: held up by what the zoom shows below
+        {{1115, 310}, 1.5, {853.33, 310}},  // by the right edge
+        {{190, 210}, 1.5, {426.67, 240}},   // a corner
+        {{640, 360}, 1.5, {640, 360}},      // well inside: as asked
+        {{640, 570}, 1.0, {640, 360}},      // the whole world in view: only one place to stand
+        {{900, 100}, 0.5, {640, 360}},      // a view larger than the world is centred on it
+    };
+    for (const auto& c : cases) {
+        cam.set_center(c.center);
+        cam.set_zoom(c.zoom);
+        SCOPED_TRACE(testing::Message() << c.center.x << "," << c.center.y << " x" << c.zoom);
+        EXPECT_EQ(cam.center(), c.center);  // what was asked is kept; only what is shown is held
+        EXPECT_NEAR(cam.shown_center().x, c.shown.x, 0.01);
+        EXPECT_NEAR(cam.shown_center().y, c.shown.y, 0.01);
+        EXPECT_NEAR(cam.world_to_view(cam.shown_center()).x, 640, 1e-9);
+        const Rect2 r = cam.visible_rect();
+        if (c.zoom >= 1) {
+            EXPECT_GE(r.position.x, -1e-9);
+            EXPECT_GE(r.position.y, -1e-9);
+            EXPECT_LE(r.end().x, 1280 + 1e-9);
+            EXPECT_LE(r.end().y, 720 + 1e-9);
+        }
+    }
+    cam.set_limits(std::nullopt);
+    EXPECT_EQ(cam.shown_center(), cam.center());
+}
+
 TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {
     SceneTree tree;
     audio::AudioServer server;
