@@ -124,7 +124,8 @@ TEST_F(SaveEditorTest, AStatusOfAnyLengthStaysInsideItsFrame) {
     const Case cases[] = {
         {"short", nullptr, "Edits dropped.", false},
         {"every key", R"({"game_data": {}})", "Not written", true},
-        {"long and unbroken", R"({"game_data": {"max_power": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}})",
+        {"long and unbroken",
+         R"({"game_data": {"max_power": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}})",
          "Not written", true},
         {"two lines", "oops", "Not written", false},
     };
