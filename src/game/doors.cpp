@@ -69,6 +69,7 @@ void Doors::slide_door(std::string_view action, eng::TextureButton* button) {
     }
     // Each slide runs its own second, even toward where the door already stands; an earlier slide
     // is not stopped.
+    if (intake && !close) show_open_hint(false);
     auto tw = root()->create_tween();
     tw->tween_property(active_door, "x", target, SLIDE_SECONDS)
         .set_trans(eng::Trans::sine)
@@ -82,6 +83,16 @@ void Doors::disable_doors(bool disabled) {
         door->set_disabled(disabled);
         if (disabled) door->effects().outline = false;
     }
+    if (disabled) show_open_hint(false);
+}
+
+void Doors::show_open_hint(bool shown) {
+    if (eng::Node* hint = get("IntakeDoor/OpenHint")) hint->set_visible(shown);
+}
+
+bool Doors::open_hint_shown() const {
+    const eng::Node* hint = get("IntakeDoor/OpenHint");
+    return hint && hint->visible();
 }
 
 }  // namespace orvane

@@ -37,8 +37,13 @@ public:
 
     // Slides the door of `button` (a door or the platform behind it) "open" or "close".
     void slide_door(std::string_view action, eng::TextureButton* button);
-    // Disables (true) or enables both doors; the platforms are left alone.
+    // Disables (true) or enables both doors; the platforms are left alone. Disabling hides the
+    // intake door's hint.
     void disable_doors(bool disabled);
+    // Shows or hides the hint on the closed intake door that a click opens it (shown after a cancel,
+    // which leaves the door shut); it goes when the door slides open.
+    void show_open_hint(bool shown);
+    bool open_hint_shown() const;
 
     eng::TextureButton* intake_platform() const;
     eng::TextureButton* output_platform() const;

@@ -112,6 +112,10 @@ std::string GameMap::prompt_name(std::string_view key) {
 void GameMap::on_ready() {
     services_ = game_services(root());
     camera_ = get<eng::ui::Camera>("camera");
+    // The view stays on the map picture at every zoom: a zoom on a room by the edge (the hallway
+    // along the bottom) stops short of showing the ground beyond it.
+    if (auto* picture = get<eng::Control>("camera/Background"); picture && camera_)
+        camera_->set_limits(eng::Rect2(picture->position(), picture->size()));
     hud_container_ = get("HUD");
     hud_ = player_hud_of(get("HUD/player_hud"));
     box_ = ActionBox::of(get("action_box"));

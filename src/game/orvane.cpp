@@ -560,6 +560,8 @@ void Orvane::_on_cancel_pressed() {
     MachineHud* h = hud();
     if (h && active_setting) h->set_power(h->power() + double(cost_of(*active_setting)));
     cancel_machine(false);
+    // The intake door stays shut after a cancel; the hint says a click opens it.
+    if (Doors* dr = doors()) dr->show_open_hint(true);
 }
 
 void Orvane::cancel_machine(bool changing_scene) {

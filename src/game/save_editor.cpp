@@ -1,5 +1,7 @@
 #include "game/save_editor.h"
 
+#include <vector>
+
 #include "core/globals.h"
 #include "core/save.h"
 #include "engine/core/scene_tree.h"
@@ -64,8 +66,32 @@ std::string SaveEditor::backup_title() const {
 
 void SaveEditor::set_status(const std::string& text, bool ok) {
     if (!status_) return;
-    status_->set_text(text);
     status_->set_font_color(color_of(ok ? "#67ffb1" : "#ff6b6b"));
+    status_->set_font_size(STATUS_FONT_SIZE);
+    status_->set_text(text);
+    // A long reason (a record without one valid key names all seventeen) stays inside the status
+    // frame: smaller type first, then the end cut off; the log keeps the whole text.
+    const auto fits = [this] {
+        const eng::Vec2 used = status_->content_size();
+        return used.x <= status_->size().x && used.y <= status_->size().y;
+    };
+    for (int size = STATUS_FONT_SIZE - 1; !fits() && size >= STATUS_MIN_FONT_SIZE; --size)
+        status_->set_font_size(size);
+    if (fits()) return;
+    eng::log_info("save editor: " + text);
+    // The longest run of whole words that fits with the ellipsis after it.
+    std::vector<size_t> ends;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) ends.push_back(i);
+    size_t lo = 0, hi = ends.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        status_->set_text(text.substr(0, ends[mid - 1]) + ELLIPSIS);
+        if (fits())
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    status_->set_text(lo > 0 ? text.substr(0, ends[lo - 1]) + ELLIPSIS : std::string(ELLIPSIS));
 }
 
 void SaveEditor::refresh() {

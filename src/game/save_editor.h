@@ -40,6 +40,11 @@ public:
     static constexpr std::string_view NOT_A_VALUE_LINE =
         "Changes is incorrect or not applicable. Make sure you typed it correctly.";
 
+    // The status line's type size, and the smallest it shrinks to before a long text is cut short.
+    static constexpr int STATUS_FONT_SIZE = 14;
+    static constexpr int STATUS_MIN_FONT_SIZE = 11;
+    static constexpr const char* ELLIPSIS = "\u2026";
+
     explicit SaveEditor(Game& game);
 
     // The save file's value as last read (null when there is none or it cannot be read).

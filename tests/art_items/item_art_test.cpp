@@ -191,6 +191,8 @@ TEST(ItemOffsets, TableHoldsTheFittedValues) {
     const std::map<std::string, std::pair<int, int>> quoted = {
         {"b5g", {8, -6}},  {"r1a", {8, 36}},  {"c4g", {0, -144}}, {"c2f", {0, 112}},
         {"m3f", {0, -22}}, {"m1d", {0, -40}}, {"c2a", {0, 80}}};
+    // m1a stands on the platform as drawn: (0, 0), which the table says by having no entry.
+    EXPECT_FALSE(off.contains("m1a"));
     for (const auto& [code, xy] : quoted) {
         ASSERT_TRUE(off.contains(code)) << code;
         EXPECT_EQ(off[code][0].get<int>(), xy.first) << code;

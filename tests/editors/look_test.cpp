@@ -60,6 +60,10 @@ TEST_F(EditorsLook, DISABLED_EveryState) {
     text->insert_text_at_caret("oops ");
     ASSERT_OK(h().click("Buttons/Save"));
     shot("save_broken_edit_refused");
+    h().expect_log_error("save editor: not written");
+    text->set_text(R"({"game_data": {}})");
+    ASSERT_OK(h().click("Buttons/Save"));
+    shot("save_long_reason");
     h().expect_log_error("Failed to restore");
     ASSERT_OK(h().click("Buttons/Restore"));
     shot("save_no_backup");

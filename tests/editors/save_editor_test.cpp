@@ -105,6 +105,61 @@ TEST_F(SaveEditorTest, BrokenEditsLeaveTheSaveFileAsItWas) {
     EXPECT_FALSE(h().logged("Save file updated."));
 }
 
+// However long the reason (a record without one valid key names all seventeen), the status stays
+// inside its frame on the window, at full size while it fits; the whole reason is in the log.
+TEST_F(SaveEditorTest, AStatusOfAnyLengthStaysInsideItsFrame) {
+    open();
+    h().expect_log_error("save editor: not written");
+    h().expect_log_error("Changes is incorrect");
+    auto* status = dynamic_cast<eng::ui::Label*>(h().find("Status"));
+    auto* frame = dynamic_cast<eng::Control*>(h().find("StatusFrame"));
+    ASSERT_TRUE(status && frame);
+    const int full_size = status->font_size();
+    struct Case {
+        const char* what;
+        const char* text;  // what the text area holds when Save is pressed
+        const char* begins;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"short", nullptr, "Edits dropped.", false},
+        {"every key", R"({"game_data": {}})", "Not written", true},
+        {"long and unbroken",
+         R"({"game_data": {"max_power": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}})",
+         "Not written", true},
+        {"two lines", "oops", "Not written", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.text) {
+            text_->set_text(c.text);
+            ASSERT_OK(h().click("Buttons/Save"));
+        } else {
+            ASSERT_OK(h().click("Buttons/Reset"));
+        }
+        h().frames(1);
+        const std::string shown = status->text();
+        EXPECT_EQ(shown.rfind(c.begins, 0), 0u) << shown;
+        const eng::Vec2 at = status->global_position(), size = status->size();
+        const eng::Vec2 box = frame->global_position(), box_size = frame->size();
+        EXPECT_GE(at.x, box.x);
+        EXPECT_GE(at.y, box.y);
+        EXPECT_LE(at.x + size.x, box.x + box_size.x);
+        EXPECT_LE(at.y + size.y, box.y + box_size.y);
+        EXPECT_LE(box.x + box_size.x, 1280);
+        EXPECT_LE(box.y + box_size.y, 720);
+        const eng::Vec2 text_size = status->content_size();
+        EXPECT_LE(text_size.x, size.x) << shown;
+        EXPECT_LE(text_size.y, size.y) << shown;
+        if (c.shrinks) {
+            EXPECT_LT(status->font_size(), full_size);
+        } else {
+            EXPECT_GE(status->font_size(), full_size - 1) << "a status that fits keeps (about) its size";
+        }
+    }
+    EXPECT_TRUE(h().logged("lacks or mistypes max_power, power, energy_regen_rate"));
+}
+
 TEST_F(SaveEditorTest, ResetDropsEditsAndRestoreNeedsAGoodBackup) {
     open();
     const eng::Value first = on_disk();

@@ -304,6 +304,70 @@ public:
     std::vector<std::string> calls;
 };
 
+// Where each rect and text run lands, with its colour, in drawing order.
+class PlaceLog : public DrawLog {
+public:
+    struct Call {
+        bool text;
+        Rect2 at;
+        Color color;
+    };
+    void draw_texture(const Texture&, const Rect2&, const Rect2& dest, const Transform2D&, const Color& tint,
+                      bool) override {
+        placed.push_back({true, dest, tint});
+    }
+    void draw_rect(const Rect2& r, const Transform2D&, const Color& c, bool filled, double) override {
+        if (filled) placed.push_back({false, r, c});
+    }
+    std::vector<Call> placed;
+};
+
+TEST(RichTextLabel, ColouredRunsSitOnChipsThatCoverNoNeighbour) {
+    const Color chip(0.93, 0.95, 0.94);
+    const Color plain(0.8, 0.8, 0.8);
+    const Color green(0, 0x71 / 255.0, 0x42 / 255.0);
+    RichTextLabel l;
+    l.set_size(Vec2(600, 100));
+    l.set_font_color(plain);
+    l.set_text("Ask [color=#007142]Dr. X[/color], then [color=#b30021]Keltra[/color] now");
+    PlaceLog bare;
+    l.draw(bare);
+    EXPECT_TRUE(std::all_of(bare.placed.begin(), bare.placed.end(), [](auto& c) { return c.text; }));
+
+    ASSERT_TRUE(l.set_property("color_backing", std::string("#eef2ef")));
+    l.set_color_backing(chip);
+    PlaceLog log;
+    l.draw(log);
+    std::vector<PlaceLog::Call> chips, runs;
+    for (const auto& c : log.placed) (c.text ? runs : chips).push_back(c);
+    ASSERT_EQ(chips.size(), 2u);  // one per coloured run, none for the plain ones
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_FALSE(log.placed.front().text) << "chips are laid before any letters";
+    EXPECT_EQ(chips[0].color, chip);
+    // Runs: "Ask ", "Dr. X", ", then ", "Keltra", " now".
+    EXPECT_EQ(runs[1].color, green);
+    for (int k : {0, 1}) {
+        const Rect2& c = chips[k].at;
+        const Rect2& run = runs[1 + 2 * k].at;
+        EXPECT_LE(c.position.x, run.position.x);
+        EXPECT_GE(c.end().x, run.end().x);
+        EXPECT_EQ(c.position.y, run.position.y);
+        EXPECT_EQ(c.size.y, run.size.y);
+    }
+    // The comma right after "Dr. X" is not covered; the space before it leaves room for a margin.
+    EXPECT_LE(chips[0].at.end().x, runs[2].at.position.x + 1e-9);
+    EXPECT_LT(chips[0].at.position.x, runs[1].at.position.x);
+}
+
+TEST(Theme, ContrastRatiosMatchTheKnownFigures) {
+    const Color white(1, 1, 1), black(0, 0, 0), green(0, 0x71 / 255.0, 0x42 / 255.0);
+    EXPECT_NEAR(theme::contrast_ratio(white, black), 21.0, 1e-9);
+    EXPECT_NEAR(theme::contrast_ratio(black, white), 21.0, 1e-9);
+    EXPECT_NEAR(theme::contrast_ratio(green, green), 1.0, 1e-12);
+    EXPECT_NEAR(theme::contrast_ratio(green, white), 6.10, 0.01);
+    EXPECT_NEAR(theme::contrast_ratio(Color(0xb3 / 255.0, 0, 0x21 / 255.0), white), 7.15, 0.01);
+}
+
 TEST(ScrollContainer, WhatItHoldsIsDrawnInsideItsBox) {
     SceneTree tree;
     auto scene = std::make_unique<Control>("Screen");
@@ -383,6 +447,42 @@ TEST(Camera, ZoomsAboutItsCentreAndTweens) {
     EXPECT_NEAR(spot->global_position().y, 360, 1e-9);
     EXPECT_NEAR(cam->world_to_view(Vec2(1000, 200)).x, 640 + 150, 1e-9);
     EXPECT_NEAR(cam->view_to_world(Vec2(790, 360)).x, 1000, 1e-9);
+}
+
+TEST(Camera, LimitsHoldTheViewInsideTheWorldAtEveryZoom) {
+    Camera cam;
+    cam.set_limits(Rect2(0, 0, 1280, 720));
+    struct Case {
+        Vec2 center;
+        double zoom;
+        Vec2 shown;
+    };
+    const Case cases[] = {
+        {{640, 570}, 1.5, {640, 480}},      // by the bottom edge: held up by what the zoom shows below
+        {{1115, 310}, 1.5, {853.33, 310}},  // by the right edge
+        {{190, 210}, 1.5, {426.67, 240}},   // a corner
+        {{640, 360}, 1.5, {640, 360}},      // well inside: as asked
+        {{640, 570}, 1.0, {640, 360}},      // the whole world in view: only one place to stand
+        {{900, 100}, 0.5, {640, 360}},      // a view larger than the world is centred on it
+    };
+    for (const auto& c : cases) {
+        cam.set_center(c.center);
+        cam.set_zoom(c.zoom);
+        SCOPED_TRACE(testing::Message() << c.center.x << "," << c.center.y << " x" << c.zoom);
+        EXPECT_EQ(cam.center(), c.center);  // what was asked is kept; only what is shown is held
+        EXPECT_NEAR(cam.shown_center().x, c.shown.x, 0.01);
+        EXPECT_NEAR(cam.shown_center().y, c.shown.y, 0.01);
+        EXPECT_NEAR(cam.world_to_view(cam.shown_center()).x, 640, 1e-9);
+        const Rect2 r = cam.visible_rect();
+        if (c.zoom >= 1) {
+            EXPECT_GE(r.position.x, -1e-9);
+            EXPECT_GE(r.position.y, -1e-9);
+            EXPECT_LE(r.end().x, 1280 + 1e-9);
+            EXPECT_LE(r.end().y, 720 + 1e-9);
+        }
+    }
+    cam.set_limits(std::nullopt);
+    EXPECT_EQ(cam.shown_center(), cam.center());
 }
 
 TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {

@@ -1,8 +1,14 @@
 // The hallway as a player uses it: opening the board, reading quests, answering them with items from
 // the inventory, research levels rising on the board, and the board's state across visits.
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "../hud/hud_fixture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "game/hallway.h"
 #include "game/hallway_board.h"
 #include "game/hallway_install.h"
@@ -310,6 +316,47 @@ TEST_F(HallwayTest, CloseButtonsOfTheBoardAndOfThePickingInventory) {
     EXPECT_FALSE(board()->is_shown());
     open_board();
     EXPECT_TRUE(board()->is_shown());
+}
+
+// Requester names and anomaly designations keep their dark hues but sit on light chips, on which
+// both read at the contrast text needs (4.5:1); so does the item's name in the confirmation box.
+TEST_F(HallwayTest, RequesterNamesSitOnChipsTheirHuesCanBeReadOn) {
+    enter();
+    open_board();
+    auto* desc = dynamic_cast<eng::ui::RichTextLabel*>(h().find(part("DescScroll/Desc")));
+    auto* message = dynamic_cast<eng::ui::RichTextLabel*>(h().find("action_box/Panel/Message"));
+    ASSERT_TRUE(desc && message);
+    ASSERT_EQ(h().text_of(part("DescScroll/Desc")).rfind("[color=#007142]Dr. [REDACTED][/color]", 0), 0u);
+    eng::Color green, red;
+    ASSERT_TRUE(eng::Color::from_hex("#007142", green) && eng::Color::from_hex("#b30021", red));
+    for (auto* label : {desc, message}) {
+        SCOPED_TRACE(label->name());
+        ASSERT_TRUE(label->color_backing()) << "no chip: the hues stand on the dark panel";
+        for (const eng::Color& hue : {green, red}) {
+            const double ratio = eng::ui::theme::contrast_ratio(hue, *label->color_backing());
+            EXPECT_GE(ratio, 4.5) << "contrast " << ratio << ":1";
+        }
+    }
+    // What the player sees: the description starts with "Dr. [REDACTED]", so the colour most of its
+    // first letters stand on is the chip's.
+    eng::SurfacePtr frame = h().app().capture_canvas();
+    ASSERT_TRUE(frame);
+    eng::SurfacePtr rgba(SDL_ConvertSurfaceFormat(frame.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(rgba);
+    ASSERT_EQ(rgba->w, 1280);
+    const eng::Vec2 at = desc->to_global(eng::Vec2(0, 0));
+    std::map<uint32_t, int> counts;
+    for (int y = int(at.y) + 2; y < int(at.y) + desc->font_size(); ++y)
+        for (int x = int(at.x); x < int(at.x) + 60; ++x) {
+            const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+        }
+    const uint32_t under = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                               return a.second < b.second;
+                           })->first;
+    const eng::Color seen((under >> 16) / 255.0, ((under >> 8) & 255) / 255.0, (under & 255) / 255.0);
+    const double ratio = eng::ui::theme::contrast_ratio(green, seen);
+    EXPECT_GE(ratio, 4.5) << "the name stands on #" << std::hex << under << ": contrast " << ratio << ":1";
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ TEST_F(MachineLook, DISABLED_EveryState) {
     shot("08_pause_menu");
 }
 
+TEST_F(MachineLook, DISABLED_AfterCancel) {
+    open(true, with_items({{"m3f", 1}, {"m1a", 2}}, 450));
+    h().advance(1.2);
+    ASSERT_TRUE(place("m1a"));
+    h().advance(0.4);
+    shot("10_loaded_m1a");
+    ASSERT_TRUE(turn_to("1:1"));
+    ASSERT_OK(h().click(CONFIRM));
+    h().advance(1.5);
+    ASSERT_OK(h().click(CANCEL));
+    h().advance(1.0);
+    shot("11_after_cancel_hint");
+    ASSERT_OK(h().hover("Doors/IntakeDoor"));
+    shot("12_after_cancel_hover");
+}
+
 TEST_F(MachineLook, DISABLED_TutorialStep) {
     real_shell = true;  // the real dialogue box, in the place each step gives it
     open(false);

@@ -148,6 +148,7 @@ TEST_F(MachineTest, CancelRefundsAndLeavesTheIntakeDoorClosed) {
     const double before = hud().power();
     ASSERT_OK(h().click(CONFIRM));
     h().advance(2.0);
+    EXPECT_FALSE(h().is_visible(OPEN_HINT)) << "a running machine's doors cannot be opened";
     ASSERT_OK(h().click(CANCEL));
     EXPECT_EQ(held("m3f"), 1);
     EXPECT_FALSE(machine().is_refining);
@@ -160,9 +161,19 @@ TEST_F(MachineTest, CancelRefundsAndLeavesTheIntakeDoorClosed) {
     EXPECT_FALSE(machine().output.has_value());
     EXPECT_DOUBLE_EQ(door_x("IntakeDoor"), 58.0);
     EXPECT_TRUE(h().is_enabled(INTAKE));
+    // The shut door says that a click opens it, until it does.
+    EXPECT_TRUE(h().is_visible(OPEN_HINT));
     ASSERT_OK(h().click("Doors/IntakeDoor"));
+    EXPECT_FALSE(h().is_visible(OPEN_HINT));
     h().advance(1.05);
     EXPECT_DOUBLE_EQ(door_x("IntakeDoor"), -236.0);
+    // A run that ends on its own shows no hint: the intake door opens when the output is collected.
+    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(turn_to("rough"));
+    ASSERT_OK(h().click(CONFIRM));
+    h().advance(4.0);
+    ASSERT_TRUE(machine().output.has_value());
+    EXPECT_FALSE(h().is_visible(OPEN_HINT));
 }
 
 TEST_F(MachineTest, TakingBackReturnsTheItemWithoutPower) {

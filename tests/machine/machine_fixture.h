@@ -38,6 +38,7 @@ inline constexpr const char* CONFIRM = "dashboard/Confirm";
 inline constexpr const char* CANCEL = "dashboard/Cancel";
 inline constexpr const char* ADD_POWER = "dashboard/AddPower";
 inline constexpr const char* TAKE_BACK = "Doors/IntakePlatform/get_item";
+inline constexpr const char* OPEN_HINT = "Doors/IntakeDoor/OpenHint";
 inline constexpr const char* COLLECT = "Doors/OutputPlatform/item_button";
 inline constexpr const char* NOTICE = "player_hud/Gauge/PowerNotice";
 inline constexpr const char* SELECT = "player_hud/item_manager/Panel/Select";

@@ -1,5 +1,9 @@
 // The facility map as a player uses it: the prompt for a location, travelling, declining and the
 // zoom back, locations without screens, the end panel and the starter grant on arrival.
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
 #include "../hud/hud_fixture.h"
 #include "game/game_map.h"
 #include "game/player_hud_bar.h"
@@ -158,6 +162,64 @@ TEST_F(MapTest, LabWithEmptyDescriptionAndALocationWithoutAScreen) {
     EXPECT_EQ(map()->active_location, "research_team");
 }
 
+// Whatever room is zoomed on, every frame of the zoom in and back out shows the map picture only,
+// never the ground around it (the hallway runs along the bottom edge, keltra_038 by the right one).
+TEST_F(MapTest, EveryZoomedViewStaysOnTheMapPicture) {
+    arrive();
+    auto* picture = dynamic_cast<eng::Control*>(h().find("camera/Background"));
+    ASSERT_TRUE(picture);
+    const eng::Vec2 lo = picture->position(), hi = picture->position() + picture->size();
+    eng::Node* buttons = h().find("camera/buttons");
+    ASSERT_TRUE(buttons);
+    for (const auto& child : buttons->children()) {
+        const std::string key = child->name();
+        SCOPED_TRACE(key);
+        ASSERT_OK(h().click("camera/buttons/" + key));
+        auto inside = [&](const char* when) {
+            // The view's corners, through the camera, in map coordinates.
+            const eng::Vec2 a = map()->camera()->view_to_world(eng::Vec2(0, 0));
+            const eng::Vec2 b = map()->camera()->view_to_world(map()->camera()->view_size());
+            const double e = 1e-6;
+            EXPECT_TRUE(a.x >= lo.x - e && a.y >= lo.y - e && b.x <= hi.x + e && b.y <= hi.y + e)
+                << when << " at zoom " << zoom() << ": shows (" << a.x << ", " << a.y << ")-(" << b.x << ", "
+                << b.y << ")";
+            return !::testing::Test::HasFailure();
+        };
+        for (int f = 0; f < 100 && inside("zooming in"); ++f) h().frames(1);
+        EXPECT_DOUBLE_EQ(zoom(), 1.5);
+        // The centre asked for is still the room's middle; only the view shown is held back.
+        auto* button = dynamic_cast<MapButton*>(child->controller());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(center(), button->zoom_target());
+        ASSERT_OK(h().click("action_box/Panel/Decline"));
+        for (int f = 0; f < 130 && inside("zooming out"); ++f) h().frames(1);
+        EXPECT_DOUBLE_EQ(zoom(), 1.0);
+        if (HasFailure()) return;
+    }
+}
+
+// Each room's name plate (drawn in outlines, spelled out in the picture's title) reads what the
+// prompt calls the room: its header in the map's texts, the prompt's name in capitals.
+TEST_F(MapTest, EveryNamePlateReadsTheNameThePromptUses) {
+    arrive();
+    eng::Node* buttons = h().find("camera/buttons");
+    ASSERT_TRUE(buttons);
+    ASSERT_EQ(buttons->children().size(), 8u);
+    for (const auto& child : buttons->children()) {
+        const std::string key = child->name();
+        SCOPED_TRACE(key);
+        std::ifstream in(h().tree().layouts().root_dir() / "art/map" / (key + ".svg"));
+        const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t open = svg.find("<title>"), close = svg.find("</title>");
+        ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << "the plate has no title";
+        const std::string plate = svg.substr(open + 7, close - open - 7);
+        std::string prompt = GameMap::prompt_name(key);
+        for (char& c : prompt) c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(plate, prompt);
+        EXPECT_EQ(plate, map()->scene_info(key).get("header").as_text());
+    }
+}
+
 TEST_F(MapTest, PromptNames) {
     EXPECT_EQ(GameMap::prompt_name("orvane"), "Orvane");
     EXPECT_EQ(GameMap::prompt_name("research_team"), "Research Team");
@@ -265,6 +327,16 @@ TEST_F(MapTest, DISABLED_Look) {
     ASSERT_OK(h().click("camera/buttons/keltra_212"));
     h().advance(1.6);
     ASSERT_OK(h().screenshot(dir / "map_zoomed_prompt.png"));
+    ASSERT_OK(h().click("action_box/Panel/Decline"));
+    h().advance(2.1);
+    ASSERT_OK(h().click("camera/buttons/hallway"));
+    h().advance(1.6);
+    ASSERT_OK(h().screenshot(dir / "map_zoomed_hallway.png"));
+    ASSERT_OK(h().click("action_box/Panel/Decline"));
+    h().advance(2.1);
+    ASSERT_OK(h().click("camera/buttons/materials_research_lab"));
+    h().advance(1.6);
+    ASSERT_OK(h().screenshot(dir / "map_zoomed_lab.png"));
 }
 
 }  // namespace

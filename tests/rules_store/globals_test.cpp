@@ -114,7 +114,8 @@ TEST(Globals, ItemOffsets) {
     Globals g(ORVANE_SOURCE_ASSETS);
     const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
         {"c4g", {0, -144}}, {"r1a", {8, 36}}, {"b5g", {8, -6}},
-        {"m3f", {0, -22}}, {"c2f", {0, 112}},  {"", {0, 0}},     {"not a code", {0, 0}},
+        {"m3f", {0, -22}}, {"c2f", {0, 112}},  {"m1a", {0, 0}},  {"", {0, 0}},
+        {"not a code", {0, 0}},
     };
     for (const auto& [code, offset] : cases) EXPECT_EQ(g.get_item_offset(code), offset) << code;
 }

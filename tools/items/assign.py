@@ -133,8 +133,9 @@ def plan_all(items):
 
 def standing_codes(items, fixed, entries, first=()):
     """The items drawn on the standing line, which need no offset entry: the hand-drawn
-    pictures that stand, then a seeded choice, so that the table keeps its size."""
-    n = len([c for c in items if c]) - entries
+    pictures that stand, then a seeded choice, so that the table keeps its size. Items fixed
+    at (0, 0) stand too and count among those without an entry."""
+    n = len([c for c in items if c]) - entries - sum(1 for xy in fixed.values() if tuple(xy) == (0, 0))
     chosen = [c for c in first if c not in fixed and HAND_OFFSETS.get(c, (0, 0)) == (0, 0)]
     cands = sorted((c for c in items if c and c not in fixed and c not in chosen), key=_seed)
     return set((chosen + cands)[:n])

@@ -36,7 +36,7 @@ GROUND = 244   # the standing line of an illustration, above its bottom edge
 # Display offsets the game's layouts were fitted to; these items are drawn to match them.
 FIXED_OFFSETS = {
     "b5g": (8, -6), "r1a": (8, 36), "c4g": (0, -144), "c2f": (0, 112), "m3f": (0, -22),
-    "m1d": (0, -40), "c2a": (0, 80),
+    "m1d": (0, -40), "c2a": (0, 80), "m1a": (0, 0),
     "m6a": (0, -64), "m6b": (0, -64), "m6c": (0, -64), "m6d": (0, -64), "m6e": (0, -64), "m6f": (0, -64),
     "m6g": (0, -48),
 }

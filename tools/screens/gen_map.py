@@ -1,19 +1,28 @@
 """Facility map seen from above: backdrop, eight location buttons with hover outlines, end panel."""
+import json
 import math
+import os
 
 import svglib as S
-from widgets import save, panel
+from widgets import ROOT, save, panel
 
-LOCATIONS = {  # key: (x, y, w, h, plate text)
-    "keltra_291": (70, 120, 240, 180, "KELTRA 291"),
-    "research_team": (340, 120, 320, 180, "RESEARCH TEAM"),
-    "materials_research_lab": (690, 120, 300, 180, "MATERIALS LAB"),
-    "keltra_038": (1020, 120, 190, 380, "KELTRA 038"),
-    "keltra_212": (70, 330, 240, 170, "KELTRA 212"),
-    "orvane": (340, 330, 420, 170, "ORVANE"),
-    "testing_zone": (790, 330, 200, 170, "TESTING ZONE"),
-    "hallway": (70, 530, 1140, 80, "HALLWAY"),
+LOCATIONS = {  # key: (x, y, w, h)
+    "keltra_291": (70, 120, 240, 180),
+    "research_team": (340, 120, 320, 180),
+    "materials_research_lab": (690, 120, 300, 180),
+    "keltra_038": (1020, 120, 190, 380),
+    "keltra_212": (70, 330, 240, 170),
+    "orvane": (340, 330, 420, 170),
+    "testing_zone": (790, 330, 200, 170),
+    "hallway": (70, 530, 1140, 80),
 }
+
+
+def plate_text(key):
+    """A room's name plate reads the header the visit prompt shows (assets/data/map.json), so the
+    map and its question name a room alike."""
+    with open(os.path.join(ROOT, "assets", "data", "map.json")) as fh:
+        return json.load(fh)["scene_info"][key]["header"]
 ANOMALY = ("keltra_291", "keltra_038", "keltra_212")
 R = 14
 
@@ -67,6 +76,8 @@ def plate(d, w, h, text, anomaly):
     y = h - 30
     d.add(S.rect(x, y, tw, 22, 5, fill=S.SLATE0, op=0.9))
     d.add(S.rect(x, y, tw, 22, 5, stroke=S.RED if anomaly else S.GREEN, sw=1.5))
+    # the letters are outlines; the title says in words what they spell (the map's tests read it)
+    d.add("<title>%s</title>" % text)
     d.add(S.label(text, w / 2, y + 17, size, S.STEEL4, anchor="middle", weight=1.8))
 
 
@@ -128,11 +139,11 @@ def furnish(d, key, w, h):
 
 
 def locations():
-    for key, (x, y, w, h, text) in LOCATIONS.items():
+    for key, (x, y, w, h) in LOCATIONS.items():
         d = S.Doc(w, h)
         room_floor(d, w, h, key)
         furnish(d, key, w, h)
-        plate(d, w, h, text, key in ANOMALY)
+        plate(d, w, h, plate_text(key), key in ANOMALY)
         save(d, "map/%s.svg" % key, "top-left at (%d, %d); centre (%d, %d) is the camera's zoom target"
              % (x, y, x + w / 2, y + h / 2), "map button `%s` (click area = the opaque picture)" % key)
         d = S.Doc(w, h)
@@ -150,7 +161,7 @@ def build():
 
 def preview():
     L = ["assets/art/map/map_bg.svg 0 0"]
-    for key, (x, y, w, h, _) in LOCATIONS.items():
+    for key, (x, y, w, h) in LOCATIONS.items():
         L.append("assets/art/map/%s.svg %d %d" % (key, x, y))
         if key == "orvane":
             L.append("assets/art/map/%s_hover.svg %d %d" % (key, x, y))

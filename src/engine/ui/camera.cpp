@@ -1,5 +1,6 @@
 #include "engine/ui/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/property_util.h"
@@ -11,9 +12,33 @@ Camera::Camera(std::string name) : Node2D(std::move(name)) {
 }
 
 void Camera::apply() {
-    // world → view: view/2 + (p − center) × zoom, i.e. translate by view/2 − center × zoom, scale by zoom.
+    // world → view: view/2 + (p − c) × zoom, i.e. translate by view/2 − c × zoom, scale by zoom, where
+    // c is the centre as shown.
     set_scale(zoom_);
-    set_position(view_ / 2.0 - center_ * zoom_);
+    set_position(view_ / 2.0 - shown_center() * zoom_);
+}
+
+Vec2 Camera::shown_center() const {
+    if (!limits_) return center_;
+    const Vec2 half(view_.x / 2 / zoom_.x, view_.y / 2 / zoom_.y);
+    const auto hold = [](double c, double lo, double hi, double half_span) {
+        if (hi - lo <= 2 * half_span) return (lo + hi) / 2;  // the view is wider than the limits
+        return std::clamp(c, lo + half_span, hi - half_span);
+    };
+    const Rect2& w = *limits_;
+    return Vec2(hold(center_.x, w.position.x, w.end().x, half.x),
+                hold(center_.y, w.position.y, w.end().y, half.y));
+}
+
+Rect2 Camera::visible_rect() const {
+    const Vec2 size(view_.x / zoom_.x, view_.y / zoom_.y);
+    return Rect2(shown_center() - size / 2.0, size);
+}
+
+void Camera::set_limits(std::optional<Rect2> world) {
+    if (world && !(world->size.x > 0 && world->size.y > 0)) world.reset();
+    limits_ = world;
+    apply();
 }
 
 void Camera::set_zoom(Vec2 zoom) {
@@ -34,11 +59,11 @@ void Camera::set_view_size(Vec2 size) {
 }
 
 Vec2 Camera::world_to_view(Vec2 world) const {
-    return view_ / 2.0 + (world - center_) * zoom_;
+    return view_ / 2.0 + (world - shown_center()) * zoom_;
 }
 
 Vec2 Camera::view_to_world(Vec2 view) const {
-    return center_ + Vec2((view.x - view_.x / 2) / zoom_.x, (view.y - view_.y / 2) / zoom_.y);
+    return shown_center() + Vec2((view.x - view_.x / 2) / zoom_.x, (view.y - view_.y / 2) / zoom_.y);
 }
 
 bool Camera::set_property(std::string_view name, const PropertyValue& value) {

@@ -101,11 +101,16 @@ bool RichTextLabel::set_property(std::string_view name, const PropertyValue& val
         if (auto d = prop::as_real(value)) return set_visible_characters(int(std::floor(*d))), true;
         return false;
     }
+    if (name == "color_backing") {
+        if (auto c = prop::as_color(value)) return set_color_backing(*c), true;
+        return false;
+    }
     return Label::set_property(name, value);
 }
 
 PropertyValue RichTextLabel::get_property(std::string_view name) const {
     if (name == "visible_characters") return double(visible_characters());
+    if (name == "color_backing" && color_backing()) return *color_backing();
     if (name == "char_count") return double(get_total_character_count());
     if (name == "parsed_text") return get_parsed_text();
     return Label::get_property(name);

@@ -58,8 +58,12 @@ public:
     int get_total_character_count() const { return view_.char_count(); }
     // The text without its tags.
     const std::string& get_parsed_text() const { return view_.plain(); }
+    // Runs in a colour of their own are drawn on a chip of this colour (none: plainly).
+    void set_color_backing(std::optional<Color> backing) { view_.set_color_backing(backing); }
+    const std::optional<Color>& color_backing() const { return view_.color_backing(); }
 
-    // visible_characters (tweenable), char_count and parsed_text (read only) besides Label's.
+    // visible_characters (tweenable), color_backing, char_count and parsed_text (read only) besides
+    // Label's.
     bool set_property(std::string_view name, const PropertyValue& value) override;
     PropertyValue get_property(std::string_view name) const override;
 };

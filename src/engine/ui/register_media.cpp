@@ -53,7 +53,7 @@ void register_media_types(LayoutRegistry& r) {
     type<Label>(r, "Label", "Control");
     forward(r, "Label", {"text", "font_size", "font_color", "align", "valign", "autowrap", "mono", "font"});
     type<RichTextLabel>(r, "RichTextLabel", "Label");
-    forward(r, "RichTextLabel", {"visible_characters"});
+    forward(r, "RichTextLabel", {"visible_characters", "color_backing"});
 
     type<Button>(r, "Button", "Control");
     forward(r, "Button", {"text", "disabled", "font_size"});

@@ -134,23 +134,45 @@ void TextView::draw(DrawContext& context, const Transform2D& transform, Vec2 ori
     // Lines centred without wrapping centre in the box width given here.
     double shift_all = 0;
     if (center_ && !wrap_) shift_all = (width * layout_scale_ - l.box_width()) / 2.0;
-    for (size_t i = 0; i < runs.size(); ++i) {
+    // Where each shown run goes; chips are laid first, so that no chip covers a neighbour's letters.
+    auto place = [&](size_t i, Rect2& source, Rect2& dest) {
         text::LayoutRun& run = runs[i];
         const int shown = l.visible_width(run, visible_);
-        if (shown <= 0) continue;
+        if (shown <= 0) return false;
         if (!textures_[i]) {
             SDL_Surface* s = l.surface_of(run);
-            if (!s) continue;
+            if (!s) return false;
             textures_[i] = std::make_unique<PixelTexture>(s);
             run.surface.reset();  // the texture holds the pixels now
         }
         const Texture& tex = *textures_[i];
         const double w = std::min<double>(shown, tex.width());
-        const Rect2 source(0, 0, w, tex.height());
-        const Rect2 dest(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv,
-                         tex.height() * inv);
-        const Color tint = run.color ? to_color(*run.color) : color;
-        context.draw_texture(tex, source, dest, transform, tint * modulate);
+        source = Rect2(0, 0, w, tex.height());
+        dest =
+            Rect2(origin.x + (run.x + shift_all) * inv, origin.y + run.y * inv, w * inv, tex.height() * inv);
+        return true;
+    };
+    Rect2 source, dest;
+    if (backing_) {
+        // As tall as the line and a little wider than the letters, so the chip frames the words;
+        // but never under a neighbour's letter that touches the run (a comma after a name).
+        const double pad = std::max(1.0, font_size_ * CHIP_PAD);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (!runs[i].color || !place(i, source, dest)) continue;
+            const bool prev_touches = i > 0 && runs[i - 1].y == runs[i].y && !runs[i - 1].text.empty() &&
+                                      runs[i - 1].text.back() != ' ';
+            const bool next_touches = i + 1 < runs.size() && runs[i + 1].y == runs[i].y &&
+                                      !runs[i + 1].text.empty() && runs[i + 1].text.front() != ' ';
+            const double left = prev_touches ? 0 : pad, right = next_touches ? 0 : pad;
+            context.draw_rect(
+                Rect2(dest.position.x - left, dest.position.y, dest.size.x + left + right, dest.size.y),
+                transform, *backing_ * modulate);
+        }
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!place(i, source, dest)) continue;
+        const Color tint = runs[i].color ? to_color(*runs[i].color) : color;
+        context.draw_texture(*textures_[i], source, dest, transform, tint * modulate);
     }
 }
 

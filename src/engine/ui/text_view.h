@@ -33,6 +33,10 @@ public:
     int char_count() const { return markup_.char_count; }
     // The text without tags.
     const std::string& plain() const { return markup_.plain; }
+    // Draws every run that carries its own colour on a chip of this colour (none: no chips), so a
+    // dark hue stays legible on a dark panel.
+    void set_color_backing(std::optional<Color> backing) { backing_ = backing; }
+    const std::optional<Color>& color_backing() const { return backing_; }
     // How many characters show (negative: all).
     void set_visible_characters(int n) { visible_ = n; }
     int visible_characters() const { return visible_; }
@@ -61,11 +65,14 @@ private:
     bool base_bold_ = false;
     bool base_italic_ = false;
     int visible_ = -1;
+    std::optional<Color> backing_;
 
     // How much larger than shown a raster may be while the scale moves, and how many calls at one
     // scale (a measure and a draw per frame) count as holding still.
     static constexpr double RASTER_HEADROOM = 1.19;
     static constexpr int STEADY_CALLS = 3;
+    // A chip reaches this share of the font size beyond its letters on either side.
+    static constexpr double CHIP_PAD = 0.15;
 
     std::unique_ptr<text::RichLayout> layout_;
     double layout_width_ = -1;

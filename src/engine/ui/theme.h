@@ -1,6 +1,9 @@
 #pragma once
 // The plain look of the engine's controls: dark slate and steel with the facility green as accent.
 // Screens restyle controls through their properties; these are the defaults.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/math2d.h"
 
 namespace eng::ui::theme {
@@ -24,5 +27,18 @@ inline constexpr Color TRACK{0.08, 0.09, 0.11, 1.0};
 inline constexpr Color SCROLL_BAR{0.45, 0.50, 0.56, 0.85};
 inline constexpr int FONT_SIZE = 16;
 inline constexpr double PADDING = 6.0;
+
+// Relative luminance of an opaque colour (sRGB channels made linear, weighted as the eye sees them).
+inline double relative_luminance(const Color& c) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+// Contrast ratio of two opaque colours, from 1 (alike) to 21 (black on white); text wants 4.5 or more.
+inline double contrast_ratio(const Color& a, const Color& b) {
+    const double la = relative_luminance(a), lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 }  // namespace eng::ui::theme
