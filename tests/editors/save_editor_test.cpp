@@ -157,7 +157,7 @@ TEST_F(SaveEditorTest, AStatusOfAnyLengthStaysInsideItsFrame) {
             EXPECT_GE(status->font_size(), full_size - 1) << "a status that fits keeps (about) its size";
         }
     }
-    EXPECT_TRUE(h().logged("lacks or mistypes max_power, power, energy_regen_rate"));
+    EXPECT_TRUE(h().logged("lacks, mistypes or holds out-of-range values in max_power, power, energy_regen_rate"));
 }
 
 TEST_F(SaveEditorTest, ResetDropsEditsAndRestoreNeedsAGoodBackup) {
