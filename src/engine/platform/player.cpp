@@ -175,6 +175,18 @@ Check Player::drag(const std::string& path, double dx, double dy) {
     return Check::pass();
 }
 
+Check Player::wheel(const std::string& path, double steps) {
+    Vec2 p;
+    if (Check c = aim(path, std::nullopt, false, p); !c) return c;
+    move_to(p);
+    InputEvent e;
+    e.type = InputType::mouse_wheel;
+    e.position = p;
+    e.wheel = {0, steps};
+    app_.inject(e);
+    return Check::pass();
+}
+
 namespace {
 
 Check send_key(App& app, const std::string& action, bool pressed) {

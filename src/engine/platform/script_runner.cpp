@@ -221,6 +221,10 @@ ScriptVerbs::ScriptVerbs() {
             return VerbResult::from(c.player.drag(c.args()[0], num(c.args()[1]), num(c.args()[2])), 1);
         },
         numbers_at({1, 2}, false));
+    add(
+        "wheel", 2, 2,
+        [](ScriptCall& c) { return VerbResult::from(c.player.wheel(c.args()[0], num(c.args()[1])), 1); },
+        numbers_at({1}, false));
     add("key", 1, 1, [](ScriptCall& c) {
         const std::string action = c.args()[0];
         if (Check k = c.player.key_down(action); !k) return VerbResult::from(k);
