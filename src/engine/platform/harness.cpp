@@ -93,8 +93,8 @@ Check Harness::drag(const std::string& path, double dx, double dy) {
     return c;
 }
 
-Check Harness::wheel(const std::string& path, double steps) {
-    Check c = player_->wheel(path, steps);
+Check Harness::wheel(const std::string& path, int notches) {
+    Check c = player_->wheel(path, notches);
     frames(1);
     return c;
 }
