@@ -254,6 +254,9 @@ void Orvane::add_power_check() {
     // The cover hides the button's own look, so it dims with it.
     if (auto* cover = root()->find_as<eng::Node2D>("dashboard/AddPower/Slot/Inner/Cover"))
         cover->set_modulate(held <= 1 ? eng::Color{0.55, 0.55, 0.6, 1} : eng::Color{1, 1, 1, 1});
+    // A reset while the cover is away (a Cancel during its slide) must not offer a second choice.
+    if (power_choice_ != PowerChoice::none)
+        if (auto* b = get<eng::TextureButton>("dashboard/AddPower")) b->set_disabled(true);
 }
 
 void Orvane::spawn_item(const std::string& item_code, const std::string& item_id, bool intake) {
@@ -290,6 +293,12 @@ void Orvane::spawn_item(const std::string& item_code, const std::string& item_id
 
 void Orvane::_on_select_item_pressed() {
     if (is_refining) return;
+    if (power_choice_ == PowerChoice::opening) {
+        // The panel about to open is for power; opening it for the intake now would hand the
+        // player's intake choice to the power slot when the cover arrives.
+        if (Dashboard* d = dashboard()) play_sound(d->root(), "sfx", services_);
+        return;
+    }
     if (output_item) {
         if (services_ && services_->start_dialogue && services_->content)
             services_->start_dialogue(services_->content->script("machine_response"), "response", "default");
@@ -307,9 +316,10 @@ void Orvane::_on_item_manager_item_selected(const eng::Value& record) {
         eng::log_warning("the chosen item '" + id + "' is not in the inventory; nothing is done with it");
         return;
     }
-    if (power_sacrifice_mode) {
+    if (power_choice_ == PowerChoice::choosing) {
         // The choice is taken now, so a panel opened again during the waits starts a choice of its own.
         power_sacrifice_mode = false;
+        power_choice_ = PowerChoice::closing;
         start(convert_item(id));
         return;
     }
@@ -343,28 +353,41 @@ std::shared_ptr<eng::Tween> Orvane::slide_cover(double y) {
 
 void Orvane::_on_add_power_pressed() {
     auto* b = get<eng::TextureButton>("dashboard/AddPower");
-    if (!b || b->disabled()) return;
+    if (!b || b->disabled() || power_choice_ != PowerChoice::none) return;
     b->set_disabled(true);
+    power_choice_ = PowerChoice::opening;
     auto tw = slide_cover(COVER_OPEN_Y);
-    auto open = [this] {
-        if (MachineInventory* inv = inventory()) inv->show_manager(true);
-        power_sacrifice_mode = true;
-    };
     if (tw)
-        tw->tween_callback(open);
+        tw->tween_callback([this] { open_for_power(); });
     else
-        open();
+        open_for_power();
+}
+
+void Orvane::open_for_power() {
+    MachineInventory* inv = inventory();
+    if (!inv || inv->is_open()) {
+        // The panel was opened meanwhile for something else (the HUD's inventory): it keeps that
+        // purpose, and this choice for power is given up.
+        power_choice_ = PowerChoice::closing;
+        start(close_sacrifice());
+        return;
+    }
+    power_choice_ = PowerChoice::choosing;
+    power_sacrifice_mode = true;
+    inv->show_manager(true);
 }
 
 eng::Task Orvane::close_sacrifice() {
     MachineInventory* inv = inventory();
     if (inv && inv->panel_node()) co_await wait_finite_animations(inv->panel_node());
     if (auto tw = slide_cover(0.0)) co_await eng::wait_tween(tw);
+    power_choice_ = PowerChoice::none;
     add_power_check();
 }
 
 void Orvane::_on_inventory_close() {
-    if (!power_sacrifice_mode) return;
+    if (power_choice_ != PowerChoice::choosing) return;
+    power_choice_ = PowerChoice::closing;
     start(close_sacrifice());
 }
 

@@ -59,6 +59,10 @@ public:
     eng::Sprite* output_item = nullptr;             // the picture on the output platform
     bool power_sacrifice_mode = false;
     bool is_refining = false;
+    // Where a choice of an item for power stands: the cover rising towards the panel, the panel open
+    // for power, the cover sliding back. The panel is only ever spent for power while `choosing`.
+    enum class PowerChoice { none, opening, choosing, closing };
+    PowerChoice power_choice() const { return power_choice_; }
     const std::map<std::string, SettingInfo>& setting_info_dict() const { return setting_info_dict_; }
 
     void on_ready() override;
@@ -113,6 +117,7 @@ public:
 private:
     eng::Task convert_item(std::string item_id);
     eng::Task close_sacrifice();
+    void open_for_power();
     eng::Task after_run_end();
     eng::Task after_collection();
     void move_requirement_bar(double to);
@@ -134,6 +139,7 @@ private:
     std::shared_ptr<eng::Tween> cover_tween_;
     std::string intake_item_id_;
     std::string output_item_id_;
+    PowerChoice power_choice_ = PowerChoice::none;
     int pending_conversions_ = 0;
     int conversions_done_ = 0;
     bool left_ = false;

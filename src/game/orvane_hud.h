@@ -26,6 +26,8 @@ public:
     virtual ~MachineInventory() = default;
     // Opens (true) or closes the panel; `select` shows its select button.
     virtual void show_manager(bool show, bool select = true) = 0;
+    // Whether the panel is open, for whichever purpose it was opened.
+    virtual bool is_open() const = 0;
     // Raised with a copy of the chosen tile's item view record when the select button is pressed.
     virtual eng::Signal<const eng::Value&>& item_selected() = 0;
     // Raised when the panel's close button is pressed.

@@ -51,6 +51,9 @@ eng::TextureButton* PlayerHudLink::map_button() {
 void PlayerHudLink::show_manager(bool show, bool select) {
     if (items_) items_->show_manager(show, select);
 }
+bool PlayerHudLink::is_open() const {
+    return items_ && items_->is_open();
+}
 eng::Node* PlayerHudLink::panel_node() {
     return items_ ? items_->root() : nullptr;
 }

@@ -28,6 +28,7 @@ public:
     MachineInventory& item_manager() override { return *this; }
 
     void show_manager(bool show, bool select = true) override;
+    bool is_open() const override;
     eng::Signal<const eng::Value&>& item_selected() override { return item_selected_; }
     eng::Signal<>& close_pressed() override { return close_pressed_; }
     eng::Node* panel_node() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,86 @@ TEST(ScrollContainer, WhatItHoldsIsDrawnInsideItsBox) {
     for (const auto& c : log.calls)
         if (c.rfind("rect", 0) != 0 || c == "rect 33" || c == "rect 44") got.push_back(c);
     EXPECT_EQ(got, want);
+}
+
+TEST(ScrollContainer, AWheelTurnNobodyUsesClimbsToTheListAndOneThatIsUsedStaysPut) {
+    // A list with, inside its content, a button, a slider, a list whose content fits, a list with room
+    // to scroll, and an option button (its list open in its own case: the open list covers everything).
+    struct Screen {
+        SceneTree tree;
+        ScrollContainer* outer = nullptr;
+        HSlider* slider = nullptr;
+        ScrollContainer* fits = nullptr;
+        ScrollContainer* long_list = nullptr;
+        OptionButton* mode = nullptr;
+        std::map<std::string, Control*> under;  // where the wheel is turned
+    };
+    auto build = [](Screen& s, bool open_list) {
+        auto scene = std::make_unique<Control>("Screen");
+        s.outer = scene->emplace_child<ScrollContainer>("Outer");
+        s.outer->set_size(Vec2(400, 300));
+        auto* content = s.outer->emplace_child<Control>("Content");
+        content->set_size(Vec2(390, 2000));
+        content->set_mouse_filter(MouseFilter::ignore);
+        auto place = [](Control* c, Vec2 at, Vec2 size) {
+            c->set_position(at);
+            c->set_size(size);
+            return c;
+        };
+        s.under["button"] = place(content->emplace_child<Button>("Tile"), {10, 10}, {100, 50});
+        s.slider =
+            static_cast<HSlider*>(place(content->emplace_child<HSlider>("Slider"), {10, 70}, {200, 20}));
+        s.slider->set_range(0, 10);
+        s.slider->set_step(1);
+        s.slider->set_value(5);
+        s.under["slider"] = s.slider;
+        s.fits = static_cast<ScrollContainer*>(
+            place(content->emplace_child<ScrollContainer>("Fits"), {10, 100}, {180, 80}));
+        auto* short_content = place(s.fits->emplace_child<Control>("Content"), {0, 0}, {170, 50});
+        s.under["button in a list that fits"] =
+            place(short_content->emplace_child<Button>("Inner"), {0, 0}, {100, 40});
+        s.long_list = static_cast<ScrollContainer*>(
+            place(content->emplace_child<ScrollContainer>("Long"), {200, 100}, {180, 80}));
+        auto* long_content = place(s.long_list->emplace_child<Control>("Content"), {0, 0}, {170, 500});
+        s.under["button in a list with room"] =
+            place(long_content->emplace_child<Button>("Inner"), {0, 0}, {100, 40});
+        s.mode = static_cast<OptionButton*>(
+            place(content->emplace_child<OptionButton>("Mode"), {10, 200}, {150, 30}));
+        for (const char* t : {"One", "Two"}) s.mode->add_item(t);
+        s.tree.change_scene_to_node(std::move(scene));
+        s.tree.step_frames(1);
+        s.mode->set_open(open_list);
+        s.under["open option list"] = s.mode->find_as<OptionPopup>("_OptionPopup");
+    };
+    struct Case {
+        const char* under;
+        double outer, slider, fits, long_list;  // what each shows after one turn down
+    };
+    const Case cases[] = {
+        {"button", 40, 5, 0, 0},
+        {"slider", 0, 4, 0, 0},
+        {"button in a list that fits", 40, 5, 0, 0},
+        {"button in a list with room", 0, 5, 0, 40},
+        {"open option list", 0, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        const bool open_list = std::string(c.under) == "open option list";
+        build(s, open_list);
+        Control* target = s.under.at(c.under);
+        InputEvent wheel;
+        wheel.type = InputType::mouse_wheel;
+        wheel.position = target->to_global(target->size() * 0.5);
+        wheel.wheel = Vec2(0, -1);
+        MouseRouter router;
+        const std::vector<Control*> reached = router.route(s.tree.root(), wheel);
+        EXPECT_EQ(reached.front(), target) << c.under;
+        EXPECT_EQ(s.outer->scroll().y, c.outer) << c.under;
+        EXPECT_EQ(s.slider->value(), c.slider) << c.under;
+        EXPECT_EQ(s.fits->scroll().y, c.fits) << c.under;
+        EXPECT_EQ(s.long_list->scroll().y, c.long_list) << c.under;
+        EXPECT_EQ(s.mode->is_open(), open_list) << c.under;
+    }
 }
 
 TEST(ScrollContainer, AnOpenListInsideIsNeitherCutNorBlocked) {

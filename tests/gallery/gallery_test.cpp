@@ -267,6 +267,33 @@ TEST_F(GalleryTest, TheOddPictureSitsFurtherRightAndTilesTakeTheirTiersFrame) {
               "art/gallery/tile_frame_fine.svg");
 }
 
+TEST_F(GalleryTest, TheWheelOverATileScrollsTheGridAndStopsAtItsEnds) {
+    open();
+    ASSERT_OK(h().click("Filters/All"));
+    ASSERT_OK(h().click("Categories/All"));
+    auto scroll_y = [this] { return std::get<double>(h().property("Grid", "scroll_y")); };
+    // A tile wholly in the grid's view as it is scrolled now.
+    auto tile_in_view = [this] {
+        const eng::Rect2 view = dynamic_cast<eng::Control*>(h().find("Grid"))->global_rect();
+        for (const std::string& code : shown_tiles()) {
+            const eng::Rect2 r = dynamic_cast<eng::Control*>(h().find("Grid/Items/" + code))->global_rect();
+            if (r.position.y >= view.position.y && r.end().y <= view.end().y)
+                return "Grid/Items/" + code + "/Button";
+        }
+        return std::string("no tile in view");
+    };
+    ASSERT_EQ(scroll_y(), 0);
+    ASSERT_OK(h().wheel(tile_in_view(), -2));  // towards the player: down the list
+    EXPECT_EQ(scroll_y(), 2 * 63);
+    for (int i = 0; i < 100; ++i) ASSERT_OK(h().wheel(tile_in_view(), -3));
+    const double bottom = scroll_y();
+    EXPECT_GT(bottom, 10 * 63);
+    ASSERT_OK(h().wheel(tile_in_view(), -3));
+    EXPECT_EQ(scroll_y(), bottom);
+    ASSERT_OK(h().wheel(tile_in_view(), 1));
+    EXPECT_EQ(scroll_y(), bottom - 63);
+}
+
 TEST_F(GalleryTest, CloseGoesBackToTheMainMenu) {
     open();
     ASSERT_OK(h().click("Close"));

@@ -196,13 +196,17 @@ TEST_F(InventoryTest, GridScrollsWhenTheLedgerHoldsMoreThanFits) {
     auto* scroll = dynamic_cast<eng::ui::ScrollContainer*>(h().find("player_hud/item_manager/Panel/Scroll"));
     ASSERT_TRUE(scroll);
     EXPECT_GT(scroll->max_scroll().y, 0);
-    // The wheel scrolls to the end.
-    eng::InputEvent wheel;
-    wheel.type = eng::InputType::mouse_wheel;
-    wheel.position = {300, 400};
-    wheel.wheel = {0, -1};
-    for (int i = 0; i < 200; ++i) h().app().inject(wheel);
-    h().frames(1);
+    // The wheel turned over the tiles (each a button that has no use for it) scrolls to the end.
+    auto tile_in_view = [&] {
+        const eng::Rect2 view = scroll->global_rect();
+        for (ItemBase* t : im->tiles()) {
+            const eng::Rect2 r = dynamic_cast<eng::Control*>(t->root())->global_rect();
+            if (r.position.y >= view.position.y && r.end().y <= view.end().y) return tile_path(t);
+        }
+        return std::string("no tile in view");
+    };
+    for (int i = 0; i < 200 && scroll->scroll().y < scroll->max_scroll().y; ++i)
+        ASSERT_OK(h().wheel(tile_in_view(), -1));
     EXPECT_EQ(scroll->scroll().y, scroll->max_scroll().y);
     ASSERT_OK(h().click(tile_path(last)));
     EXPECT_EQ(viewer("Viewer/Title"), last->info.get("title").as_text());

@@ -1,6 +1,9 @@
 // Turning items into power, leaving the screen in the middle of things, and the intake's refusal while
 // an output waits.
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "machine_fixture.h"
 
@@ -96,6 +99,127 @@ TEST_F(MachineTest, AnItemPlacedMeanwhileIsNotAlsoTurnedIntoPower) {
     EXPECT_EQ(machine().active_item->get("item_code").as_text(), "m1a");
     EXPECT_TRUE(h().logged("left the inventory"));
 }
+
+// AddPower, the intake, Cancel, take-back and the HUD's inventory pressed in every order around the
+// cover's slide: each panel keeps the purpose it was opened for, and only an item chosen in a panel
+// opened for power is turned into power.
+class CoverRaceTest;
+using Step = std::function<void(CoverRaceTest&)>;
+struct CoverRace {
+    const char* id;
+    const char* name;
+    Step setup;  // before the race (its sounds are not counted)
+    Step race;
+    std::string intake;  // the item on the intake at the end, "" for none
+    int64_t m3f, m1a;    // held at the end
+    int conversions;
+    bool refused_click;  // a press was refused with the dial's click
+    bool add_power_enabled;
+};
+
+void PrintTo(const CoverRace& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CoverRaceTest : public MachineTest, public ::testing::WithParamInterface<CoverRace> {
+public:
+    static std::vector<CoverRace> cases();
+};
+
+std::vector<CoverRace> CoverRaceTest::cases() {
+    auto click = [](std::string part) { return [part](CoverRaceTest& t) { ASSERT_OK(t.h().click(part)); }; };
+    auto blocked = [](const char* part) {
+        return [part](CoverRaceTest& t) { EXPECT_FAILS(t.h().click(part), "") << part; };
+    };
+    auto wait = [](double s) { return [s](CoverRaceTest& t) { t.h().advance(s); }; };
+    auto choose = [](const char* code) { return [code](CoverRaceTest& t) { ASSERT_TRUE(t.choose(code)); }; };
+    auto panel = [](bool open, bool select) {
+        return [open, select](CoverRaceTest& t) {
+            EXPECT_EQ(t.items().is_open(), open);
+            if (open) EXPECT_EQ(t.h().is_visible(SELECT), select);
+        };
+    };
+    auto steps = [](std::vector<Step> list) {
+        return [list](CoverRaceTest& t) {
+            for (size_t i = 0; i < list.size() && !::testing::Test::HasFatalFailure(); ++i) {
+                SCOPED_TRACE("step " + std::to_string(i));
+                list[i](t);
+            }
+        };
+    };
+    const Step none = [](CoverRaceTest&) {};
+    const Step loaded = [](CoverRaceTest& t) { ASSERT_TRUE(t.place("m3f")); };
+    const Step running = [](CoverRaceTest& t) {
+        ASSERT_TRUE(t.place("m3f"));
+        ASSERT_TRUE(t.turn_to("1:1"));
+        ASSERT_OK(t.h().click(CONFIRM));
+    };
+    return {
+        {"IntakeDuringTheSlide",
+         "AddPower, then the intake during the slide: refused; the panel opens for power", none,
+         steps({click(ADD_POWER), wait(0.3), click(INTAKE), panel(false, false), wait(0.6), panel(true, true),
+                choose("m1a")}),
+         "", 1, 1, 1, true, true},
+        {"IntakeTwiceDuringTheSlide", "AddPower, then the intake twice during the slide, then Close", none,
+         steps({click(ADD_POWER), wait(0.2), click(INTAKE), wait(0.2), click(INTAKE), panel(false, false),
+                wait(0.5), panel(true, true), click(CLOSE)}),
+         "", 1, 2, 0, true, true},
+        {"AddPowerBehindTheIntakePanel", "the intake, then AddPower behind the open panel", none,
+         steps({click(INTAKE), wait(0.3), blocked(ADD_POWER), choose("m1a")}), "m1a", 1, 1, 0, false, true},
+        {"AddPowerAsTheIntakePanelHides", "the intake's choice, then AddPower as the panel hides", none,
+         steps({click(INTAKE), wait(0.3), click(tile("m1a")), click(SELECT), wait(0.25), click(ADD_POWER),
+                wait(0.8), panel(true, true), choose("m3f")}),
+         "m1a", 0, 1, 1, false, false},
+        {"AddPowerTwice", "AddPower twice: the second press finds it disabled", none,
+         steps({click(ADD_POWER), wait(0.3), blocked(ADD_POWER), wait(0.6), panel(true, true), click(CLOSE)}),
+         "", 1, 2, 0, false, true},
+        {"CancelDuringTheSlide",
+         "Cancel during the slide: the item comes back, AddPower stays shut meanwhile", running,
+         steps({click(ADD_POWER), wait(0.3), click(CANCEL), blocked(ADD_POWER), wait(0.6), panel(true, true),
+                click(CLOSE)}),
+         "", 1, 2, 0, false, true},
+        {"TakeBackDuringTheSlide", "take-back during the slide: the same", loaded,
+         steps({click(ADD_POWER), wait(0.3), click(TAKE_BACK), blocked(ADD_POWER), wait(0.6),
+                panel(true, true), choose("m3f")}),
+         "", 0, 2, 1, false, true},
+        {"BrowsingDuringTheSlide", "the HUD's inventory opened during the slide is not taken over", none,
+         steps({click(ADD_POWER), wait(0.3), click("player_hud/Inventory"), wait(0.6), panel(true, false),
+                click(CLOSE)}),
+         "", 1, 2, 0, false, true},
+        {"IntakeAsTheCoverSlidesBack", "Close of the power panel, then the intake as the cover slides back",
+         none,
+         steps({click(ADD_POWER), wait(0.8), click(CLOSE), wait(0.3), click(INTAKE), panel(true, true),
+                choose("m1a")}),
+         "m1a", 1, 1, 0, false, true},
+    };
+}
+
+TEST_P(CoverRaceTest, ThePanelKeepsItsPurposeAndOnlyAChoiceForPowerIsSpent) {
+    const CoverRace& c = GetParam();
+    SCOPED_TRACE(c.name);
+    open(true, with_items({{"m3f", 1}, {"m1a", 2}}));
+    h().advance(1.1);
+    c.setup(*this);
+    if (HasFatalFailure()) return;
+    sounds.clear();
+    c.race(*this);
+    if (HasFatalFailure()) return;
+    h().advance(3.0);  // every wait of a conversion and every slide is over
+    const std::string intake =
+        machine().active_item ? machine().active_item->get("item_code").as_text() : std::string();
+    EXPECT_EQ(intake, c.intake);
+    EXPECT_EQ(held("m3f"), c.m3f);
+    EXPECT_EQ(held("m1a"), c.m1a);
+    EXPECT_EQ(machine().conversions_done(), c.conversions);
+    EXPECT_EQ(machine().pending_conversions(), 0);
+    EXPECT_EQ(has_sound("sfx"), c.refused_click);
+    EXPECT_EQ(h().is_enabled(ADD_POWER), c.add_power_enabled);
+    EXPECT_FALSE(items().is_open());
+    EXPECT_NEAR(h().position_of("dashboard/AddPower/Slot/Inner/Cover").y, 0.0, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CoverRaceTest, ::testing::ValuesIn(CoverRaceTest::cases()),
+                         [](const ::testing::TestParamInfo<CoverRace>& info) { return info.param.id; });
 
 TEST_F(MachineTest, TheMapButtonDuringARunSavesTheItemBackAndThePowerSpent) {
     open();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/input_event.h"
 #include "engine/core/node2d.h"
@@ -42,6 +43,11 @@ public:
 
     // Input routed to this control (mouse events with local_position filled; keys when focused).
     virtual void gui_input(const InputEvent& event) { (void)event; }
+    // Called from gui_input: this control used the event. A wheel turn no control used travels on up
+    // to the ancestors of the control under the pointer, so a list scrolls wherever its content is hit.
+    void accept_event() { accepted_ = true; }
+    // For the router: whether the event just delivered was accepted (and forgets it).
+    bool take_accepted() { return std::exchange(accepted_, false); }
     // Called by the router as the pointer enters or leaves; raises mouse_entered / mouse_exited on change.
     void notify_hover(bool inside);
     bool is_hovered() const { return hovered_; }
@@ -64,6 +70,7 @@ private:
     Vec2 size_;
     MouseFilter mouse_filter_ = MouseFilter::stop;
     bool hovered_ = false;
+    bool accepted_ = false;
 };
 
 }  // namespace eng

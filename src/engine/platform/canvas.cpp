@@ -124,6 +124,18 @@ bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
     return true;
 }
 
+std::vector<Control*> wheel_path(const std::vector<Control*>& hits) {
+    std::vector<Control*> path;
+    auto add = [&path](Control* c) {
+        if (std::find(path.begin(), path.end(), c) == path.end()) path.push_back(c);
+    };
+    for (Control* c : hits) add(c);
+    for (Control* c : hits)
+        for (Node* n = c; !clip_role(n).top_level && (n = n->parent());)
+            if (auto* up = dynamic_cast<Control*>(n); up && up->takes_mouse()) add(up);
+    return path;
+}
+
 std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     std::vector<Control*> out;
     const std::vector<Node2D*> order = draw_order(root);
@@ -221,6 +233,19 @@ std::vector<Control*> MouseRouter::route(Node* root, const InputEvent& event) {
         return out;
     }
     std::vector<Control*> targets = controls_at(root, event.position);
+    if (event.type == InputType::mouse_wheel) {
+        std::vector<std::pair<Control*, std::weak_ptr<void>>> path;
+        for (Control* c : wheel_path(targets)) path.emplace_back(c, c->lifetime());
+        std::vector<Control*> out;
+        for (auto& [c, token] : path) {
+            if (token.expired()) continue;
+            (void)c->take_accepted();
+            deliver(c);
+            out.push_back(c);
+            if (!token.expired() && c->take_accepted()) break;
+        }
+        return out;
+    }
     if (event.type == InputType::mouse_motion) set_hovered(targets);
     if (event.type == InputType::mouse_button && event.pressed && !targets.empty() && !cap) {
         capture_ = {targets.front(), targets.front()->lifetime()};

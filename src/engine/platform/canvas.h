@@ -30,9 +30,14 @@ bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point);
 // that takes the mouse and is hit, down to and including the first with filter `stop`.
 std::vector<Control*> controls_at(Node* root, Vec2 canvas_point);
 
+// Where a wheel turn over `hits` (as controls_at gives them) is offered, in order until a control
+// accepts it: the hit controls, then the ancestors of each that take the mouse, up to a control drawn
+// outside its ancestors' clipping (an open drop-down list keeps its wheel to itself).
+std::vector<Control*> wheel_path(const std::vector<Control*>& hits);
+
 // Routes mouse events to controls: hover enter/exit, presses, releases and motion while a button is
 // held go to the control that took the press (the release also to the controls below a `pass`
-// control that had the press with it).
+// control that had the press with it); a wheel turn goes along wheel_path until a control uses it.
 class MouseRouter {
 public:
     // Routes one mouse event (canvas coordinates) under root. Returns the controls that received it.

@@ -93,6 +93,12 @@ Check Harness::drag(const std::string& path, double dx, double dy) {
     return c;
 }
 
+Check Harness::wheel(const std::string& path, int notches) {
+    Check c = player_->wheel(path, notches);
+    frames(1);
+    return c;
+}
+
 Check Harness::key(const std::string& action) {
     if (!app_->input().has_action(action))
         return Check::fail("no input action '" + action + "'", "an action", action);

@@ -51,6 +51,8 @@ public:
     Check click(const std::string& path, std::optional<Vec2> local_point = std::nullopt);
     Check hover(const std::string& path);
     Check drag(const std::string& path, double dx, double dy);
+    // Turns the wheel over the part by `notches` (positive: up, away from the user).
+    Check wheel(const std::string& path, int notches);
     // Presses an action for one frame, then releases it. The press arrives inside that frame, after
     // the frame has started, as a player's key does, so nodes that poll for a fresh press see it.
     Check key(const std::string& action);

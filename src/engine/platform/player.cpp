@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/scene_tree.h"
 #include "engine/platform/app.h"
@@ -172,6 +173,18 @@ Check Player::drag(const std::string& path, double dx, double dy) {
     e.position = p + Vec2{dx, dy};
     e.pressed = false;
     app_.inject(e);
+    return Check::pass();
+}
+
+Check Player::wheel(const std::string& path, int notches) {
+    Vec2 p;
+    if (Check c = aim(path, std::nullopt, false, p); !c) return c;
+    move_to(p);
+    InputEvent e;
+    e.type = InputType::mouse_wheel;
+    e.position = p;
+    e.wheel = {0, notches > 0 ? 1.0 : -1.0};
+    for (int i = 0; i < std::abs(notches); ++i) app_.inject(e);
     return Check::pass();
 }
 

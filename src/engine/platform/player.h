@@ -49,6 +49,9 @@ public:
     Check hover(const std::string& path);
     // Presses on the part, moves by (dx, dy) canvas units in steps and releases.
     Check drag(const std::string& path, double dx, double dy);
+    // Moves the pointer onto the part and turns the wheel there by `notches`, one event each (positive:
+    // away from the user, up). Disabled parts may be aimed at: a turn over them still reaches their list.
+    Check wheel(const std::string& path, int notches);
     // Presses or releases an input action (as its key would).
     Check key_down(const std::string& action);
     Check key_up(const std::string& action);

@@ -222,6 +222,15 @@ ScriptVerbs::ScriptVerbs() {
             return VerbResult::from(c.player.drag(c.args()[0], num(c.args()[1]), num(c.args()[2])), 1);
         },
         numbers_at({1, 2}, false));
+    add(
+        "wheel", 2, 2,
+        [](ScriptCall& c) { return VerbResult::from(c.player.wheel(c.args()[0], int(num(c.args()[1]))), 1); },
+        [](const std::vector<std::string>& w) -> std::string {
+            double v = 0;
+            if (!to_double(w[1], v) || v != std::trunc(v) || std::abs(v) > 1000)
+                return "'" + w[1] + "' is not a whole number of notches (at most 1000 either way)";
+            return "";
+        });
     add("key", 1, 1, [](ScriptCall& c) {
         const std::string action = c.args()[0];
         if (Check k = c.player.key_down(action); !k) return VerbResult::from(k);

@@ -197,12 +197,16 @@ Rect2 ScrollContainer::h_thumb() const {
 void ScrollContainer::gui_input(const InputEvent& event) {
     const Vec2 p = event.local_position;
     switch (event.type) {
-        case InputType::mouse_wheel:
-            if (event.modifiers & MOD_SHIFT && horizontal_)
-                set_scroll(scroll_ - Vec2(event.wheel.y * wheel_step_, 0));
-            else
-                set_scroll(scroll_ - Vec2(event.wheel.x * wheel_step_, event.wheel.y * wheel_step_));
+        case InputType::mouse_wheel: {
+            const Vec2 turn =
+                event.modifiers & MOD_SHIFT && horizontal_ ? Vec2(event.wheel.y, 0) : event.wheel;
+            set_scroll(scroll_ - turn * wheel_step_);
+            // A list with room to scroll that way keeps the wheel, even at its end; one whose content
+            // fits lets it go on to a list around it.
+            const Vec2 room = max_scroll();
+            if ((turn.x != 0 && room.x > 0) || (turn.y != 0 && room.y > 0)) accept_event();
             return;
+        }
         case InputType::mouse_button:
             if (event.button != MouseButton::left) return;
             if (!event.pressed) {

@@ -148,7 +148,10 @@ void HSlider::gui_input(const InputEvent& event) {
             return;
         case InputType::mouse_wheel: {
             const double unit = step() > 0 ? step() : (max_value() - min_value()) / 20.0;
-            if (event.wheel.y != 0) set_value(value() + (event.wheel.y > 0 ? unit : -unit));
+            if (event.wheel.y != 0) {
+                set_value(value() + (event.wheel.y > 0 ? unit : -unit));
+                accept_event();  // a slider in a scrolled list turns; the list stays put
+            }
             return;
         }
         case InputType::key: {

@@ -226,6 +226,7 @@ void TextEdit::gui_input(const InputEvent& event) {
             return;
         case InputType::mouse_wheel:
             set_scroll(scroll_ - event.wheel.y * 3 * line_height());
+            if (event.wheel.y != 0 && max_scroll() > 0) accept_event();
             return;
         case InputType::key:
             if (event.pressed) handle_key(event);
