@@ -141,10 +141,18 @@ public:
     eng::Value get_settings_data() const;
     // Writes the settings record to the settings file; false (logged) when it could not be written.
     bool update_settings_data();
-    // Start-up: reads the settings file (writing the first-start defaults when there is none or it
-    // cannot be decoded), takes its values with out-of-range entries repaired, applies the window
-    // mode and resolution, and applies the stored volumes to the buses.
-    void load_settings_data();
+    // How the settings file fared at start-up.
+    enum class SettingsStart {
+        read,        // its values are in force (repaired where out of range)
+        missing,     // there was none: the first-start defaults are in force and were written
+        copied,      // it could not be read; a copy was kept beside it, and the defaults replaced it
+        left_as_is,  // it could be neither read nor copied: the defaults are in force and no settings
+                     // write replaces the file in this run
+    };
+    // Start-up: reads the settings file (writing the first-start defaults when there is none, or when
+    // it cannot be read and a copy of it was kept first), takes its values with out-of-range entries
+    // repaired, applies the window mode and resolution, and applies the stored volumes to the buses.
+    SettingsStart load_settings_data();
     // Puts the reset values in force, in memory only.
     void reset_settings_data();
     // Takes the values of a settings record; unlisted text speeds, volumes outside 0..1 and

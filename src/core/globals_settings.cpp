@@ -92,18 +92,29 @@ void Globals::apply_settings_record(const eng::Value& record) {
     audio_settings_data = volumes;
 }
 
-void Globals::load_settings_data() {
+Globals::SettingsStart Globals::load_settings_data() {
     eng::Value record = save_ ? save_->_game_load(SETTINGS) : eng::Value();
+    SettingsStart start = SettingsStart::read;
     if (!record.is_map()) {
-        update_settings_data();
-        if (save_) record = save_->_game_load(SETTINGS);
+        start = save_ && save_->exists(SETTINGS) ? SettingsStart::copied : SettingsStart::missing;
+        // A file that is there but does not read (no right to it, bytes that do not decode, too large,
+        // not a record) is the player's: it is copied before the defaults replace it. When it cannot
+        // be copied it stays as it is, and the player is told once that settings go unsaved.
+        if (start == SettingsStart::copied && !save_->keep_unreadable(SETTINGS, true).copied)
+            start = SettingsStart::left_as_is;
+        if (start != SettingsStart::left_as_is) {
+            update_settings_data();
+            if (save_) record = save_->_game_load(SETTINGS);
+        }
     }
-    // When the file could neither be read nor written the values in force stay for the run.
+    // When the file could neither be read nor written the values in force (the first-start
+    // defaults, from construction) stay for the run.
     if (record.is_map()) apply_settings_record(record);
     _on_window_mode_select(video_settings_data.get("window_mode").as_int());
     _on_resolution_select(video_settings_data.get("resolution").as_int());
     // The stored volumes reach the buses now, so the first screens already play at them.
     apply_volumes();
+    return start;
 }
 
 void Globals::_on_window_mode_select(int64_t index) {

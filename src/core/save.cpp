@@ -130,8 +130,9 @@ bool Save::left_as_is(std::string_view title) const {
     return left_as_is_.count(record_path(title).string()) > 0;
 }
 
-UnreadableSave Save::keep_unreadable_save() {
-    const std::filesystem::path file = record_path(save_name);
+UnreadableSave Save::keep_unreadable(std::string_view title, bool refusal_told) {
+    const std::filesystem::path file = record_path(title);
+    const std::string what = title == save_name ? "save file" : std::string(title) + " file";
     UnreadableSave out;
     std::error_code size_ec, time_ec, ec;
     const std::uintmax_t size = std::filesystem::file_size(file, size_ec);
@@ -144,7 +145,7 @@ UnreadableSave Save::keep_unreadable_save() {
         out.copy = it->second.copy;
         return out;
     }
-    const std::string stem = save_name + std::string(UNREADABLE_MARK) + timestamp();
+    const std::string stem = std::string(title) + std::string(UNREADABLE_MARK) + timestamp();
     out.copy = data_dir_ / (stem + save_format);
     for (int n = 2; std::filesystem::exists(out.copy, ec) && n <= 100; ++n)
         out.copy = data_dir_ / (stem + "_" + std::to_string(n) + save_format);
@@ -156,11 +157,12 @@ UnreadableSave Save::keep_unreadable_save() {
         if (known) kept_copies_[file.string()] = {out.copy, size, written};
         left_as_is_.erase(file.string());
         refusal_told_.erase(file.string());
-        eng::log_warning("the save file " + file.string() + " could not be read; a copy was kept as " +
+        eng::log_warning("the " + what + " " + file.string() + " could not be read; a copy was kept as " +
                          out.copy.string());
     } else {
         left_as_is_.insert(file.string());
-        eng::log_error("the unreadable save file could not be copied to " + out.copy.string() + ": " +
+        if (refusal_told) refusal_told_.insert(file.string());
+        eng::log_error("the unreadable " + what + " could not be copied to " + out.copy.string() + ": " +
                        out.reason + "; it is left as it is and nothing is saved over it in this run");
     }
     return out;

@@ -42,7 +42,7 @@ public:
     std::string save_format = ".dat";
     // The save editor's backup of a save is titled save name + this.
     static constexpr std::string_view BACKUP_SUFFIX = "_backup";
-    // Copies of unreadable saves are titled save name + this + a time stamp.
+    // Copies of unreadable record files are titled the file's title + this + a time stamp.
     static constexpr std::string_view UNREADABLE_MARK = "_unreadable_";
     // Outside page addresses, set by the boot scene.
     std::string link_discord, link_twitter, link_patreon, link_itch, link_steam, link_substar;
@@ -76,7 +76,11 @@ public:
     // The save file could not be read: keeps a copy of it beside it, named after the time and never
     // over an earlier copy, so that the file may then be replaced. When no copy can be made, the
     // file is left as it is: no write replaces it for the rest of the run, unless it later loads.
-    UnreadableSave keep_unreadable_save();
+    UnreadableSave keep_unreadable_save() { return keep_unreadable(save_name); }
+    // The same for the record file of any title; the copy is titled title + UNREADABLE_MARK + time.
+    // With refusal_told, the caller has told the player already that the file will not be written,
+    // so a refused write is neither logged nor reported again.
+    UnreadableSave keep_unreadable(std::string_view title, bool refusal_told = false);
     // Whether the record file of that title (the save file by default) could be neither read nor
     // copied in this run, so that every write to it is refused.
     bool left_as_is() const { return left_as_is(save_name); }

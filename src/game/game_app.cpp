@@ -106,7 +106,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     // the app itself.
     if (!app.cursor().set(assets_dir / "art/ui/game_cursor_resized.png", 0, 0, app.headless()))
         eng::log_warning("the game's cursor could not be shown; the system cursor stays");
-    globals.load_settings_data();
+    const Globals::SettingsStart settings_start = globals.load_settings_data();
     // The build settings are in force from the start, also when a run starts on another screen than
     // the boot scene (which copies them again as it starts).
     boot.apply(globals, save);
@@ -115,6 +115,11 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     register_screens(*this);
     install_overlay();
     install_script_verbs();
+    // Told once the overlay stands, so the panel shows over the first screen.
+    if (settings_start == Globals::SettingsStart::copied)
+        globals.notify_alt(texts.get("settings_unreadable.title"), texts.get("settings_unreadable.text"));
+    else if (settings_start == Globals::SettingsStart::left_as_is)
+        globals.notify_alt(texts.get("settings_left_as_is.title"), texts.get("settings_left_as_is.text"));
     app.set_start_scene("intro_scene");
 }
 

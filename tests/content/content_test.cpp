@@ -446,6 +446,10 @@ TEST(Texts, EveryNamedTextIsPresent) {
         "save_left_as_is.new_game",
         "save_not_saved.title",
         "save_not_saved.text",
+        "settings_unreadable.title",
+        "settings_unreadable.text",
+        "settings_left_as_is.title",
+        "settings_left_as_is.text",
     };
     for (const char* key : keys) {
         ASSERT_TRUE(texts.contains(key)) << key;
