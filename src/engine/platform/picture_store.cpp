@@ -124,8 +124,8 @@ void release_pixels(void* context) {
 constexpr size_t HUGE_PAGE = size_t(2) << 20;
 
 // Fresh memory for `bytes` of pixels. A large raster asks for huge pages where the system gives
-// them on request: filling 4 KiB pages one fault at a time is most of the cost of reading a
-// full-window raster (about 900 faults, 3 ms against 1 ms).
+// them on request: filling 4 KiB pages one fault at a time (about 900 for a full-window raster) is
+// most of the cost of reading it, 4-6 ms against 1.5 ms on a busy machine.
 Pixels* fresh_pixels(size_t bytes) {
     const size_t length = bytes >= HUGE_PAGE ? (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE : bytes;
     void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
