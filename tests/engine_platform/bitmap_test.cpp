@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/platform/picture_loader.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/texture_cache.h"
@@ -65,6 +68,64 @@ TEST(TextureCache, SvgRasterStepsCoverTheShownSize) {
         EXPECT_LE(w, shown * 1.19 + 1) << shown;
     }
     EXPECT_EQ(TextureCache::svg_step(100, 100), 100);
+}
+
+// A picture may declare any size in its header. Its raster is the size step above what is shown,
+// never over MAX_RASTER_SIDE a side, aspect kept, with one warning per picture; its click mask is
+// made within the same bound. A header beyond int is taken down with its aspect.
+TEST(TextureCache, AHugeDeclaredSizeIsCappedWithAWarning) {
+    static_assert(MAX_RASTER_SIDE == 4096);
+    struct Case {
+        const char *width, *height;  // as declared
+        double shown_w, shown_h;     // 0: at its own size
+        int raster_w, raster_h;      // 0: small
+        bool capped;
+    } const cases[] = {
+        {"100000000", "1000000", 0, 0, 4096, 41, true}, {"100000000", "1000000", 300, 3, 0, 0, false},
+        {"1000", "100000000", 0, 0, 1, 4096, true},     {"3e9", "3e7", 0, 0, 4096, 41, true},
+        {"3e9", "3e9", 200, 200, 0, 0, false},          {"5000", "400", 0, 0, 4096, 328, true},
+        {"4096", "10", 0, 0, 4096, 10, false},
+    };
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + "x" + c.height);
+        // A file of its own per case: a picture's size is read once per run.
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("orvane-huge-picture-" + std::to_string(&c - cases) + ".svg");
+        std::ofstream(file)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << c.width << R"(" height=")" << c.height
+            << R"(" viewBox="0 0 10 10" preserveAspectRatio="none"><rect width="10" height="10" fill="#fff"/></svg>)";
+        const auto natural = svg_document_size(file);
+        ASSERT_TRUE(natural);
+        EXPECT_LE(std::max(natural->x, natural->y), MAX_DOCUMENT_SIDE);
+        LogCapture log(LogLevel::warning);
+        TextureCache cache(renderer);
+        const double w = c.shown_w > 0 ? c.shown_w : natural->x, h = c.shown_h > 0 ? c.shown_h : natural->y;
+        for (int again = 0; again < 2; ++again) {
+            const TextureRef* ref = cache.get(file, w, h);
+            ASSERT_TRUE(ref);
+            if (c.raster_w > 0) {
+                EXPECT_EQ(ref->width, c.raster_w);
+                EXPECT_EQ(ref->height, c.raster_h);
+            } else {
+                EXPECT_LT(std::max(ref->width, ref->height), 4 * std::max(w, h) + 8);
+            }
+        }
+        EXPECT_EQ(log.lines().size(), c.capped ? 1u : 0u) << "one warning for a picture cut down";
+        if (c.capped) {
+            EXPECT_TRUE(log.contains(file.string(), LogLevel::warning));
+        }
+        if (c.raster_w > 0) {
+            log.clear();
+            const Bitmap mask = create_bitmap(file);
+            EXPECT_EQ(mask.width(), c.raster_w);
+            EXPECT_EQ(mask.height(), c.raster_h);
+            EXPECT_EQ(log.lines().size(), c.capped ? 1u : 0u);
+        }
+        std::filesystem::remove(file);
+    }
+    SDL_DestroyRenderer(renderer);
 }
 
 }  // namespace

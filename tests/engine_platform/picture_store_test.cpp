@@ -5,15 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/platform/picture_loader.h"
+#include "engine/platform/picture_warmer.h"
 #include "engine/platform/texture_cache.h"
 #include "engine/user_dir.h"
 
@@ -177,6 +184,26 @@ TEST(PictureStore, BadEntriesAreMissesAndAreReplaced) {
     }
 }
 
+// A raster read back owns its pixels: an entry cut short or emptied by something else afterwards
+// (another copy of the game trimming the folder, a user tidying up) changes nothing in it, where a
+// mapped file would fault at the next touch of a page past its new end. Read again, it is a miss.
+TEST(PictureStore, AnEntryCutShortAfterItIsReadLeavesItsRasterWhole) {
+    TempDir tmp;
+    const PictureStore store(tmp.path);
+    const fs::path icon = tmp.path / "icon.svg";
+    write_svg(icon);
+    for (const auto& [svg, w, h] : {std::tuple{icon, 97, 73}, std::tuple{BACKGROUND, 1280, 720}}) {
+        const PictureStore::Stamp stamp = stored(store, svg, w, h);
+        SurfacePtr back = store.read(stamp);
+        ASSERT_TRUE(back) << svg;
+        for (const uintmax_t left : {uintmax_t(4096), uintmax_t(0)}) {
+            fs::resize_file(store.entry_path(stamp), left);
+            EXPECT_TRUE(same_pixels(back.get(), load_picture(svg, w, h).get())) << svg << " cut to " << left;
+            EXPECT_FALSE(store.read(stamp)) << svg << " cut to " << left;
+        }
+    }
+}
+
 // The texture of a picture drawn through a cache over a store, read back 1:1.
 struct Drawn {
     SurfacePtr pixels;
@@ -211,6 +238,88 @@ Drawn draw_through_store(const fs::path& dir, const fs::path& svg, int w, int h,
     for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); ++it)
         ++out.entries;
     return out;
+}
+
+// Every raster is exactly the size it is kept and stored under. The rasteriser works out a picture's
+// size from its root element alone, rounding each side up from a float scale, so every shipped root
+// element is tried at every size step the cache picks, from 1/64 to about three times its own size
+// (a full-screen window and the map's zoom), asked by both sides, by its width and by its height;
+// large rasters also in bands, as the warmer makes them.
+TEST(TextureCache, EveryShippedPictureIsMadeAtTheSizeItIsKeptUnder) {
+    TempDir tmp;
+    std::set<std::string> roots;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(ORVANE_SOURCE_ASSETS) / "art")) {
+        if (!is_svg(e.path())) continue;
+        const std::vector<char> bytes = bytes_of(e.path());
+        const std::string_view text(bytes.data(), bytes.size());
+        const size_t open = text.find("<svg"), close = text.find('>', open);
+        if (open != std::string_view::npos && close != std::string_view::npos)
+            roots.emplace(text.substr(open, close + 1 - open));
+    }
+    ASSERT_GT(roots.size(), 10u);
+    PictureWarmer warmer(3);
+    int checked = 0;
+    for (const std::string& root : roots) {
+        const fs::path svg = tmp.path / ("root" + std::to_string(checked++) + ".svg");
+        std::ofstream(svg) << root << "</svg>";
+        const auto natural = svg_document_size(svg);
+        ASSERT_TRUE(natural) << root;
+        std::map<std::pair<int, int>, int> sizes;  // the quarter step each was first asked at
+        for (int quarter = 5; quarter >= -24; --quarter) {
+            const double k = std::exp2(quarter / 4.0), w = natural->x * k, h = natural->y * k;
+            for (const auto& [sw, sh] : {std::pair{w, h}, std::pair{w, 1.0}, std::pair{1.0, h}}) {
+                const SDL_Point size = TextureCache::svg_raster_size(*natural, sw, sh);
+                sizes[{size.x, size.y}] = quarter;
+            }
+        }
+        for (const auto& [size, quarter] : sizes) {
+            const auto [w, h] = size;
+            SurfacePtr whole = load_picture(svg, w, h);
+            ASSERT_TRUE(whole) << root << " at " << w << "x" << h;
+            EXPECT_TRUE(whole->w == w && whole->h == h)
+                << root << " asked at " << w << "x" << h << " is " << whole->w << "x" << whole->h;
+            // Bands are stitched and fitted alike at every size: a few steps show it.
+            if (long(w) * h < PictureWarmer::BAND_MIN_PIXELS || quarter > 1) continue;
+            warmer.request(svg, w, h);
+            ASSERT_TRUE(warmer.wait_idle(20s));
+            SurfacePtr banded = warmer.take({svg.string(), w, h});
+            ASSERT_TRUE(banded) << root << " at " << w << "x" << h;
+            EXPECT_TRUE(banded->w == w && banded->h == h)
+                << root << " in bands at " << w << "x" << h << " is " << banded->w << "x" << banded->h;
+        }
+    }
+}
+
+// The picture the map showed at 358x215 on every run is stored and read back from then on; a raster
+// that cannot be kept says which picture it is, and that it alone is made again.
+TEST(TextureCache, TheMapsLabPictureIsKeptAndAFailedEntryIsNamed) {
+    TempDir tmp;
+    const fs::path lab = fs::path(ORVANE_SOURCE_ASSETS) / "art/map/materials_research_lab.svg";
+    const auto natural = svg_document_size(lab);
+    ASSERT_TRUE(natural);
+    const SDL_Point size = TextureCache::svg_raster_size(*natural, 356, 214);
+    ASSERT_TRUE(size.x == 358 && size.y == 215) << size.x << "x" << size.y;
+    LogCapture log(LogLevel::warning);
+    const Drawn first = draw_through_store(tmp.path, lab, 356, 214, false);
+    ASSERT_TRUE(first.pixels);
+    EXPECT_EQ(first.pixels->w, 358);
+    EXPECT_EQ(first.entries, 1u);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    const auto stamp = PictureStore::stamp(lab, 358, 215);
+    ASSERT_TRUE(stamp);
+    EXPECT_TRUE(PictureStore(tmp.path).read(*stamp));
+
+    const PictureStore store(tmp.path / "other");
+    SurfacePtr wrong = load_picture(lab, 359, 215);
+    std::string why;
+    PictureStore::Failure failure = PictureStore::Failure::folder;
+    ASSERT_FALSE(store.write(*stamp, wrong.get(), &why, &failure));
+    EXPECT_EQ(failure, PictureStore::Failure::raster);
+    store.report_write_failure(*stamp, failure, why);
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string line = log.lines().front().text;
+    EXPECT_NE(line.find(lab.string() + " at 358x215 (the raster is 359x215)"), std::string::npos) << line;
+    EXPECT_EQ(line.find("every start"), std::string::npos) << line;
 }
 
 // A second run draws what the store holds, whether warmed ahead (a large picture is then read

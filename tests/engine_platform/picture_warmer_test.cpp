@@ -144,7 +144,8 @@ TEST(PictureRows, BandsStitchIntoTheWholePicture) {
         std::vector<SurfacePtr> bands;
         for (int i = 0; i < c.bands; ++i)
             bands.push_back(load_picture_rows(c.path, c.w, c.h, i * rows, i + 1 < c.bands ? rows : 0));
-        SurfacePtr stitched = stitch_rows(bands, rows);
+        // Fitted to the asked size as the warmer fits them, as load_picture fits the whole.
+        SurfacePtr stitched = fit_to_size(stitch_rows(bands, rows), c.w, c.h);
         ASSERT_TRUE(stitched) << c.path << " at " << c.w << "x" << c.h;
         ASSERT_EQ(stitched->w, whole->w);
         ASSERT_EQ(stitched->h, whole->h);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <bit>
+#include <string>
 
+#include "engine/log.h"
 #include "engine/platform/picture_loader.h"
 
 namespace eng {
@@ -46,7 +48,25 @@ Bitmap create_bitmap(SDL_Surface* surface) {
 }
 
 Bitmap create_bitmap(const std::filesystem::path& picture) {
-    SurfacePtr s = load_picture(picture, 0, 0);
+    // An SVG mask is made at the picture's own size, but no larger than any raster: hit tests scale
+    // into the mask, so a smaller one only answers more coarsely.
+    int width = 0, height = 0;
+    if (is_svg(picture)) {
+        if (const auto natural = svg_document_size(picture)) {
+            bool capped = false;
+            const SDL_Point size = raster_size_at_width(*natural, natural->x, &capped);
+            if (capped) {
+                width = size.x;
+                height = size.y;
+                log_warning("click mask " + picture.string() + " (its own size " +
+                            std::to_string(natural->x) + "x" + std::to_string(natural->y) + ") is made at " +
+                            std::to_string(width) + "x" + std::to_string(height) + ", not larger than " +
+                            std::to_string(MAX_RASTER_SIDE) +
+                            " pixels a side; hit tests follow it more coarsely");
+            }
+        }
+    }
+    SurfacePtr s = load_picture(picture, width, height);
     return create_bitmap(s.get());
 }
 

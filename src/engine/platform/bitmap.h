@@ -43,7 +43,8 @@ inline constexpr double CLICK_MASK_THRESHOLD = 0.1;
 Bitmap create_bitmap(const uint8_t* rgba, int width, int height, int pitch);
 // A mask from any SDL surface (converted to RGBA first).
 Bitmap create_bitmap(SDL_Surface* surface);
-// A mask from a picture file at its natural size; an empty bitmap when it cannot be read.
+// A mask from a picture file at its natural size (an SVG within MAX_RASTER_SIDE a side, aspect
+// kept); an empty bitmap when it cannot be read.
 Bitmap create_bitmap(const std::filesystem::path& picture);
 
 }  // namespace eng

@@ -49,6 +49,35 @@ SurfacePtr surface_over(void* pixels, int width, int height, int pitch, Uint32 f
     return SurfacePtr(s);
 }
 
+SDL_Point raster_size_at_width(SDL_Point natural, int64_t width, bool* capped) {
+    const int64_t nx = std::max(natural.x, 1), ny = std::max(natural.y, 1);
+    bool cut = width > MAX_RASTER_SIDE;
+    int64_t w = std::clamp<int64_t>(width, 1, MAX_RASTER_SIDE);
+    // Rounded to the nearest row, halves up; w * ny stays below 2^44.
+    int64_t h = std::max<int64_t>(1, (w * ny + nx / 2) / nx);
+    if (h > MAX_RASTER_SIDE) {
+        cut = true;
+        h = MAX_RASTER_SIDE;
+        w = std::clamp<int64_t>((h * nx + ny / 2) / ny, 1, MAX_RASTER_SIDE);
+    }
+    if (capped) *capped = cut;
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+SurfacePtr fit_to_size(SurfacePtr surface, int width, int height) {
+    if (!surface || (surface->w == width && surface->h == height)) return surface;
+    if (width <= 0 || height <= 0) return nullptr;
+    // SDL clears a new surface's pixels, so whatever the raster lacks stays transparent.
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, surface->format->BitsPerPixel,
+                                                  surface->format->format));
+    if (!out) return nullptr;
+    const size_t row_bytes = size_t(std::min(width, surface->w)) * surface->format->BytesPerPixel;
+    for (int y = 0; y < std::min(height, surface->h); ++y)
+        std::memcpy(static_cast<char*>(out->pixels) + size_t(y) * out->pitch,
+                    static_cast<const char*>(surface->pixels) + size_t(y) * surface->pitch, row_bytes);
+    return out;
+}
+
 bool is_svg(const std::filesystem::path& path) {
     // Read off the text: the ending of the file name, which must have more before it (".svg" alone
     // is a hidden file's name without an extension).
@@ -70,6 +99,10 @@ SurfacePtr load_picture(const std::filesystem::path& path, int width, int height
     if (!rw) return nullptr;
     SurfacePtr s(IMG_LoadSizedSVG_RW(rw, std::max(width, 0), std::max(height, 0)));
     SDL_RWclose(rw);
+    // The rasteriser rounds each side up from a float scale, which may give a column or a row more
+    // than asked (a picture 300x180 asked at 358x215 comes out 359x215): the raster is the asked
+    // size, or it would never match the size it is kept under.
+    if (width > 0 && height > 0) return fit_to_size(std::move(s), width, height);
     return s;
 }
 
@@ -149,6 +182,12 @@ std::optional<SDL_Point> svg_document_size(const std::filesystem::path& path) {
         if (!(v[2] > 0) || !(v[3] > 0)) return std::nullopt;
         if (!w) w = v[2];
         if (!h) h = v[3];
+    }
+    // A header may claim any size; beyond the largest the game takes, both sides shrink together.
+    const double over = std::max(*w, *h) / MAX_DOCUMENT_SIDE;
+    if (over > 1) {
+        *w = std::max(*w / over, 1.0);
+        *h = std::max(*h / over, 1.0);
     }
     return SDL_Point{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
 }

@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char MAGIC[8] = {'O', 'R', 'V', 'R', 'A', 'S', 'T', '\n'};
-constexpr int MAX_SIDE = 8192;  // the largest raster the texture cache makes
 constexpr const char* ENTRY_ENDING = ".raster";
 
 void put(std::vector<uint8_t>& out, const void* data, size_t n) {
@@ -35,7 +34,8 @@ void put_value(std::vector<uint8_t>& out, T v) {
 }
 
 bool plausible(const PictureStore::Stamp& s) {
-    return s.width > 0 && s.height > 0 && s.width <= MAX_SIDE && s.height <= MAX_SIDE && !s.path.empty();
+    return s.width > 0 && s.height > 0 && s.width <= MAX_RASTER_SIDE && s.height <= MAX_RASTER_SIDE &&
+           !s.path.empty();
 }
 
 // The header an entry of this stamp starts with, byte for byte: magic, version, pixel format,
@@ -95,15 +95,45 @@ std::filesystem::path PictureStore::entry_path(const Stamp& stamp) const {
 }
 
 namespace {
-struct Mapping {
+
+// Reads exactly `n` bytes at `offset`; false on an error or an early end of the file.
+bool read_at(int fd, void* to, size_t n, off_t offset) {
+    auto* p = static_cast<uint8_t*>(to);
+    while (n > 0) {
+        const ssize_t got = ::pread(fd, p, n, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        p += got;
+        n -= size_t(got);
+        offset += got;
+    }
+    return true;
+}
+
+// Memory of a raster's own, given back when its surface goes.
+struct Pixels {
     void* base;
     size_t length;
 };
-void unmap(void* context) {
-    auto* m = static_cast<Mapping*>(context);
+void release_pixels(void* context) {
+    auto* m = static_cast<Pixels*>(context);
     ::munmap(m->base, m->length);
     delete m;
 }
+
+constexpr size_t HUGE_PAGE = size_t(2) << 20;
+
+// Fresh memory for `bytes` of pixels. A large raster asks for huge pages where the system gives
+// them on request: filling 4 KiB pages one fault at a time (about 900 for a full-window raster) is
+// most of the cost of reading it, 4-6 ms against 1.5 ms on a busy machine.
+Pixels* fresh_pixels(size_t bytes) {
+    const size_t length = bytes >= HUGE_PAGE ? (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE : bytes;
+    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return nullptr;
+    if (length >= HUGE_PAGE) ::madvise(base, length, MADV_HUGEPAGE);  // a hint: refused is fine
+    return new Pixels{base, length};
+}
+
 }  // namespace
 
 SurfacePtr PictureStore::read(const Stamp& stamp) const {
@@ -119,27 +149,32 @@ SurfacePtr PictureStore::read(const Stamp& stamp) const {
         ::close(fd);
         return nullptr;
     }
-    // The file's pages are mapped as they are in the page cache: reading them into fresh memory
-    // would cost a page fault and a copy for every 4 KiB (3 ms for a full-window picture, against
-    // a tenth of that mapped). The mapping is private, so whoever writes to the surface writes to a
-    // copy. Entries are only ever replaced by renaming a new file over them, which leaves a mapped
-    // one whole.
-    void* base = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    // The entry is read into memory of its own, not mapped: a mapped file that something else cuts
+    // short while the game runs would bring the game down at its next touch of a page past the new
+    // end. A file cut short while it is read reads short, and is a miss.
+    std::vector<uint8_t> header(expected.size());
+    Pixels* pixels = nullptr;
+    if (read_at(fd, header.data(), header.size(), 0) && header == expected)
+        pixels = fresh_pixels(pixel_bytes);
+    const bool good = pixels && read_at(fd, pixels->base, pixel_bytes, off_t(expected.size()));
     // A use keeps the entry young, so the cap removes pictures no longer shown first.
-    if (base != MAP_FAILED) ::futimens(fd, nullptr);
+    if (good) ::futimens(fd, nullptr);
     ::close(fd);
-    if (base == MAP_FAILED) return nullptr;
-    if (std::memcmp(base, expected.data(), expected.size()) != 0) {
-        ::munmap(base, total);
+    if (!good) {
+        if (pixels) release_pixels(pixels);
         return nullptr;
     }
-    return surface_over(static_cast<uint8_t*>(base) + expected.size(), stamp.width, stamp.height,
-                        stamp.width * 4, SDL_PIXELFORMAT_RGBA32, unmap, new Mapping{base, total});
+    return surface_over(pixels->base, stamp.width, stamp.height, stamp.width * 4, SDL_PIXELFORMAT_RGBA32,
+                        release_pixels, pixels);
 }
 
-bool PictureStore::write(const Stamp& stamp, SDL_Surface* raster, std::string* error) const {
+bool PictureStore::write(const Stamp& stamp, SDL_Surface* raster, std::string* error,
+                         Failure* failure) const {
+    if (failure) *failure = Failure::raster;
     if (!raster || !plausible(stamp) || raster->w != stamp.width || raster->h != stamp.height) {
-        if (error) *error = "the raster does not match its key";
+        if (error)
+            *error = raster ? "the raster is " + std::to_string(raster->w) + "x" + std::to_string(raster->h)
+                            : std::string("there is no raster");
         return false;
     }
     SurfacePtr converted;
@@ -151,6 +186,7 @@ bool PictureStore::write(const Stamp& stamp, SDL_Surface* raster, std::string* e
         }
         raster = converted.get();
     }
+    if (failure) *failure = Failure::folder;
     std::vector<uint8_t> bytes = header_of(stamp);
     const size_t row = size_t(stamp.width) * 4;
     const size_t start = bytes.size();
@@ -205,10 +241,16 @@ int PictureStore::trim() const {
     return removed;
 }
 
-void PictureStore::report_write_failure(const std::string& why) const {
+void PictureStore::report_write_failure(const Stamp& stamp, Failure failure, const std::string& why) const {
+    if (failure == Failure::raster) {
+        log_warning("picture cache: not keeping the raster of " + stamp.path + " at " +
+                    std::to_string(stamp.width) + "x" + std::to_string(stamp.height) + " (" + why +
+                    "); it is rasterised again on the next start");
+        return;
+    }
     if (warned_.exchange(true)) return;
-    log_warning("picture cache: cannot keep rasters in " + dir_.string() + " (" + why +
-                "); pictures are rasterised on every start");
+    log_warning("picture cache: cannot write rasters in " + dir_.string() + " (" + why +
+                "); the pictures not kept are rasterised again on the next start");
 }
 
 }  // namespace eng

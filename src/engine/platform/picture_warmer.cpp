@@ -134,7 +134,9 @@ void PictureWarmer::deliver(const Job& job, Made made) {
     if (!surface) b.failed = true;
     b.parts[size_t(job.band)] = std::move(surface);
     if (--b.left > 0) return;
-    SurfacePtr whole = b.failed ? nullptr : stitch_rows(b.parts, b.rows);
+    SurfacePtr whole =
+        b.failed ? nullptr
+                 : fit_to_size(stitch_rows(b.parts, b.rows), std::get<1>(job.key), std::get<2>(job.key));
     bands_.erase(it);
     if (whole) {
         ++finished_;
@@ -224,7 +226,9 @@ void PictureWarmer::keep(const Key& key, SurfacePtr raster) {
     std::shared_ptr<SDL_Surface> pixels(raster.release(), SurfaceDeleter{});
     chores_.push_back([store = store_, stamp = std::move(stamp), pixels] {
         std::string why;
-        if (!store->write(stamp, pixels.get(), &why)) store->report_write_failure(why);
+        PictureStore::Failure failure{};
+        if (!store->write(stamp, pixels.get(), &why, &failure))
+            store->report_write_failure(stamp, failure, why);
     });
     start_workers();
     wake_.notify_one();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/platform/picture_loader.h"
 #include "engine/platform/textures.h"
 
@@ -33,24 +34,39 @@ std::optional<SDL_Point> TextureCache::natural_size(const std::filesystem::path&
     return r;
 }
 
-int TextureCache::svg_step(int natural, double screen) {
+int TextureCache::svg_step(int natural, double screen, double least_scale) {
     if (natural <= 0) return 1;
     // Scale steps of 2^(1/4) (about 19%): the drawn picture is at most that much smaller than its raster.
-    const double scale = std::max(screen / natural, 1.0 / 64);
+    const double scale = std::max(least_scale, screen / natural);
     const double step = std::ceil(std::log2(scale) * 4 - 1e-9) / 4;
     const double w = std::ceil(natural * std::exp2(step) - 1e-6);
-    return std::clamp(static_cast<int>(w), 1, 8192);
+    // Far beyond any raster made (see svg_raster_size), so the caller sees how much was asked.
+    return static_cast<int>(std::clamp(w, 1.0, double(1 << 30)));
+}
+
+SDL_Point TextureCache::svg_raster_size(SDL_Point natural, double screen_w, double screen_h, bool* capped) {
+    // A picture drawn tiny (a tween from nothing) has one raster for all its smallest sizes: 1/64 of
+    // the picture, but its longer side no more than 64 pixels, which a picture claiming a huge size
+    // would have.
+    const double least = std::min(1.0 / 64, 64.0 / std::max({natural.x, natural.y, 1}));
+    const int64_t rw = svg_step(natural.x, std::max(screen_w, 1.0), least);
+    // Keep the document's aspect; pick the step from the larger relative demand of the two axes.
+    const int64_t rw_from_h =
+        int64_t(svg_step(natural.y, std::max(screen_h, 1.0), least)) * natural.x / std::max(natural.y, 1);
+    return raster_size_at_width(natural, std::max(rw, rw_from_h), capped);
 }
 
 std::pair<int, int> TextureCache::raster_size(const std::filesystem::path& path, SDL_Point natural, double w,
                                               double h) {
     if (!is_svg(path)) return {0, 0};
-    const int rw = svg_step(natural.x, std::max(w, 1.0));
-    // Keep the document's aspect; pick the step from the larger relative demand of the two axes.
-    const int rw_from_h = svg_step(natural.y, std::max(h, 1.0)) * natural.x / std::max(natural.y, 1);
-    const int width = std::clamp(std::max(rw, rw_from_h), 1, 8192);
-    const int height = std::max(1, static_cast<int>(std::lround(double(width) * natural.y / natural.x)));
-    return {width, height};
+    bool capped = false;
+    const SDL_Point size = svg_raster_size(natural, w, h, &capped);
+    if (capped && capped_.insert(path.string()).second)
+        log_warning("picture " + path.string() + " (its own size " + std::to_string(natural.x) + "x" +
+                    std::to_string(natural.y) + ") is rasterised at " + std::to_string(size.x) + "x" +
+                    std::to_string(size.y) + ", not larger than " + std::to_string(MAX_RASTER_SIDE) +
+                    " pixels a side; it may look blurred");
+    return {size.x, size.y};
 }
 
 const TextureRef* TextureCache::lookup(const Key& key) {

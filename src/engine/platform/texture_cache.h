@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -69,8 +70,14 @@ public:
     // Bytes of pixels held (width x height x 4 per raster).
     size_t bytes() const { return bytes_; }
 
-    // The raster width chosen for an SVG whose own width is `natural` shown at `screen` pixels.
-    static int svg_step(int natural, double screen);
+    // The raster width chosen for an SVG whose own width is `natural` shown at `screen` pixels (at
+    // least `least_scale` of its own), before the cap on a raster's size.
+    static int svg_step(int natural, double screen, double least_scale = 1.0 / 64);
+    // The raster get() makes of an SVG whose own size is `natural` shown over screen_w x screen_h
+    // pixels: a size step at or above both, the picture's aspect kept, within MAX_RASTER_SIDE a side
+    // (*capped tells whether the cap cut it).
+    static SDL_Point svg_raster_size(SDL_Point natural, double screen_w, double screen_h,
+                                     bool* capped = nullptr);
 
 private:
     using Key = std::tuple<std::string, int, int, int>;  // path, width, height, outline radius
@@ -85,6 +92,7 @@ private:
     std::map<Key, Entry> entries_;
     std::list<Key> lru_;  // front = most recently used
     std::unordered_map<std::string, std::optional<SDL_Point>> natural_;
+    std::set<std::string> capped_;  // pictures whose raster the size cap cut (warned once each)
     PictureWarmer warmer_;
 
     std::pair<int, int> raster_size(const std::filesystem::path& path, SDL_Point natural, double w, double h);
