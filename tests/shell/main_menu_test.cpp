@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(UnreadableSaveTest, OneThatDoesNotDecodeIsKeptAsACopyAndThePlayerIsTold) {
-    const std::string garbage = "\xff\x00not a save at all";
+    const std::string garbage("\xff\x00not a save at all", 19);
     expect_kept_as_a_copy(
         [&](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << garbage; },
         garbage);
@@ -156,7 +156,7 @@ TEST_F(MenuTest, AnUnreadableSaveThatCannotBeCopiedIsLeftAsItIsForTheRun) {
 
 // A new game over a save that does not read keeps a copy of it first, and says so in its question.
 TEST_F(MenuTest, NewGameOverAnUnreadableSaveKeepsACopyFirst) {
-    const std::string garbage = "\xff\x00not a save at all";
+    const std::string garbage("\xff\x00not a save at all", 19);
     start({.before = [&](const std::filesystem::path& dir) {
         std::ofstream(dir / "save_data.dat", std::ios::binary) << garbage;
     }});
