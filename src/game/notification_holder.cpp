@@ -13,6 +13,10 @@ namespace {
 
 // How fast a panel glides to a new slot when the column closes up (per second, exponential).
 constexpr double GLIDE_RATE = 20.0;
+// How much of the first line of a tucked panel's title, text or close button its strip must show for it
+// to stay shown, and how tall that line is.
+constexpr double SHOWN_SHARE = 0.75;
+constexpr double FIRST_LINE = 18.0;
 // Panels already given a slot; a panel without it is new and is put in its slot at once.
 constexpr std::string_view PLACED = "notif_placed";
 
@@ -102,6 +106,12 @@ void NotificationHolder::arrange(double dt, bool snap) {
             if (std::abs(target.y - at.y) < 0.5) at = target;
         }
         p->set_position(at);
+        // A tucked panel keeps its title, its text and its close button only while its strip shows
+        // most of their first line; a sliver reads as clutter.
+        const double strip = i + 1 < panels.size() ? tops[i + 1] - tops[i] : p->size().y;
+        for (const char* part : {"Panel/Title", "Panel/Text", "Panel/Close"})
+            if (auto* c = dynamic_cast<eng::Control*>(p->find(part)))
+                c->set_visible(strip >= c->position().y + std::min(c->size().y, FIRST_LINE) * SHOWN_SHARE);
     }
 }
 

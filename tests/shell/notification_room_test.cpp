@@ -3,6 +3,8 @@
 // in the room that screen or panel leaves for them, none over its controls or the text the player is
 // reading; each still leaves on its own after its four seconds.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -174,6 +176,11 @@ TEST_P(NotificationRoomTest, FourNotificationsStackClearOfWhatTheScreenShows) {
     notify("New Item!", "You have received a new item in your Inventory.");
     for (int i = 0; i < 10; ++i, h().advance(0.1)) check_all("with four");
     ASSERT_EQ(on_screen_count(), 4u);
+    // ORVANE_SHOTS=DIR keeps a picture of each row with its four, for a person to look at.
+    if (const char* dir = std::getenv("ORVANE_SHOTS")) {
+        EXPECT_OK(h().screenshot(std::filesystem::path(dir) /
+                                 ("notifications_" + std::string(room.name) + ".png")));
+    }
     if (!room.clickable.empty()) {
         eng::Vec2 at;
         EXPECT_OK(h().player().aim(room.clickable, std::nullopt, false, at));
