@@ -28,6 +28,8 @@ struct Room {
     std::vector<std::string> parts;
     // A control that a click must still reach with four notifications on screen.
     std::string clickable;
+    // Whether `open` itself brings the four, by answering a quest that raises the research level.
+    bool raises_them = false;
 };
 
 void PrintTo(const Room& room, std::ostream* os) {
@@ -109,6 +111,18 @@ std::vector<Room> rooms() {
              h.advance(0.3);
          },
          with_prefix(BOARD, {"Close", "Title", "DescScroll", "List", "Submit"}), BOARD + "Close"},
+        // The real thing: the correct item for the first quest takes the reputation to the next level.
+        {"HallwayLevelRaise", "main/hallway",
+         [](eng::Harness& h) {
+             ASSERT_OK(h.click("quest_board"));
+             h.advance(0.3);
+             ASSERT_OK(h.click(BOARD + "Submit"));
+             h.advance(0.3);
+             ASSERT_OK(h.click(INVENTORY + "Scroll/Grid/m4a"));
+             ASSERT_OK(h.click(INVENTORY + "Select"));
+             ASSERT_OK(h.click("action_box/Panel/Confirm"));
+         },
+         with_prefix(BOARD, {"Close", "Title", "DescScroll", "List", "Completed"}), BOARD + "Close", true},
         {"HallwayInventory", "main/hallway", [](eng::Harness& h) { open_inventory(h); }, inventory(),
          INVENTORY + "Close"},
         {"ResearchTeam", "main/research_team", nullptr, join(team, hud()), "buttons/researcher3"},
@@ -168,14 +182,17 @@ TEST_P(NotificationRoomTest, FourNotificationsStackClearOfWhatTheScreenShows) {
         for (const std::string& part : room.parts)
             EXPECT_TRUE(on_screen::clear_of_notifications(h(), part)) << when;
     };
-    notify("Quest Completed!", "Reputation gained.");
+    if (!room.raises_them) notify("Quest Completed!", "Reputation gained.");
     for (int i = 0; i < 10; ++i, h().advance(0.1)) check_all("with one");
-    notify("Research Level Increased!", "You have unlocked a new category of items!");
+    if (!room.raises_them) notify("Research Level Increased!", "You have unlocked a new category of items!");
     for (int i = 0; i < 10; ++i, h().advance(0.1)) check_all("with two");
-    notify("Research Level Increased!", "You have unlocked new tasks in the hallway!");
-    notify("New Item!", "You have received a new item in your Inventory.");
+    if (!room.raises_them) {
+        notify("Research Level Increased!", "You have unlocked new tasks in the hallway!");
+        notify("New Item!", "You have received a new item in your Inventory.");
+    }
     for (int i = 0; i < 10; ++i, h().advance(0.1)) check_all("with four");
     ASSERT_EQ(on_screen_count(), 4u);
+    if (room.raises_them) EXPECT_EQ(game_->globals.research_level(), 2);
     // ORVANE_SHOTS=DIR keeps a picture of each row with its four, for a person to look at.
     if (const char* dir = std::getenv("ORVANE_SHOTS")) {
         EXPECT_OK(h().screenshot(std::filesystem::path(dir) /
