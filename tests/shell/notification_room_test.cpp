@@ -192,7 +192,9 @@ TEST_P(NotificationRoomTest, FourNotificationsStackClearOfWhatTheScreenShows) {
     }
     for (int i = 0; i < 10; ++i, h().advance(0.1)) check_all("with four");
     ASSERT_EQ(on_screen_count(), 4u);
-    if (room.raises_them) EXPECT_EQ(game_->globals.research_level(), 2);
+    if (room.raises_them) {
+        EXPECT_EQ(game_->globals.research_level(), 2);
+    }
     // ORVANE_SHOTS=DIR keeps a picture of each row with its four, for a person to look at.
     if (const char* dir = std::getenv("ORVANE_SHOTS")) {
         EXPECT_OK(h().screenshot(std::filesystem::path(dir) /
