@@ -4,11 +4,15 @@
 #include "engine/core/timer.h"
 #include "engine/platform/texture_button.h"
 #include "engine/ui/label.h"
+#include "game/notification_holder.h"
 
 namespace orvane {
 
 void Notification::on_ready() {
     fit_to_text();
+    // Straight into its slot in the holder's column, before it is first drawn.
+    if (eng::Node* holder = root()->parent())
+        if (auto* arranger = dynamic_cast<NotificationHolder*>(holder->controller())) arranger->arrange_now();
     anim_ = get<eng::AnimationPlayer>("Anim");
     timer_ = get<eng::Timer>("Timer");
     if (timer_) {

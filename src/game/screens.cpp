@@ -14,6 +14,7 @@
 #include "game/link_bar.h"
 #include "game/main_menu.h"
 #include "game/notification.h"
+#include "game/notification_holder.h"
 #include "game/opening.h"
 #include "game/orvane_install.h"
 #include "game/player_hud.h"
@@ -45,6 +46,8 @@ void register_screens(Game& game) {
                                            make<LoadingScreen>(game.globals, game.app.random()));
     layouts.registry().register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
     layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
+    layouts.registry().register_controller("NotificationHolder",
+                                           [] { return std::make_unique<NotificationHolder>(); });
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     install_hud(game);

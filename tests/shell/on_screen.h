@@ -83,6 +83,19 @@ inline ::testing::AssertionResult in_sight(eng::Harness& h, const std::string& p
     return ::testing::AssertionSuccess();
 }
 
+// Passes when no notification lies over `part` (for parts of the dialogue box, and of screens that show
+// it on purpose).
+inline ::testing::AssertionResult clear_of_notifications(eng::Harness& h, const std::string& part) {
+    eng::Node* node = h.find(part);
+    if (!node) return ::testing::AssertionFailure() << "no part " << part;
+    const eng::Rect2 r = rect_of(node);
+    for (const eng::Rect2& n : notifications(h))
+        if (overlap(n, r))
+            return ::testing::AssertionFailure()
+                   << part << " " << describe(r) << " lies under a notification " << describe(n);
+    return ::testing::AssertionSuccess();
+}
+
 // Passes when neither the dialogue box nor a notification lies over a canvas point.
 inline ::testing::AssertionResult clear_at(eng::Harness& h, eng::Vec2 point) {
     const std::string at = "(" + std::to_string(int(point.x)) + ", " + std::to_string(int(point.y)) + ")";

@@ -115,7 +115,7 @@ def prompts():
     d.add(S.rect(24, 24, w - 48, 140, 8, fill=S.SLATE0, op=0.5))
     save(d, "ui/confirm_box.svg", "centred: top-left at (360, 230); text in (36, 32)-(524, 156); buttons in "
          "(24, 184)-(536, 236) (ui/button_*)", "confirmation box")
-    # notifications stack in a narrow column at the right, clear of the panels screens open
+    # notifications stack in a narrow column in the room each screen or open panel leaves for it
     w, h = NOTIFICATION
     d = S.Doc(w, h)
     d.add(S.rect(2, 4, w - 4, h - 6, 10, fill="#000000", op=0.4))
@@ -124,7 +124,7 @@ def prompts():
     d.add(S.rect(1, 1, w - 2, h - 6, 10, stroke=S.STEEL1, sw=1.5))
     d.add(S.circle(32, 33, 17, fill=S.GREEN, op=0.25))
     d.add(S.path(S.cog_d(32, 33, 13, 10, 10, hole=4.5), evenodd=True, fill=S.GREEN_GLOW))
-    save(d, "ui/notification_panel.svg", "in the holder's column, top-left at (948, 188) for the first; "
+    save(d, "ui/notification_panel.svg", "in the holder's column, at the place the screen declares ((948, 188) on the menu); "
          "title and text in (58, 8)-(282, 66), close button at (284, 6)", "notification panel (notif_holder)")
 
 
