@@ -9,9 +9,9 @@
 
 #include "engine/core/draw_context.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/harness.h"
+#include "engine/core/log.h"
+#include "engine/render/canvas.h"
+#include "engine/testing/harness.h"
 #include "game/game_app.h"
 #include "game/item_gallery.h"
 

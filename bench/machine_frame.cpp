@@ -19,9 +19,9 @@
 
 #include "core/globals.h"
 #include "engine/core/draw_context.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/harness.h"
-#include "engine/platform/renderer.h"
+#include "engine/render/canvas.h"
+#include "engine/testing/harness.h"
+#include "engine/render/renderer.h"
 #include "game/game_app.h"
 #include "game/item_base.h"
 #include "game/item_manager.h"

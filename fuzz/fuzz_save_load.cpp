@@ -10,8 +10,8 @@
 #include "core/game_record.h"
 #include "core/globals.h"
 #include "core/save.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/globals.h"
 #include "core/save.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 

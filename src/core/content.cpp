@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/log.h"
-#include "engine/serialize.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 
 namespace orvane {
 namespace {

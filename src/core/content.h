@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

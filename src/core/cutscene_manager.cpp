@@ -4,7 +4,7 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 

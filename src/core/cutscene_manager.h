@@ -10,7 +10,7 @@
 #include "engine/core/layout.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 #include "game/dialogue_box.h"
 
 namespace eng {

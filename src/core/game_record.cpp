@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/saturating.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 
 namespace orvane {
 namespace {

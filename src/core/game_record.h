@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

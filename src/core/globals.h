@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class Node;

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "engine/core/node.h"
 #include "engine/core/task.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // The shell's part of Globals: changes of screen and notifications go through the overlay.
 #include "core/globals.h"
 #include "core/scene_flow.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
 

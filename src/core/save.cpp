@@ -4,9 +4,9 @@
 
 #include "core/game_record.h"
 #include "core/globals.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
-#include "engine/user_dir.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/user_dir.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/audio/asset_path.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 

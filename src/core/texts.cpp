@@ -1,9 +1,9 @@
 #include "core/texts.h"
 
 #include "engine/core/node.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
-#include "engine/user_dir.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/user_dir.h"
 
 namespace orvane {
 

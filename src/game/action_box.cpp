@@ -1,7 +1,7 @@
 #include "game/action_box.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 
 namespace orvane {

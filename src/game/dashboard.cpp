@@ -3,7 +3,7 @@
 #include "engine/core/control.h"
 #include "engine/core/node2d.h"
 #include "engine/core/tween.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/orvane_sounds.h"
 #include "main/item_data.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/globals.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/input_map.h"
-#include "engine/platform/picture_nodes.h"
+#include "engine/core/log.h"
+#include "engine/app/input_map.h"
+#include "engine/render/picture_nodes.h"
 #include "engine/text/markup.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/render_support.h"

@@ -1,6 +1,6 @@
 #include "game/dialogue_reader.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 namespace {

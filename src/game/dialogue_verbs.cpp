@@ -2,7 +2,7 @@
 
 #include "core/content.h"
 #include "core/cutscene_manager.h"
-#include "engine/platform/script_runner.h"
+#include "engine/testing/script_runner.h"
 #include "game/dialogue_reader.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/tween.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/orvane_sounds.h"
 
 namespace orvane {

@@ -1,7 +1,7 @@
 #include "game/game_services.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/node.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class Random;

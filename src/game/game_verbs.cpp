@@ -2,9 +2,9 @@
 // read the record in memory, expect_save reads the save file on disk ({"game_data": ..., "time": ...}).
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/app.h"
-#include "engine/platform/script_runner.h"
-#include "engine/serialize.h"
+#include "engine/app/app.h"
+#include "engine/testing/script_runner.h"
+#include "engine/data/serialize.h"
 #include "game/game_app.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include "core/save.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/action_box.h"
 #include "game/game_services.h"
 #include "game/hallway_board.h"

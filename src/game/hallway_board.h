@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/content.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the hallway into a game: the controllers its layouts name and its screen.
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class LayoutRegistry;

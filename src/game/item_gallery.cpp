@@ -9,7 +9,7 @@
 #include "core/texts.h"
 #include "engine/core/easing.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/game_app.h"
 #include "game/screen_paths.h"
 #include "main/item_data.h"

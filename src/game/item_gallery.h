@@ -18,8 +18,8 @@
 
 #include "engine/core/controller.h"
 #include "engine/core/tween.h"
-#include "engine/platform/picture_nodes.h"
-#include "engine/platform/texture_button.h"
+#include "engine/render/picture_nodes.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 
 namespace orvane {

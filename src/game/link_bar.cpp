@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/game_app.h"
 
 namespace orvane {

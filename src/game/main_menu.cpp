@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/scene_flow.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/screen_paths.h"

@@ -2,7 +2,7 @@
 // The main menu game/main_menu (layouts/main_menu.json): new game, continue, gallery, settings and
 // quit, the version label, its own confirmation box and settings screen, and the link bar.
 #include "engine/core/controller.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

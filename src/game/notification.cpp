@@ -2,7 +2,7 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/timer.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 #include "game/notification_holder.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/control.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/viewport.h"
+#include "engine/app/viewport.h"
 
 namespace orvane {
 

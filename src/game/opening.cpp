@@ -6,8 +6,8 @@
 #include "engine/audio/asset_path.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/texture_button.h"
+#include "engine/core/log.h"
+#include "engine/ui/texture_button.h"
 #include "engine/video/video_player.h"
 #include "game/game_app.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/controller.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 #include "main/item_calculator.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/signal.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class Node;

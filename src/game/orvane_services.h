@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class Random;

@@ -9,8 +9,8 @@
 
 #include "core/globals.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/app.h"
-#include "engine/platform/script_runner.h"
+#include "engine/app/app.h"
+#include "engine/testing/script_runner.h"
 #include "game/orvane.h"
 #include "game/orvane_hud.h"
 #include "game/orvane_install.h"

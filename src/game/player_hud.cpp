@@ -9,7 +9,7 @@
 #include "core/texts.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/game_services.h"
 #include "game/item_manager.h"
 #include "game/player_hud_bar.h"

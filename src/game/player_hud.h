@@ -31,7 +31,7 @@
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
 #include "engine/core/timer.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 
 namespace orvane {

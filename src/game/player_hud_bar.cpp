@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/picture_nodes.h"
+#include "engine/render/picture_nodes.h"
 #include "engine/ui/register_media.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/layout.h"
-#include "engine/platform/textures.h"
+#include "engine/render/textures.h"
 #include "engine/ui/range.h"
 
 namespace orvane {

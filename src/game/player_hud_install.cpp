@@ -1,8 +1,8 @@
 // Puts the HUD's parts into the running game and ties their services to the game object's.
 #include "core/cutscene_manager.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/app.h"
+#include "engine/core/log.h"
+#include "engine/app/app.h"
 #include "game/game_app.h"
 #include "game/game_services.h"
 #include "game/player_hud.h"

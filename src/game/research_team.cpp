@@ -2,8 +2,8 @@
 
 #include "core/cutscene_manager.h"
 #include "core/scene_flow.h"
-#include "engine/log.h"
-#include "engine/platform/texture_button.h"
+#include "engine/core/log.h"
+#include "engine/ui/texture_button.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/item_base.h"

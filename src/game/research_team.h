@@ -11,7 +11,7 @@
 
 #include "engine/core/controller.h"
 #include "engine/core/task.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class TextureButton;

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace orvane::research {
 

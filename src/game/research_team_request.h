@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/content.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane::research {
 

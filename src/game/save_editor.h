@@ -13,7 +13,7 @@
 
 #include "core/save.h"
 #include "engine/core/controller.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace eng {
 class TextureButton;

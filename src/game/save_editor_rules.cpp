@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "core/game_record.h"
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 
 namespace orvane {
 

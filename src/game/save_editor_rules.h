@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

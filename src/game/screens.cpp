@@ -5,7 +5,7 @@
 #include "core/loading_screen.h"
 #include "core/scene_flow.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/app.h"
+#include "engine/app/app.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/hallway_install.h"

@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
 

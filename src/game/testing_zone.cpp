@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "engine/core/task.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/action_box.h"
 #include "game/game_app.h"
 #include "game/item_base.h"

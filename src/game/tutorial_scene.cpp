@@ -7,8 +7,8 @@
 #include "core/save.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/task.h"
-#include "engine/log.h"
-#include "engine/platform/texture_button.h"
+#include "engine/core/log.h"
+#include "engine/ui/texture_button.h"
 #include "game/orvane_services.h"
 
 namespace orvane {

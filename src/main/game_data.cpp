@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "core/save.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "main/item_data.h"
 
 namespace orvane {

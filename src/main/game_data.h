@@ -12,7 +12,7 @@
 
 #include "core/content.h"
 #include "core/game_record.h"
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

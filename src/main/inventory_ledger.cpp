@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/saturating.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "main/item_data.h"
 
 namespace orvane {

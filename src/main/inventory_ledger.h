@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/random.h"
-#include "engine/value.h"
+#include "engine/core/random.h"
+#include "engine/data/value.h"
 
 namespace orvane {
 

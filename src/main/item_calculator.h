@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/content.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game_record.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 #include "game/inventory_editor_rules.h"
 #include "game/save_editor_rules.h"
 

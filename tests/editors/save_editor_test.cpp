@@ -2,7 +2,7 @@
 // whole save record, one backup of the save as last read, restore and reset, and the data folder.
 #include "core/game_record.h"
 #include "editor_fixture.h"
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 #include "engine/ui/text_edit.h"
 #include "game/save_editor_rules.h"
 

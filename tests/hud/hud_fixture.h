@@ -15,7 +15,7 @@
 #include "core/save.h"
 #include "core/texts.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "engine/ui/register_media.h"
 #include "game/action_box.h"
 #include "game/game_services.h"

@@ -11,7 +11,7 @@
 
 #include "core/cutscene_manager.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "engine/ui/label.h"
 #include "game/game_app.h"
 #include "game/item_manager.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 #include "fixture.h"
 
 using eng::Value;

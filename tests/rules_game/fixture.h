@@ -14,7 +14,7 @@
 #include "core/content.h"
 #include "core/globals.h"
 #include "core/save.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "main/item_data.h"
 
 namespace rules_test {

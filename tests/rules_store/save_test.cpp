@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "core/game_record.h"
-#include "engine/serialize.h"
-#include "engine/user_dir.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/user_dir.h"
 #include "main/inventory_ledger.h"
 #include "main/item_data.h"
 #include "store_fixture.h"

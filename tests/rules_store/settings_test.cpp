@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/save.h"
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 #include "store_fixture.h"
 
 using eng::Value;

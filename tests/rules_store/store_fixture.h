@@ -8,7 +8,7 @@
 #include "core/game_record.h"
 #include "core/globals.h"
 #include "core/save.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "test_util.h"
 
 namespace store_test {

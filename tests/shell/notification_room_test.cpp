@@ -13,7 +13,7 @@
 
 #include "../shell/on_screen.h"
 #include "core/globals.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "game/game_app.h"
 #include "game/notification.h"
 

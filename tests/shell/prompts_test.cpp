@@ -1,5 +1,5 @@
 // The confirmation box and notifications, acted on as a player would.
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "game/action_box.h"
 #include "game/notification.h"
 #include "shell_fixture.h"

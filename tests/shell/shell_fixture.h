@@ -10,7 +10,7 @@
 
 #include "core/scene_flow.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "game/game_app.h"
 
 namespace shell_test {

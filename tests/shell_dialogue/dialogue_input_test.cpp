@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/cutscene_manager.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/serialize.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/data/serialize.h"
 #include "game/game_app.h"
 
 namespace {

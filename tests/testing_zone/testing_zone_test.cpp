@@ -9,8 +9,8 @@
 #include "core/cutscene_manager.h"
 #include "core/globals.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/platform/texture_button.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/ui/texture_button.h"
 #include "game/game_app.h"
 #include "game/testing_zone.h"
 
