@@ -12,8 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
 #include "engine/testing/harness.h"
-#include "game/game_app.h"
-#include "game/item_gallery.h"
+#include "shell/game_app.h"
+#include "screens/gallery/item_gallery.h"
 
 #include "counting_context.h"
 

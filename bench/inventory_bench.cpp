@@ -19,10 +19,10 @@
 #include "engine/render/canvas.h"
 #include "engine/testing/harness.h"
 #include "engine/render/renderer.h"
-#include "game/game_app.h"
-#include "game/item_manager.h"
-#include "game/player_hud.h"
-#include "main/inventory_ledger.h"
+#include "shell/game_app.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
+#include "rules/inventory_ledger.h"
 
 #include "counting_context.h"
 

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/globals.h"
-#include "core/save.h"
+#include "state/globals.h"
+#include "state/save.h"
 #include "engine/core/log.h"
 #include "engine/data/serialize.h"
 

@@ -6,7 +6,7 @@
 #include "editor_fixture.h"
 #include "engine/ui/line_edit.h"
 #include "engine/data/value.h"
-#include "game/inventory_editor_rules.h"
+#include "editors/inventory_editor_rules.h"
 
 namespace orvane::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/content.h"
+#include "state/content.h"
 
 #include <fstream>
 #include <sstream>

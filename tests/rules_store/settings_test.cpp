@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
-#include "core/save.h"
+#include "state/globals.h"
+#include "state/save.h"
 #include "engine/data/serialize.h"
 #include "store_fixture.h"
 

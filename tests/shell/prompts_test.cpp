@@ -1,7 +1,7 @@
 // The confirmation box and notifications, acted on as a player would.
 #include "engine/ui/texture_button.h"
-#include "game/action_box.h"
-#include "game/notification.h"
+#include "shell/action_box.h"
+#include "shell/notification.h"
 #include "shell_fixture.h"
 
 using shell_test::ShellTest;

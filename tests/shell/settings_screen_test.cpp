@@ -4,7 +4,7 @@
 #include "engine/data/serialize.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
-#include "game/settings.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
 
 using shell_test::ShellTest;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cutscene_manager.h"
-#include "core/globals.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "state/globals.h"
 #include "engine/core/log.h"
 #include "engine/app/app.h"
 #include "engine/testing/player.h"

@@ -1,5 +1,5 @@
 // Background music: a request hands over on the next tick, always from the track's start.
-#include "core/music_player.h"
+#include "shell/music_player.h"
 #include "audio_fixture.h"
 #include "engine/core/log.h"
 
