@@ -4,7 +4,7 @@
 
 #include "shell/scene_flow.h"
 #include "engine/ui/texture_button.h"
-#include "shell/action_box.h"
+#include "shell/prompts/action_box.h"
 #include "shell/game_app.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"

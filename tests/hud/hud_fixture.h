@@ -17,7 +17,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/testing/harness_gtest.h"
 #include "engine/ui/register_media.h"
-#include "shell/action_box.h"
+#include "shell/prompts/action_box.h"
 #include "shell/game_services.h"
 #include "screens/hud/item_base.h"
 #include "screens/hud/item_manager.h"

@@ -15,7 +15,7 @@
 #include "state/globals.h"
 #include "engine/testing/harness_gtest.h"
 #include "shell/game_app.h"
-#include "shell/notification.h"
+#include "shell/prompts/notification.h"
 
 namespace {
 

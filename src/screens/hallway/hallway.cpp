@@ -6,7 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
 #include "engine/core/log.h"
-#include "shell/action_box.h"
+#include "shell/prompts/action_box.h"
 #include "shell/game_services.h"
 #include "screens/hallway/hallway_board.h"
 #include "screens/hud/item_base.h"

@@ -11,7 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/log.h"
 #include "engine/data/serialize.h"
-#include "shell/action_box.h"
+#include "shell/prompts/action_box.h"
 #include "shell/game_services.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"

@@ -8,7 +8,7 @@
 #include "state/texts.h"
 #include "engine/core/task.h"
 #include "engine/core/log.h"
-#include "shell/action_box.h"
+#include "shell/prompts/action_box.h"
 #include "shell/game_app.h"
 #include "screens/hud/item_base.h"
 #include "screens/hud/item_manager.h"

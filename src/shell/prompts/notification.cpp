@@ -1,10 +1,10 @@
-#include "shell/notification.h"
+#include "shell/prompts/notification.h"
 
 #include "engine/core/animation_player.h"
 #include "engine/core/timer.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
-#include "shell/notification_holder.h"
+#include "shell/prompts/notification_holder.h"
 
 namespace orvane {
 

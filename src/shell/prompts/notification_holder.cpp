@@ -1,4 +1,4 @@
-#include "shell/notification_holder.h"
+#include "shell/prompts/notification_holder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/action_box.h"
+#include "shell/prompts/action_box.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/texture_button.h"
