@@ -1,7 +1,7 @@
 #pragma once
 // The game object: it owns the global services, in the order they are created at start (Globals,
 // Save, ItemData, GameData, then the cutscene manager and the music player), puts the overlay above
-// every screen and registers every screen (src/shell/screens.cpp). Screens reach the services through
+// every screen and registers every screen (src/screens.cpp). Screens reach the services through
 // the Game their factory was given; nothing is static, so every test builds a fresh game.
 //
 //   int main(int argc, char** argv) { return orvane::run_game(argc, argv); }
@@ -114,7 +114,8 @@ private:
     std::vector<const eng::Node*> before_game_;
 };
 
-// Registers every screen of the game and every controller its layouts name (src/shell/screens.cpp).
+// Registers every screen of the game and every controller its layouts name. It is defined at the top
+// of src/ (src/screens.cpp), the one file that may know every screen and editor.
 void register_screens(Game& game);
 
 // The program: the app with the game installed, run until it quits; the process exit code.

@@ -1,5 +1,5 @@
 #pragma once
-// The registered paths of the game's screens (one registration each in src/shell/screens.cpp).
+// The registered paths of the game's screens (one registration each in src/screens.cpp).
 #include <string_view>
 
 namespace orvane::paths {

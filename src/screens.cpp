@@ -1,4 +1,5 @@
-// Every screen of the game and every controller its layouts name, one registration a line. Factories
+// Every screen of the game and every controller its layouts name, one registration a line. This file
+// sits at the top of src/, beside main.cpp, because it alone includes every screen and editor. Factories
 // capture the Game, which outlives every screen.
 #include <memory>
 
