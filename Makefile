@@ -32,7 +32,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:stric
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 $(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) $(SANITIZE_FLAGS) $(SANITIZE_CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) $(SANITIZE_FLAGS)
 
 sanitize: setup $(ASAN_BUILD)/CMakeCache.txt
 	$(SANITIZE_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
