@@ -1,10 +1,11 @@
 # The two commands a player or developer needs: `make run` and `make test`.
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test bench fuzz format clean item-art item-art-check item-sheets assets assets-check
+.PHONY: all setup build run test sanitize bench fuzz format clean item-art item-art-check item-sheets assets assets-check
 
 all: build
 
@@ -22,6 +23,20 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The same suite built apart with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any
+# memory fault, undefined behaviour or leak fails its test. -O1 keeps it quick; asserts stay on.
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	-DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+$(ASAN_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(ASAN_BUILD) $(SANITIZE_FLAGS)
+
+sanitize: setup $(ASAN_BUILD)/CMakeCache.txt
+	$(SANITIZE_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	bash scripts/bench $(BUILD)
@@ -55,4 +70,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -1,5 +1,6 @@
 #include "engine/text/rich_layout.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,6 +135,21 @@ TEST(RichLayout, TypingClipsCachedRunsWithoutRenderingAgain) {
     for (auto& run : layout.runs()) full += run.width;
     EXPECT_EQ(last_total, full);
     EXPECT_EQ(layout.visible_width(layout.runs()[0], 0), 0);
+}
+
+// Each library holds its own start of the font renderer: one that goes does not stop it under the
+// faces another still has open.
+TEST(FontLibrary, OneGoingLeavesTheOthersFacesOpen) {
+    FontLibrary outer;
+    const int width = outer.measure(FontFace::regular, 20, "abcdefghij");
+    ASSERT_GT(width, 0);
+    {
+        FontLibrary inner;
+        EXPECT_GT(inner.measure(FontFace::bold, 20, "abcdefghij"), 0);
+    }
+    EXPECT_GT(TTF_WasInit(), 0);
+    EXPECT_EQ(outer.measure(FontFace::regular, 20, "abcdefghij"), width);
+    EXPECT_GT(outer.measure(FontFace::regular, 24, "abcdefghij"), width);  // a size opened afterwards
 }
 
 TEST(RichLayout, MissingFontLogsOnceAndDrawsNothing) {

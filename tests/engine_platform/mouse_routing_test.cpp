@@ -79,7 +79,9 @@ TEST(MouseRouting, FiltersAndMasksDecideWhoTakesTheClick) {
         MouseRouter router;
         click_at(tree, router, button->to_global(c.local));
         EXPECT_EQ(pressed, c.button_pressed ? 1 : 0);
-        if (cover) EXPECT_EQ(cover->presses, c.cover_pressed ? 1 : 0);
+        if (cover) {
+            EXPECT_EQ(cover->presses, c.cover_pressed ? 1 : 0);
+        }
     }
 }
 

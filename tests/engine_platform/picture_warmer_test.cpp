@@ -314,6 +314,9 @@ TEST(PictureService, TheFirstFrameOfAScreenWarmsItsPicturesFirst) {
             EXPECT_TRUE(warmed || !own_art) << scene << ": " << path;
         }
 
+        // The frame just drawn handed its new rasters to the workers to be written to the picture
+        // store; once those writes are over, anything under way after the next frame is its asking.
+        ASSERT_TRUE(cache.warmer().wait_idle(20s));
         const size_t done = cache.warmer().finished_count();
         ASSERT_TRUE(h.app().capture_canvas());
         EXPECT_TRUE(cache.warmer().wait_idle(0ms));

@@ -176,7 +176,9 @@ TEST_F(InventoryTest, EveryDescriptionFitsInsideTheViewerAboveTheSelectButton) {
         EXPECT_LE(desc->content_size().y, desc->size().y);
         EXPECT_LE(desc->font_size(), layout_size);
         // The short ones keep the layout's size.
-        if (code == "m1b") EXPECT_EQ(desc->font_size(), layout_size);
+        if (code == "m1b") {
+            EXPECT_EQ(desc->font_size(), layout_size);
+        }
     }
 }
 

@@ -42,7 +42,7 @@ protected:
     struct Boot {
         std::string scene = "game/main_menu";
         // Runs before the game is built, with the (empty) data directory: lay files down here.
-        std::function<void(const std::filesystem::path&)> before;
+        std::function<void(const std::filesystem::path&)> before = nullptr;
     };
 
     orvane::Game& start(Boot b) {

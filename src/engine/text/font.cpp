@@ -29,7 +29,8 @@ void SurfaceDeleter::operator()(SDL_Surface* s) const {
 }
 
 FontLibrary::FontLibrary(std::string dir) : dir_(std::move(dir)) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Always a reference of our own (the library counts them), since the destructor gives one back.
+    if (TTF_Init() != 0) {
         log_error(std::string("text: cannot start the font renderer: ") + TTF_GetError());
         return;
     }

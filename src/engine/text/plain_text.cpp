@@ -2,43 +2,14 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
-#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
+#include "engine/text/font.h"
 
 namespace eng {
-namespace {
-
-// One open face per pixel size, for the run.
-TTF_Font* font_of_size(int px) {
-    static std::map<int, TTF_Font*> fonts;
-    static bool failed = false;
-    if (auto it = fonts.find(px); it != fonts.end()) return it->second;
-    if (failed) return nullptr;
-    // Our own reference on the font library, held for the run, so that another part's TTF_Quit
-    // cannot close the faces kept here.
-    static const bool started = TTF_Init() == 0;
-    if (!started) {
-        failed = true;
-        log_error(std::string("cannot start the font renderer: ") + TTF_GetError());
-        return nullptr;
-    }
-    const std::string file = std::string(ORVANE_BUILD_FONTS) + "/Inter-Regular.otf";
-    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
-    if (!f) {
-        failed = true;
-        log_error("cannot open the font " + file + ": " + TTF_GetError());
-        return nullptr;
-    }
-    fonts[px] = f;
-    return f;
-}
-
-}  // namespace
-
 PlainText::PlainText(std::string name) : Node2D(std::move(name)) {}
 PlainText::~PlainText() = default;
 
@@ -63,7 +34,8 @@ void PlainText::refresh(double output_scale) {
     size_ = {};
     if (text_.empty()) return;
     const int px = std::max(1, static_cast<int>(std::lround(font_size_ * output_scale)));
-    TTF_Font* font = font_of_size(px);
+    // The engine's shared faces: they are closed with the font library when the program ends.
+    TTF_Font* font = text::FontLibrary::shared().font(text::FontFace::regular, px);
     if (!font) return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return;
