@@ -136,7 +136,9 @@ std::vector<CoverRace> CoverRaceTest::cases() {
     auto panel = [](bool open, bool select) {
         return [open, select](CoverRaceTest& t) {
             EXPECT_EQ(t.items().is_open(), open);
-            if (open) EXPECT_EQ(t.h().is_visible(SELECT), select);
+            if (open) {
+                EXPECT_EQ(t.h().is_visible(SELECT), select);
+            }
         };
     };
     auto steps = [](std::vector<Step> list) {
