@@ -10,8 +10,8 @@
 
 #include "engine/core/draw_context.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/harness.h"
+#include "engine/render/canvas.h"
+#include "engine/testing/harness.h"
 
 #include "counting_context.h"
 

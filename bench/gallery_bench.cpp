@@ -9,11 +9,11 @@
 
 #include "engine/core/draw_context.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/harness.h"
-#include "game/game_app.h"
-#include "game/item_gallery.h"
+#include "engine/core/log.h"
+#include "engine/render/canvas.h"
+#include "engine/testing/harness.h"
+#include "shell/game_app.h"
+#include "screens/gallery/item_gallery.h"
 
 #include "counting_context.h"
 

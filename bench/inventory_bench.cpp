@@ -15,14 +15,14 @@
 
 #include "engine/core/draw_context.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/harness.h"
-#include "engine/platform/renderer.h"
-#include "game/game_app.h"
-#include "game/item_manager.h"
-#include "game/player_hud.h"
-#include "main/inventory_ledger.h"
+#include "engine/core/log.h"
+#include "engine/render/canvas.h"
+#include "engine/testing/harness.h"
+#include "engine/render/renderer.h"
+#include "shell/game_app.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
+#include "rules/inventory_ledger.h"
 
 #include "counting_context.h"
 

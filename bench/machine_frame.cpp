@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "state/globals.h"
 #include "engine/core/draw_context.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/harness.h"
-#include "engine/platform/renderer.h"
-#include "game/game_app.h"
-#include "game/item_base.h"
-#include "game/item_manager.h"
-#include "game/orvane.h"
-#include "game/orvane_install.h"
-#include "game/player_hud.h"
+#include "engine/render/canvas.h"
+#include "engine/testing/harness.h"
+#include "engine/render/renderer.h"
+#include "shell/game_app.h"
+#include "screens/hud/item_base.h"
+#include "screens/hud/item_manager.h"
+#include "screens/machine/orvane.h"
+#include "screens/machine/orvane_install.h"
+#include "screens/hud/player_hud.h"
 
 #include "counting_context.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/renderer.h"
+#include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/content.h"
-#include "core/globals.h"
-#include "main/item_calculator.h"
-#include "main/item_data.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "rules/item_calculator.h"
+#include "rules/item_data.h"
 
 namespace {
 

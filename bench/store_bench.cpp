@@ -8,10 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/globals.h"
-#include "core/save.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 
 namespace {
 

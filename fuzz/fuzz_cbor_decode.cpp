@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto value = eng::from_cbor(std::span<const uint8_t>(data, size));

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto value = eng::from_json(std::string_view(reinterpret_cast<const char*>(data), size));

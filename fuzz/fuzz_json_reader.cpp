@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/layout_json.h"
-#include "engine/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace {
 

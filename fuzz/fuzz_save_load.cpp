@@ -7,11 +7,11 @@
 #include <memory>
 #include <span>
 
-#include "core/game_record.h"
-#include "core/globals.h"
-#include "core/save.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
+#include "state/game_record.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 
 namespace {
 

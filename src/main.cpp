@@ -1,6 +1,6 @@
 // The program's entry point stays thin: the app, its screens and services live in the libraries.
 #include "engine/audio/audio_backend.h"
-#include "game/game_app.h"
+#include "shell/game_app.h"
 
 int main(int argc, char** argv) {
     // The sound device closes with the process: closing it before would only wait for it to drain.

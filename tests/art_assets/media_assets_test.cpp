@@ -16,7 +16,7 @@
 
 #include "art_assets_support.h"
 #include "engine/audio/audio_backend.h"
-#include "engine/platform/picture_loader.h"
+#include "engine/render/picture_loader.h"
 #include "engine/video/video_decoder.h"
 
 using namespace art_assets;

@@ -1,6 +1,6 @@
 #include "item_art_support.h"
 
-#include "engine/platform/picture_loader.h"
+#include "engine/render/picture_loader.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

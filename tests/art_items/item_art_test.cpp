@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/picture_loader.h"
+#include "engine/render/picture_loader.h"
 #include "item_art_support.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/scene_flow.h"
+#include "shell/scene_flow.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "engine/ui/label.h"
-#include "game/game_app.h"
-#include "game/inventory_editor.h"
-#include "game/item_base.h"
-#include "game/save_editor.h"
+#include "shell/game_app.h"
+#include "editors/inventory_editor.h"
+#include "screens/hud/item_base.h"
+#include "editors/save_editor.h"
 
 namespace orvane::testing {
 

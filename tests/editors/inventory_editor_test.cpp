@@ -5,8 +5,8 @@
 #include "../rules_store/test_util.h"
 #include "editor_fixture.h"
 #include "engine/ui/line_edit.h"
-#include "engine/value.h"
-#include "game/inventory_editor_rules.h"
+#include "engine/data/value.h"
+#include "editors/inventory_editor_rules.h"
 
 namespace orvane::testing {
 namespace {

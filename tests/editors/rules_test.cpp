@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "engine/log.h"
-#include "engine/serialize.h"
-#include "game/inventory_editor_rules.h"
-#include "game/save_editor_rules.h"
+#include "state/game_record.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
+#include "editors/inventory_editor_rules.h"
+#include "editors/save_editor_rules.h"
 
 namespace orvane {
 namespace {

@@ -1,10 +1,10 @@
 // The save editor in the real game: the save shown as text, edits written back only when they make a
 // whole save record, one backup of the save as last read, restore and reset, and the data folder.
-#include "core/game_record.h"
+#include "state/game_record.h"
 #include "editor_fixture.h"
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 #include "engine/ui/text_edit.h"
-#include "game/save_editor_rules.h"
+#include "editors/save_editor_rules.h"
 
 namespace orvane::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng::testing {
 

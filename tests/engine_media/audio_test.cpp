@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_server.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 using namespace eng::audio;
 

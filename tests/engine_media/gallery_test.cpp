@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/platform/app.h"
-#include "engine/platform/player.h"
-#include "engine/platform/png_writer.h"
-#include "engine/platform/test_screens.h"
+#include "engine/core/log.h"
+#include "engine/app/app.h"
+#include "engine/testing/player.h"
+#include "engine/app/png_writer.h"
+#include "engine/testing/test_screens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/skin.h"

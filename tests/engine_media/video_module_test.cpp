@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/video/decoder_module.h"
 #include "engine/video/media_length.h"
 #include "engine/video/video_decoder.h"

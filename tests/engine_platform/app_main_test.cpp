@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/app.h"
-#include "engine/platform/test_screens.h"
+#include "engine/app/app.h"
+#include "engine/testing/test_screens.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/bitmap.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/platform/picture_loader.h"
-#include "engine/platform/png_writer.h"
-#include "engine/platform/texture_cache.h"
+#include "engine/core/log.h"
+#include "engine/render/picture_loader.h"
+#include "engine/app/png_writer.h"
+#include "engine/render/texture_cache.h"
 
 namespace eng {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/core/draw_context.h"
 #include "engine/core/node2d.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/picture_nodes.h"
+#include "engine/render/canvas.h"
+#include "engine/render/picture_nodes.h"
 #include "engine/ui/containers.h"
 
 namespace eng {

@@ -9,9 +9,9 @@
 #include "engine/core/control.h"
 #include "engine/core/node2d.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/platform/input_service.h"
+#include "engine/core/log.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/app/input_service.h"
 
 namespace eng {
 namespace {

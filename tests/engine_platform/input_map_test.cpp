@@ -1,4 +1,4 @@
-#include "engine/platform/input_map.h"
+#include "engine/app/input_map.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

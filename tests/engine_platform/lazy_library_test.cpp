@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/platform/lazy_library.h"
 
 namespace eng {

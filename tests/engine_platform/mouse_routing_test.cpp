@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/scene_tree.h"
-#include "engine/platform/canvas.h"
-#include "engine/platform/texture_button.h"
+#include "engine/render/canvas.h"
+#include "engine/ui/texture_button.h"
 
 namespace eng {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/layout.h"
-#include "engine/platform/picture_loader.h"
-#include "engine/platform/picture_nodes.h"
-#include "engine/platform/textures.h"
+#include "engine/render/picture_loader.h"
+#include "engine/render/picture_nodes.h"
+#include "engine/render/textures.h"
 
 namespace eng {
 namespace {

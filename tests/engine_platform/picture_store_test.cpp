@@ -1,4 +1,4 @@
-#include "engine/platform/picture_store.h"
+#include "engine/render/picture_store.h"
 #include "surface_compare.h"
 
 #include <SDL.h>
@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/platform/picture_loader.h"
-#include "engine/platform/picture_warmer.h"
-#include "engine/platform/texture_cache.h"
-#include "engine/user_dir.h"
+#include "engine/core/log.h"
+#include "engine/render/picture_loader.h"
+#include "engine/render/picture_warmer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/platform/user_dir.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/picture_warmer.h"
+#include "engine/render/picture_warmer.h"
 #include "surface_compare.h"
 
 #include <SDL.h>
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/harness.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/platform/picture_loader.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/texture_cache.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/render/picture_loader.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 
 namespace eng {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "engine/log.h"
-#include "engine/platform/app.h"
-#include "engine/platform/script_runner.h"
-#include "engine/platform/test_screens.h"
+#include "engine/core/log.h"
+#include "engine/app/app.h"
+#include "engine/testing/script_runner.h"
+#include "engine/testing/test_screens.h"
 
 namespace eng {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/platform/script_text.h"
+#include "engine/testing/script_text.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/window.h"
+#include "engine/app/window.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/viewport.h"
+#include "engine/app/viewport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The window's modes and size under SDL's dummy video driver.
 #include <gtest/gtest.h>
 
-#include "engine/platform/window.h"
+#include "engine/app/window.h"
 
 namespace eng {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/save.h"
+#include "state/globals.h"
+#include "state/save.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/platform/picture_nodes.h"
-#include "engine/platform/texture_button.h"
-#include "game/game_app.h"
-#include "game/item_gallery.h"
-#include "main/item_data.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/render/picture_nodes.h"
+#include "engine/ui/texture_button.h"
+#include "shell/game_app.h"
+#include "screens/gallery/item_gallery.h"
+#include "rules/item_data.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../rules_game/fixture.h"
-#include "game/hallway_board.h"
-#include "main/game_data.h"
+#include "screens/hallway/hallway_board.h"
+#include "rules/game_data.h"
 
 namespace orvane::hallway {
 namespace {

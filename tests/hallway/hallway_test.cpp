@@ -9,9 +9,9 @@
 #include "../hud/hud_fixture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
-#include "game/hallway.h"
-#include "game/hallway_board.h"
-#include "game/hallway_install.h"
+#include "screens/hallway/hallway.h"
+#include "screens/hallway/hallway_board.h"
+#include "screens/hallway/hallway_install.h"
 
 namespace orvane::testing {
 namespace {

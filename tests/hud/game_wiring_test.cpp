@@ -2,11 +2,11 @@
 // through the shared dialogue box.
 #include <filesystem>
 
-#include "core/cutscene_manager.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
-#include "game/game_app.h"
-#include "game/game_map.h"
+#include "engine/testing/harness_gtest.h"
+#include "shell/game_app.h"
+#include "screens/map/game_map.h"
 #include "hud_fixture.h"
 
 namespace orvane::testing {

@@ -10,22 +10,22 @@
 #include <utility>
 #include <vector>
 
-#include "core/content.h"
-#include "core/globals.h"
-#include "core/save.h"
-#include "core/texts.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "state/texts.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "engine/ui/register_media.h"
-#include "game/action_box.h"
-#include "game/game_services.h"
-#include "game/item_base.h"
-#include "game/item_manager.h"
-#include "game/player_hud.h"
-#include "game/settings.h"
-#include "main/game_data.h"
-#include "main/inventory_ledger.h"
-#include "main/item_data.h"
+#include "shell/prompts/action_box.h"
+#include "shell/game_services.h"
+#include "screens/hud/item_base.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
+#include "shell/settings.h"
+#include "rules/game_data.h"
+#include "rules/inventory_ledger.h"
+#include "rules/item_data.h"
 
 namespace orvane::testing {
 

@@ -1,7 +1,7 @@
 // The player HUD as a player meets it: regeneration, the gauge texts, the buttons each screen shows,
 // the pause menu, the power save and the unfinished-area notice.
 #include "engine/ui/button.h"
-#include "game/player_hud_bar.h"
+#include "screens/hud/player_hud_bar.h"
 #include "hud_fixture.h"
 
 namespace orvane::testing {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <set>
 
-#include "engine/platform/renderer.h"
-#include "engine/platform/texture_button.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 #include "hud_fixture.h"
 

@@ -10,24 +10,24 @@
 #include <utility>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/save.h"
+#include "state/globals.h"
+#include "state/save.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/node2d.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/platform/texture_button.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
-#include "game/dashboard.h"
-#include "game/doors.h"
-#include "game/game_app.h"
-#include "game/item_manager.h"
-#include "game/orvane.h"
-#include "game/orvane_hud.h"
-#include "game/orvane_install.h"
-#include "game/player_hud.h"
-#include "game/tutorial_scene.h"
-#include "main/item_data.h"
+#include "screens/machine/dashboard.h"
+#include "screens/machine/doors.h"
+#include "shell/game_app.h"
+#include "screens/hud/item_manager.h"
+#include "screens/machine/orvane.h"
+#include "screens/machine/orvane_hud.h"
+#include "screens/machine/orvane_install.h"
+#include "screens/hud/player_hud.h"
+#include "screens/machine/tutorial_scene.h"
+#include "rules/item_data.h"
 
 namespace machine_test {
 

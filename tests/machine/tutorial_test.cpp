@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../shell/on_screen.h"
-#include "core/cutscene_manager.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "machine_fixture.h"
 
 namespace machine_test {

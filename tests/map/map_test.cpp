@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "../hud/hud_fixture.h"
-#include "game/game_map.h"
-#include "game/player_hud_bar.h"
+#include "screens/map/game_map.h"
+#include "screens/hud/player_hud_bar.h"
 
 namespace orvane::testing {
 namespace {

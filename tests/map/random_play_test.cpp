@@ -5,7 +5,7 @@
 #include <random>
 
 #include "../hud/hud_fixture.h"
-#include "game/game_map.h"
+#include "screens/map/game_map.h"
 
 namespace orvane::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Settling submissions against an open request, and opening one into the record's map.
 #include <gtest/gtest.h>
 
-#include "game/research_team_request.h"
+#include "screens/research/research_team_request.h"
 
 namespace orvane::research {
 namespace {

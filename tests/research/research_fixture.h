@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/cutscene_manager.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
+#include "engine/testing/harness_gtest.h"
 #include "engine/ui/label.h"
-#include "game/game_app.h"
-#include "game/item_manager.h"
-#include "game/player_hud.h"
-#include "game/research_team.h"
+#include "shell/game_app.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
+#include "screens/research/research_team.h"
 
 namespace orvane::testing {
 

@@ -1,7 +1,7 @@
 // The research team as a player meets it: who has a request at which level, the request dialogue and
 // the inventory it opens, correct, partial, spent and wrong submissions, a request spread over two
 // visits, the level-up with its effects and save, and the end of the work.
-#include "engine/platform/texture_button.h"
+#include "engine/ui/texture_button.h"
 #include "research_fixture.h"
 
 namespace orvane::testing {

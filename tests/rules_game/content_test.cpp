@@ -1,9 +1,9 @@
-#include "core/content.h"
+#include "state/content.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 #include "fixture.h"
 
 using eng::Value;

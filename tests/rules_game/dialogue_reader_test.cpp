@@ -1,4 +1,4 @@
-#include "game/dialogue_reader.h"
+#include "shell/dialogue/dialogue_reader.h"
 
 #include "fixture.h"
 

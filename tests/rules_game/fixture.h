@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "core/content.h"
-#include "core/globals.h"
-#include "core/save.h"
-#include "engine/log.h"
-#include "main/item_data.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "engine/core/log.h"
+#include "rules/item_data.h"
 
 namespace rules_test {
 

@@ -1,4 +1,4 @@
-#include "main/game_data.h"
+#include "rules/game_data.h"
 
 #include "fixture.h"
 

@@ -1,4 +1,4 @@
-#include "main/inventory_ledger.h"
+#include "rules/inventory_ledger.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "main/item_calculator.h"
+#include "rules/item_calculator.h"
 
 #include <map>
 #include <set>

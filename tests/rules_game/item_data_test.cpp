@@ -1,4 +1,4 @@
-#include "main/item_data.h"
+#include "rules/item_data.h"
 
 #include "fixture.h"
 

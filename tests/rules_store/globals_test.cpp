@@ -1,10 +1,10 @@
-#include "core/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/game_record.h"
+#include "state/game_record.h"
 #include "test_util.h"
 
 using eng::Value;

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <random>
 
-#include "engine/serialize.h"
-#include "engine/user_dir.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/user_dir.h"
 #include "store_fixture.h"
 
 using eng::Value;

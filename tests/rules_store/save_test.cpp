@@ -1,4 +1,4 @@
-#include "core/save.h"
+#include "state/save.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/game_record.h"
-#include "engine/serialize.h"
-#include "engine/user_dir.h"
-#include "main/inventory_ledger.h"
-#include "main/item_data.h"
+#include "state/game_record.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/user_dir.h"
+#include "rules/inventory_ledger.h"
+#include "rules/item_data.h"
 #include "store_fixture.h"
 
 using eng::Value;

@@ -1,4 +1,4 @@
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 
 #include <gtest/gtest.h>
 

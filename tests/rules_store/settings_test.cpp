@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
-#include "core/save.h"
-#include "engine/serialize.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "engine/data/serialize.h"
 #include "store_fixture.h"
 
 using eng::Value;

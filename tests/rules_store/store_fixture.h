@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game_record.h"
-#include "core/globals.h"
-#include "core/save.h"
-#include "engine/log.h"
+#include "state/game_record.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "engine/core/log.h"
 #include "test_util.h"
 
 namespace store_test {

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <cerrno>
 
-#include "engine/user_dir.h"
+#include "engine/platform/user_dir.h"
 
 namespace store_test {
 

@@ -1,4 +1,4 @@
-#include "engine/user_dir.h"
+#include "engine/platform/user_dir.h"
 
 #include <gtest/gtest.h>
 

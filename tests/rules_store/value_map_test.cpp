@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/value.h"
+#include "engine/data/value.h"
 
 // Maps switch between searching in order and a hash index as they grow and shrink; lookups and
 // order must be right on both sides of the switch.

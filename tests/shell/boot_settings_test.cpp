@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/boot_settings.h"
+#include "state/boot_settings.h"
 
 namespace {
 

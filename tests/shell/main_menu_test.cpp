@@ -1,8 +1,8 @@
 // The main menu with and without a save, the unreadable save, the link bar and quitting.
-#include "game/main_menu.h"
+#include "shell/main_menu.h"
 #include "../rules_store/test_util.h"
-#include "engine/platform/texture_button.h"
-#include "game/link_bar.h"
+#include "engine/ui/texture_button.h"
+#include "shell/link_bar.h"
 #include "shell_fixture.h"
 
 using shell_test::read_bytes;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "../shell/on_screen.h"
-#include "core/globals.h"
-#include "engine/platform/harness_gtest.h"
-#include "game/game_app.h"
-#include "game/notification.h"
+#include "state/globals.h"
+#include "engine/testing/harness_gtest.h"
+#include "shell/game_app.h"
+#include "shell/prompts/notification.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/control.h"
-#include "engine/platform/harness.h"
-#include "engine/platform/picture_nodes.h"
+#include "engine/testing/harness.h"
+#include "engine/render/picture_nodes.h"
 
 namespace on_screen {
 

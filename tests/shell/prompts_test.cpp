@@ -1,7 +1,7 @@
 // The confirmation box and notifications, acted on as a player would.
-#include "engine/platform/texture_button.h"
-#include "game/action_box.h"
-#include "game/notification.h"
+#include "engine/ui/texture_button.h"
+#include "shell/prompts/action_box.h"
+#include "shell/prompts/notification.h"
 #include "shell_fixture.h"
 
 using shell_test::ShellTest;

@@ -1,5 +1,5 @@
 // Changes of screen behind the overlay, the loading screen, and start-up as far as the menu.
-#include "core/loading_screen.h"
+#include "shell/loading_screen.h"
 #include "engine/core/animation_player.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"

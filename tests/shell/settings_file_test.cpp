@@ -6,7 +6,7 @@
 
 #include "../rules_store/test_util.h"
 #include "engine/core/control.h"
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 #include "engine/ui/range.h"
 #include "shell_fixture.h"
 

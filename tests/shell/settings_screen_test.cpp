@@ -1,10 +1,10 @@
 // The settings screen on the main menu: what each control changes and when the file is written.
 #include "engine/audio/audio_server.h"
-#include "engine/platform/app.h"
-#include "engine/serialize.h"
+#include "engine/app/app.h"
+#include "engine/data/serialize.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
-#include "game/settings.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
 
 using shell_test::ShellTest;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scene_flow.h"
+#include "shell/scene_flow.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
-#include "game/game_app.h"
+#include "engine/testing/harness_gtest.h"
+#include "shell/game_app.h"
 
 namespace shell_test {
 

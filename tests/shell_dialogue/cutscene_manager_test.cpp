@@ -2,7 +2,7 @@
 // closes it, with on_cutscene_finished once per dialogue that ends and the screen around still usable.
 #include "harness.h"
 
-#include "engine/serialize.h"
+#include "engine/data/serialize.h"
 
 using dialogue_test::Harness;
 using dialogue_test::script;

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "core/cutscene_manager.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/serialize.h"
-#include "game/game_app.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/data/serialize.h"
+#include "shell/game_app.h"
 
 namespace {
 

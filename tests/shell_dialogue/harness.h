@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cutscene_manager.h"
-#include "core/globals.h"
-#include "engine/log.h"
-#include "engine/platform/app.h"
-#include "engine/platform/player.h"
-#include "engine/serialize.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "state/globals.h"
+#include "engine/core/log.h"
+#include "engine/app/app.h"
+#include "engine/testing/player.h"
+#include "engine/data/serialize.h"
 #include "engine/ui/button.h"
 
 // A click that must land, with the reason when it does not.

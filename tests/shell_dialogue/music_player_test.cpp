@@ -1,7 +1,7 @@
 // Background music: a request hands over on the next tick, always from the track's start.
-#include "core/music_player.h"
+#include "shell/music_player.h"
 #include "audio_fixture.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 using audio_test::AudioTree;
 using audio_test::FRAME;

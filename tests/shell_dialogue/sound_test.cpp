@@ -1,5 +1,5 @@
 // The cross-fading sound component: its fade-out, fade-in and elapsed timers.
-#include "core/sound.h"
+#include "shell/sound.h"
 #include "audio_fixture.h"
 
 using audio_test::AudioTree;

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "../shell/on_screen.h"
-#include "core/cutscene_manager.h"
-#include "core/globals.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "state/globals.h"
 #include "engine/core/scene_tree.h"
-#include "engine/platform/harness_gtest.h"
-#include "engine/platform/texture_button.h"
-#include "game/game_app.h"
-#include "game/testing_zone.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/ui/texture_button.h"
+#include "shell/game_app.h"
+#include "screens/testing_zone/testing_zone.h"
 
 namespace {
 

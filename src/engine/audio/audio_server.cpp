@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/asset_path.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng::audio {
 

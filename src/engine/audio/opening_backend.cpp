@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng::audio {
 

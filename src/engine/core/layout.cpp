@@ -9,7 +9,7 @@
 #include "engine/core/layout_json.h"
 #include "engine/core/node2d.h"
 #include "engine/core/timer.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng {
 

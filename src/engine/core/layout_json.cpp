@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace eng {
 namespace {

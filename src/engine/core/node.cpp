@@ -5,7 +5,7 @@
 
 #include "engine/core/node_internal.h"
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng {
 

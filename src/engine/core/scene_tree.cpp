@@ -4,7 +4,7 @@
 
 #include "engine/core/control.h"
 #include "engine/core/node_internal.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng {
 

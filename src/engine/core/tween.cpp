@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng {
 

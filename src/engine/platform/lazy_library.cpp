@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace eng {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/log.h"
-#include "engine/user_dir.h"
+#include "engine/core/log.h"
+#include "engine/platform/user_dir.h"
 
 namespace eng::text {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/renderer.h"
+#include "engine/render/renderer.h"
 
 namespace eng::ui {
 

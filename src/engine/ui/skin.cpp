@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/picture_nodes.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/textures.h"
+#include "engine/render/picture_nodes.h"
+#include "engine/render/renderer.h"
+#include "engine/render/textures.h"
 
 namespace eng::ui {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/platform/textures.h"
+#include "engine/render/textures.h"
 #include "engine/ui/render_support.h"
 
 namespace eng::ui {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/draw_context.h"
-#include "engine/platform/textures.h"
+#include "engine/render/textures.h"
 #include "engine/text/rich_layout.h"
 
 namespace eng::ui {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/asset_path.h"
-#include "engine/log.h"
-#include "engine/platform/textures.h"
+#include "engine/core/log.h"
+#include "engine/render/textures.h"
 #include "engine/ui/property_util.h"
 
 namespace eng::video {

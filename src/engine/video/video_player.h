@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/control.h"
-#include "engine/platform/textures.h"
+#include "engine/render/textures.h"
 #include "engine/video/video_decoder.h"
 
 namespace eng::video {

@@ -1,0 +1,455 @@
+#include "engine/app/app.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/log.h"
+#include "engine/render/canvas.h"
+#include "engine/app/input_service.h"
+#include "engine/platform/media_libraries.h"
+#include "engine/render/picture_nodes.h"
+#include "engine/render/picture_service.h"
+#include "engine/app/png_writer.h"
+#include "engine/render/renderer.h"
+#include "engine/testing/script_runner.h"
+#include "engine/testing/test_screens.h"
+#include "engine/ui/register_media.h"
+#include "engine/platform/user_dir.h"
+
+namespace eng {
+namespace {
+
+std::filesystem::path default_test_dir() {
+#ifdef ORVANE_TEST_DIR
+    return ORVANE_TEST_DIR;
+#else
+    return (std::filesystem::path(ORVANE_SOURCE_ASSETS) / ".." / "tests").lexically_normal();
+#endif
+}
+
+uint32_t modifiers_of(Uint16 mod) {
+    uint32_t m = 0;
+    if (mod & KMOD_SHIFT) m |= MOD_SHIFT;
+    if (mod & KMOD_CTRL) m |= MOD_CTRL;
+    if (mod & KMOD_ALT) m |= MOD_ALT;
+    if (mod & KMOD_GUI) m |= MOD_SUPER;
+    return m;
+}
+
+MouseButton button_of(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT:
+            return MouseButton::left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::middle;
+        default:
+            return MouseButton::none;
+    }
+}
+
+}  // namespace
+
+int App::main(int argc, char** argv, const Install& install) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string program = "orvane";
+    CommandLineResult cl = parse_command_line(args);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), cl.error.c_str(), usage_text(program).c_str());
+        return 2;
+    }
+    if (cl.options.help) {
+        std::printf("%s", usage_text(program).c_str());
+        return 0;
+    }
+    if (cl.options.version) {
+        std::printf("%s %s\n", program.c_str(), ORVANE_VERSION);
+        return 0;
+    }
+    App app(cl.options);
+    // The engine's test screens come along when one is asked for, or for a script to drive.
+    const bool want_test_screens =
+        cl.options.script || (cl.options.scene && cl.options.scene->starts_with("test/"));
+    const Install with_tests = [&install, want_test_screens](App& a) {
+        if (install) install(a);
+        if (want_test_screens) install_test_screens(a);
+    };
+    std::string error;
+    if (!app.start(with_tests, &error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return app.exit_code() != 0 ? app.exit_code() : 1;
+    }
+    return app.run();
+}
+
+App::App(CommandLine options) : options_(std::move(options)), verbs_(std::make_unique<ScriptVerbs>()) {
+    if (options_.seed) random_.set_seed(*options_.seed);
+    mouse_ = std::make_unique<MouseRouter>();
+}
+
+App::~App() {
+    script_.reset();
+    tree_.reset();  // nodes first: they may hold pictures and pixel textures
+    renderer_.reset();
+    cursor_.reset();
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (headless_surface_) SDL_FreeSurface(headless_surface_);
+    window_.close();
+    if (sdl_started_) {
+        IMG_Quit();
+        // A sound device left open for the end of the process stays open (audio_backend.h).
+        if (audio::device_left_open())
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else
+            SDL_Quit();
+    }
+}
+
+std::filesystem::path App::assets_dir_for(const CommandLine& options) {
+    return options.assets_dir ? *options.assets_dir : std::filesystem::path(ORVANE_SOURCE_ASSETS);
+}
+
+bool App::start(const Install& install, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (options_.headless) {
+        // The dummy drivers: no window system, no sound device, the same code paths.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        // Sound is not worth failing for: go on without it.
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("SDL_Init: ") + SDL_GetError());
+        log_warning(std::string("no sound device: ") + SDL_GetError());
+    }
+    sdl_started_ = true;
+    // With a window, the picture and font libraries open on a worker while the window, the renderer
+    // and the first screen are made. Not before SDL_Init: the loader opens one library at a time, and
+    // SDL's own start opens one, so it would only wait for them. Headless draws nothing unless a
+    // screenshot is asked for, so there they open on first use.
+    if (!options_.headless) start_opening_media_libraries();
+
+    data_dir_ = UserDir::resolve(options_.data_dir);
+    assets_dir_ = assets_dir_for(options_);
+    test_dir_ = default_test_dir();
+    set_default_asset_root(assets_dir_);
+
+    if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
+    if (options_.headless) {
+        // The canvas's pixels are asked of the system already zeroed, and stay untouched until
+        // something is drawn: a headless run that takes no picture never clears 3.5 MB (SDL clears
+        // the surfaces it allocates itself).
+        constexpr int pitch = CANVAS_WIDTH * 4;
+        headless_pixels_.reset(static_cast<unsigned char*>(std::calloc(size_t(pitch) * CANVAS_HEIGHT, 1)));
+        if (!headless_pixels_) return fail("cannot make the canvas: out of memory");
+        headless_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+            headless_pixels_.get(), CANVAS_WIDTH, CANVAS_HEIGHT, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+        if (!headless_surface_) return fail(std::string("cannot make the canvas: ") + SDL_GetError());
+        sdl_renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
+    } else {
+        sdl_renderer_ =
+            SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+    renderer_->textures().use_disk_store(UserDir::cache_dir(options_.data_dir) / "rasters");
+
+    tree_ = std::make_unique<SceneTree>();
+    tree_->layouts().set_root_dir(assets_dir_);
+    register_picture_nodes(tree_->layouts().registry());
+    ui::register_media_types(tree_->layouts().registry());
+    input_service_ = static_cast<InputService*>(tree_->add_service(std::make_unique<InputService>(input_)));
+    tree_->add_service(std::make_unique<PictureService>(renderer_.get()));
+
+    if (options_.script) {
+        std::ifstream in(*options_.script, std::ios::binary);
+        if (!in) {
+            exit_code_ = 2;
+            return fail("cannot read the script " + options_.script->string());
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script_ = std::make_unique<ScriptRunner>(*this, *verbs_, options_.script->string());
+        // The install hook may add verbs: the script is vetted after it, below.
+        script_text_ = text.str();
+    }
+
+    if (install) install(*this);
+
+    if (script_ && !script_->load(script_text_)) {
+        exit_code_ = 2;
+        return fail("the script cannot run");
+    }
+    const std::string scene = options_.scene ? *options_.scene : start_scene_;
+    if (!scene.empty()) {
+        if (!tree_->scene_exists(scene)) {
+            exit_code_ = 2;
+            return fail("no screen is registered under '" + scene + "'");
+        }
+        tree_->change_scene(scene);
+    }
+    update_viewports();
+    if (!options_.headless) {
+        window_.center();
+        window_.show();
+        SDL_StartTextInput();
+    }
+    last_counter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void App::update_viewports() {
+    const SDL_Point s = window_.size();
+    mouse_viewport_.resize(s.x, s.y);
+}
+
+void App::quit(int exit_code) {
+    quit_ = true;
+    exit_code_ = exit_code;
+}
+
+int App::run() {
+    while (!quit_) {
+        const uint64_t frame_start = SDL_GetPerformanceCounter();
+        step_frame();
+        if (!options_.headless && !quit_) {
+            // Cap at 60 frames a second with real time.
+            const double freq = double(SDL_GetPerformanceFrequency());
+            const double spent = double(SDL_GetPerformanceCounter() - frame_start) / freq;
+            const double rest = 1.0 / 60 - spent;
+            if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000));
+            while (double(SDL_GetPerformanceCounter() - frame_start) / freq < 1.0 / 60) {
+            }
+        }
+    }
+    return exit_code_;
+}
+
+void App::step_frame() {
+    input_.begin_frame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle_event(e);
+    for (auto& hook : frame_hooks_) hook();
+    if (script_ && !script_->finished() && !script_->tick()) quit(script_->exit_code());
+
+    // Headless runs and scripts step a fixed 1/60 s, so that a watched play-through gives the same
+    // results as a headless one; a player's window follows the clock.
+    Ticks ticks = FRAME_TICKS_60;
+    if (!options_.headless && !script_) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double dt = double(now - last_counter_) / double(SDL_GetPerformanceFrequency());
+        last_counter_ = now;
+        ticks = std::clamp<Ticks>(ticks_from_seconds(dt), 1, TICKS_PER_SECOND / 4);
+    }
+    tree_->step(ticks);
+    mouse_->refresh_hover(tree_->root());
+    if (!options_.headless) draw_frame();
+    ++frames_;
+    if (options_.quit_after_frames && frames_ >= *options_.quit_after_frames && !quit_) quit(exit_code_);
+}
+
+void App::render_canvas(double scale, double left, double top) {
+    renderer_->set_time(seconds_from_ticks(tree_->time()));
+    renderer_->begin(scale, left, top);
+    const SDL_Color bg{static_cast<Uint8>(clear_color_.r * 255), static_cast<Uint8>(clear_color_.g * 255),
+                       static_cast<Uint8>(clear_color_.b * 255), 255};
+    SDL_SetRenderDrawColor(sdl_renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(sdl_renderer_, nullptr);  // clipped to the canvas area
+    draw_tree(tree_->root(), *renderer_);
+    renderer_->end();
+}
+
+void App::draw_frame() {
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h);
+    const Viewport vp(out_w, out_h);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    render_canvas(vp.scale(), vp.left(), vp.top());
+    SDL_RenderPresent(sdl_renderer_);
+}
+
+SurfacePtr App::capture_canvas() {
+    if (!renderer_) return nullptr;
+    if (options_.headless) {
+        SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_renderer_);
+        render_canvas(1.0, 0, 0);
+        SDL_RenderFlush(sdl_renderer_);
+        return SurfacePtr(SDL_ConvertSurfaceFormat(headless_surface_, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    // With a window: draw once more into a canvas-sized target and read it back.
+    SDL_Texture* target = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            CANVAS_WIDTH, CANVAS_HEIGHT);
+    if (!target) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl_renderer_);
+    SDL_SetRenderTarget(sdl_renderer_, target);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    render_canvas(1.0, 0, 0);
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out &&
+        SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+        out.reset();
+    SDL_SetRenderTarget(sdl_renderer_, previous);
+    SDL_DestroyTexture(target);
+    return out;
+}
+
+SurfacePtr App::capture_window() {
+    if (!renderer_ || options_.headless) return nullptr;
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0)
+        return nullptr;
+    const Viewport vp(out_w, out_h);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    render_canvas(vp.scale(), vp.left(), vp.top());
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (out &&
+        SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+        out.reset();
+    return out;
+}
+
+bool App::screenshot(const std::filesystem::path& path, std::string* error) {
+    const std::filesystem::path full = path.is_absolute() ? path : data_dir_ / path;
+    if (full.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(full.parent_path(), ec);
+    }
+    SurfacePtr s = capture_canvas();
+    if (!s) {
+        if (error) *error = std::string("cannot read the canvas: ") + SDL_GetError();
+        return false;
+    }
+    return save_png(s.get(), full, error);
+}
+
+void App::route_mouse(const InputEvent& event) {
+    mouse_->route(tree_->root(), event);
+    input_service_->input_event.emit(event);
+}
+
+void App::deliver_key(const InputEvent& event) {
+    SceneTree& t = *tree_;
+    if (Control* focus = t.focus_owner(); focus && focus->can_process() && focus->is_visible_in_tree())
+        focus->gui_input(event);
+    if (event.type == InputType::key && event.pressed && !event.echo && !event.action.empty() &&
+        input_.is_action_just_pressed(event.action))
+        input_service_->action_pressed.emit(event.action);
+    input_service_->input_event.emit(event);
+}
+
+void App::inject(const InputEvent& event) {
+    if (event.is_mouse()) {
+        route_mouse(event);
+        return;
+    }
+    if (event.type == InputType::key && !event.action.empty() && event.keycode == 0) {
+        if (event.pressed)
+            input_.press_action(event.action);
+        else
+            input_.release_action(event.action);
+    }
+    deliver_key(event);
+}
+
+void App::inject_window_mouse(const InputEvent& event, double window_x, double window_y) {
+    const auto p = mouse_viewport_.to_canvas(window_x, window_y);
+    if (!p) {
+        // In a bar: the pointer left the canvas; presses and wheel turns there do nothing.
+        if (event.type == InputType::mouse_motion) mouse_->pointer_left();
+        if (event.type == InputType::mouse_button && !event.pressed && mouse_->captured()) {
+            InputEvent release = event;  // a drag that ends in a bar still ends
+            release.position = mouse_->pointer();
+            route_mouse(release);
+        }
+        return;
+    }
+    InputEvent e = event;
+    const Vec2 before = mouse_->pointer();
+    e.position = {p->x, p->y};
+    if (e.type == InputType::mouse_motion) e.relative = mouse_->has_pointer() ? e.position - before : Vec2{};
+    route_mouse(e);
+}
+
+void App::handle_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit(0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                update_viewports();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouse_->pointer_left();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release_all();
+            break;
+        case SDL_MOUSEMOTION: {
+            InputEvent ev;
+            ev.type = InputType::mouse_motion;
+            inject_window_mouse(ev, e.motion.x, e.motion.y);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            InputEvent ev;
+            ev.type = InputType::mouse_button;
+            ev.button = button_of(e.button.button);
+            ev.pressed = e.type == SDL_MOUSEBUTTONDOWN;
+            ev.double_click = e.button.clicks >= 2;
+            inject_window_mouse(ev, e.button.x, e.button.y);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            InputEvent ev;
+            ev.type = InputType::mouse_wheel;
+            ev.wheel = {double(e.wheel.x), double(e.wheel.y)};
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            inject_window_mouse(ev, x, y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            if (down)
+                input_.key_down(e.key.keysym.sym, e.key.repeat != 0);
+            else
+                input_.key_up(e.key.keysym.sym);
+            InputEvent ev;
+            ev.type = InputType::key;
+            ev.pressed = down;
+            ev.echo = e.key.repeat != 0;
+            ev.keycode = e.key.keysym.sym;
+            ev.modifiers = modifiers_of(e.key.keysym.mod);
+            const auto actions = input_.actions_of_key(ev.keycode);
+            if (!actions.empty()) ev.action = actions.front();
+            deliver_key(ev);
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            InputEvent ev;
+            ev.type = InputType::text;
+            ev.text = e.text.text;
+            deliver_key(ev);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace eng

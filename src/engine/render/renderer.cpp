@@ -1,0 +1,311 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/textures.h"
+
+namespace eng {
+namespace {
+
+Uint8 channel(double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+SDL_Color to_sdl(const Color& c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+SDL_FPoint to_fpoint(Vec2 p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+// The output size a textured geometry covers: its raster follows it.
+void covered_size(std::span<const Vertex> vertices, const Transform2D& m, double& w, double& h) {
+    double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
+    for (const Vertex& v : vertices) {
+        const Vec2 p = m.xform(v.position);
+        lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+        lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+    }
+    w = hi_x - lo_x;
+    h = hi_y - lo_y;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
+
+Renderer::~Renderer() {
+    for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+}
+
+void Renderer::begin(double scale, double left, double top) {
+    scale_ = scale;
+    canvas_to_output_ = Transform2D{scale, 0, 0, scale, left, top};
+    clips_.clear();
+    canvas_clip_ = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                    static_cast<int>(std::lround(1280 * scale)), static_cast<int>(std::lround(720 * scale))};
+    draw_calls_ = 0;
+    cache_.pump(WARM_UPLOADS_PER_FRAME);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
+    if (on_frame_start) on_frame_start();
+}
+
+void Renderer::end() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::apply_clip() {
+    const SDL_Rect& r = clips_.empty() ? canvas_clip_ : clips_.back();
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::push_clip_rect(const Rect2& canvas_rect) {
+    const Vec2 a = canvas_to_output_.xform(canvas_rect.position);
+    const Vec2 b = canvas_to_output_.xform(canvas_rect.end());
+    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+    const SDL_Rect& cur = clips_.empty() ? canvas_clip_ : clips_.back();
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&r, &cur, &out)) out = {cur.x, cur.y, 0, 0};
+    clips_.push_back(out);
+    apply_clip();
+}
+
+void Renderer::pop_clip_rect() {
+    if (!clips_.empty()) clips_.pop_back();
+    apply_clip();
+}
+
+SDL_Texture* Renderer::upload(const PixelTexture& texture) {
+    SDL_Surface* s = texture.surface();
+    if (!s) return nullptr;
+    Upload& u = uploads_[&texture];
+    if (u.owner.expired() && u.texture) {  // a new texture at the address of a dead one
+        SDL_DestroyTexture(u.texture);
+        u = Upload{};
+    }
+    if (u.texture && u.version == texture.version()) return u.texture;
+    if (u.texture && (u.width != s->w || u.height != s->h)) {
+        SDL_DestroyTexture(u.texture);
+        u.texture = nullptr;
+    }
+    if (!u.texture) {
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (!u.texture) return nullptr;
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
+    u.version = texture.version();
+    u.width = s->w;
+    u.height = s->h;
+    u.owner = texture.lifetime();
+    return u.texture;
+}
+
+SDL_Texture* Renderer::resolve(const Texture& texture, double out_w, double out_h, int& raster_w,
+                               int& raster_h) {
+    if (const auto* p = dynamic_cast<const Picture*>(&texture)) {
+        const TextureRef* r = cache_.get(p->path(), out_w, out_h);
+        if (!r) return nullptr;
+        raster_w = r->width;
+        raster_h = r->height;
+        return r->texture;
+    }
+    if (const auto* px = dynamic_cast<const PixelTexture*>(&texture)) {
+        raster_w = px->width();
+        raster_h = px->height();
+        return upload(*px);
+    }
+    return nullptr;
+}
+
+void Renderer::copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest,
+                         const Transform2D& to_output, const Color& modulate, bool flip_h) {
+    const SDL_Color c = to_sdl(modulate);
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    Transform2D m = to_output;
+    Rect2 d = dest;
+    if (m.determinant() < 0) {  // a negative scale mirrors: draw it as a flip
+        m = m * Transform2D::scaling({-1, 1});
+        d.position.x = -dest.position.x - dest.size.x;
+        flip_h = !flip_h;
+    }
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    ++draw_calls_;
+    if (std::fabs(m.a * m.c + m.b * m.d) <= 1e-9 * std::max(1.0, sx * sy)) {
+        const Vec2 centre = m.xform(d.position + d.size * 0.5);
+        const double w = d.size.x * sx, h = d.size.y * sy;
+        const SDL_FRect r{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+                          static_cast<float>(w), static_cast<float>(h)};
+        const SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                         static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+        const double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+        SDL_RenderCopyExF(renderer_, t, &s, &r, angle, nullptr, flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    // A sheared quad: two triangles.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
+    if (flip_h) std::swap(u0, u1);
+    const Vec2 p0 = d.position, p1{d.end().x, d.position.y}, p2 = d.end(), p3{d.position.x, d.end().y};
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[4] = {{to_fpoint(m.xform(p0)), white, {u0, v0}},
+                             {to_fpoint(m.xform(p1)), white, {u1, v0}},
+                             {to_fpoint(m.xform(p2)), white, {u1, v1}},
+                             {to_fpoint(m.xform(p3)), white, {u0, v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+}
+
+void Renderer::draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest,
+                            const Transform2D& transform, const Color& modulate, bool flip_h) {
+    if (dest.size.x == 0 || dest.size.y == 0 || texture.width() <= 0 || texture.height() <= 0) return;
+    const Transform2D m = canvas_to_output_ * transform;
+    const double out_w = std::fabs(dest.size.x) * std::hypot(m.a, m.b);
+    const double out_h = std::fabs(dest.size.y) * std::hypot(m.c, m.d);
+    int rw = 0, rh = 0;
+    SDL_Texture* t = resolve(texture, out_w, out_h, rw, rh);
+    if (!t) return;
+    // Source rectangles are in the texture's own pixels; the raster may be larger (an SVG shown big).
+    const double kx = double(rw) / texture.width(), ky = double(rh) / texture.height();
+    SDL_FRect src{0, 0, static_cast<float>(rw), static_cast<float>(rh)};
+    if (source.size.x > 0 && source.size.y > 0)
+        src = {static_cast<float>(source.position.x * kx), static_cast<float>(source.position.y * ky),
+               static_cast<float>(source.size.x * kx), static_cast<float>(source.size.y * ky)};
+    copy_quad(t, src, dest, m, modulate, flip_h);
+}
+
+void Renderer::warm(const Texture& texture, const Rect2& dest, const Transform2D& transform) {
+    const auto* p = dynamic_cast<const Picture*>(&texture);
+    if (!p || dest.size.x == 0 || dest.size.y == 0 || p->width() <= 0 || p->height() <= 0) return;
+    // The same output size draw_texture() works out, so the raster has the key the draw looks up.
+    const Transform2D m = canvas_to_output_ * transform;
+    const double out_w = std::fabs(dest.size.x) * std::hypot(m.a, m.b);
+    const double out_h = std::fabs(dest.size.y) * std::hypot(m.c, m.d);
+    cache_.warm(p->path(), out_w, out_h, SDL_Point{p->width(), p->height()});
+}
+
+void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,
+                            const Color& color, double width, bool flip_h) {
+    const auto* p = dynamic_cast<const Picture*>(&texture);
+    if (!p || width <= 0 || dest.size.x <= 0 || dest.size.y <= 0) return;
+    const Transform2D m = canvas_to_output_ * transform;
+    const double out_w = dest.size.x * std::hypot(m.a, m.b), out_h = dest.size.y * std::hypot(m.c, m.d);
+    const TextureRef* base = cache_.get(p->path(), out_w, out_h);
+    if (!base) return;
+    const int radius = std::clamp(static_cast<int>(std::lround(width * base->width / dest.size.x)), 1, 64);
+    const TextureRef* o = cache_.outline(p->path(), out_w, out_h, radius);
+    if (!o) return;
+    const double mx = radius * dest.size.x / base->width, my = radius * dest.size.y / base->height;
+    const Rect2 grown(dest.position - Vec2{mx, my}, dest.size + Vec2{2 * mx, 2 * my});
+    copy_quad(o->texture, {0, 0, static_cast<float>(o->width), static_cast<float>(o->height)}, grown, m,
+              color, flip_h);
+}
+
+void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled,
+                         double line_width) {
+    const SDL_Color c = to_sdl(color);
+    if (c.a == 0) return;
+    const Transform2D m = canvas_to_output_ * transform;
+    auto quad = [&](const Rect2& r) {
+        const Vec2 p[4] = {r.position, {r.end().x, r.position.y}, r.end(), {r.position.x, r.end().y}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {to_fpoint(m.xform(p[i])), c, {0, 0}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        ++draw_calls_;
+    };
+    if (filled) {
+        quad(rect);
+        return;
+    }
+    const double w = std::min({line_width, rect.size.x / 2, rect.size.y / 2});
+    if (w <= 0) return;
+    const Vec2 p = rect.position, s = rect.size;
+    quad(Rect2(p.x, p.y, s.x, w));
+    quad(Rect2(p.x, p.y + s.y - w, s.x, w));
+    quad(Rect2(p.x, p.y + w, w, s.y - 2 * w));
+    quad(Rect2(p.x + s.x - w, p.y + w, w, s.y - 2 * w));
+}
+
+void Renderer::warm_geometry(const Texture& texture, std::span<const Vertex> vertices,
+                             const Transform2D& transform) {
+    const auto* p = dynamic_cast<const Picture*>(&texture);
+    if (!p || vertices.empty() || p->width() <= 0 || p->height() <= 0) return;
+    double out_w = 0, out_h = 0;
+    covered_size(vertices, canvas_to_output_ * transform, out_w, out_h);
+    if (out_w <= 0 || out_h <= 0) return;
+    cache_.warm(p->path(), out_w, out_h, SDL_Point{p->width(), p->height()});
+}
+
+void Renderer::draw_geometry(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, const Transform2D& transform,
+                             const Color& modulate) {
+    draw_geometry_at(texture, vertices, indices, transform, modulate, nullptr);
+}
+
+void Renderer::draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, const Transform2D& transform,
+                                   const Color& modulate, Vec2 raster_size) {
+    draw_geometry_at(texture, vertices, indices, transform, modulate, &raster_size);
+}
+
+void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, const Transform2D& transform,
+                                const Color& modulate, const Vec2* raster_size) {
+    if (vertices.empty() || indices.size() < 3) return;
+    const Transform2D m = canvas_to_output_ * transform;
+    SDL_Texture* t = nullptr;
+    if (texture) {
+        double out_w = 0, out_h = 0;
+        if (raster_size) {
+            out_w = std::fabs(raster_size->x) * std::hypot(m.a, m.b);
+            out_h = std::fabs(raster_size->y) * std::hypot(m.c, m.d);
+        } else {
+            covered_size(vertices, m, out_w, out_h);
+        }
+        int rw = 0, rh = 0;
+        t = resolve(*texture, out_w, out_h, rw, rh);
+        if (!t) return;
+    }
+    std::vector<SDL_Vertex> out(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        out[i] = {to_fpoint(m.xform(v.position)),
+                  to_sdl(v.color * modulate),
+                  {static_cast<float>(v.uv.x), static_cast<float>(v.uv.y)}};
+    }
+    std::vector<int> idx;
+    idx.reserve(indices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const int n = static_cast<int>(out.size());
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;  // a bad index draws nothing
+        idx.insert(idx.end(), {a, b, c});
+    }
+    if (idx.empty()) return;
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_RenderGeometry(renderer_, t, out.data(), static_cast<int>(out.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    ++draw_calls_;
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+// The core's DrawContext on an SDL renderer: canvas units mapped into the letterboxed window (or 1:1
+// into an off-screen canvas), pictures from the texture cache at the size they are shown.
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/draw_context.h"
+#include "engine/render/texture_cache.h"
+
+namespace eng {
+
+class Picture;
+class PixelTexture;
+
+class Renderer : public DrawContext {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextureCache& textures() { return cache_; }
+
+    // Starts drawing a frame into the current target: canvas units are scaled by `scale` and moved
+    // by (left, top) in output pixels; drawing is clipped to the canvas area.
+    void begin(double scale, double left, double top);
+    // Called by begin() once the frame's scale is set, before anything is drawn (the picture service
+    // warms a new screen's pictures there, at the size they are about to be drawn).
+    std::function<void()> on_frame_start;
+    // Ends the frame (drops uploads of destroyed pixel textures).
+    void end();
+    // Output pixels per canvas unit of the frame being drawn.
+    double scale() const { return scale_; }
+
+    // Game time in seconds for effects that move on their own (the wobble).
+    void set_time(double seconds) { time_ = seconds; }
+    double time() const { return time_; }
+
+    // DrawContext
+    void draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest,
+                      const Transform2D& transform, const Color& modulate, bool flip_h = false) override;
+    void draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled = true,
+                   double line_width = 1.0) override;
+    void draw_geometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Transform2D& transform, const Color& modulate) override;
+    // Textured triangles with the picture rasterised as if shown over `raster_size` local units rather
+    // than over the box the triangles cover: a picture stretched in pieces keeps sharp corners.
+    void draw_geometry_sized(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, const Transform2D& transform,
+                             const Color& modulate, Vec2 raster_size);
+    void push_clip_rect(const Rect2& canvas_rect) override;
+    void pop_clip_rect() override;
+
+    // The outline effect: the picture's silhouette grown by `width` canvas units drawn in `color`
+    // behind where the picture goes.
+    void draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,
+                      const Color& color, double width, bool flip_h);
+    // Asks for the raster a draw_texture() of this picture over `dest` would use to be made ahead on
+    // the cache's worker thread, at the scale of the latest frame. Only pictures from files (SVGs)
+    // are warmed; anything else is ignored.
+    void warm(const Texture& texture, const Rect2& dest, const Transform2D& transform);
+    // The same for the raster a draw_geometry() of these vertices would use.
+    void warm_geometry(const Texture& texture, std::span<const Vertex> vertices,
+                       const Transform2D& transform);
+    // Rasters the worker finished that begin() turns into textures per frame.
+    static constexpr size_t WARM_UPLOADS_PER_FRAME = 8;
+
+    // The SDL texture and raster size for drawing `texture` over a given size in output pixels.
+    SDL_Texture* resolve(const Texture& texture, double out_w, double out_h, int& raster_w, int& raster_h);
+
+    // Draw calls issued since begin() (for benchmarks and tests).
+    int draw_calls() const { return draw_calls_; }
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<void> owner;
+    };
+    void draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices,
+                          std::span<const int> indices, const Transform2D& transform, const Color& modulate,
+                          const Vec2* raster_size);
+    SDL_Texture* upload(const PixelTexture& texture);
+    void apply_clip();
+    void copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest, const Transform2D& to_output,
+                   const Color& modulate, bool flip_h);
+
+    SDL_Renderer* renderer_;
+    TextureCache cache_;
+    std::unordered_map<const PixelTexture*, Upload> uploads_;
+    Transform2D canvas_to_output_;
+    std::vector<SDL_Rect> clips_;
+    SDL_Rect canvas_clip_{0, 0, 0, 0};
+    double scale_ = 1;
+    double time_ = 0;
+    int draw_calls_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#include "engine/render/textures.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/render/picture_loader.h"
+
+namespace eng {
+
+namespace {
+
+// Whether a path is already in the form lexically_normal() gives it (no empty, "." or ".." parts):
+// the usual case for the paths layouts and screens build, spared a parse of every part.
+bool plainly_normal(std::string_view s) {
+    if (s.empty()) return false;
+    size_t begin = s.front() == '/' ? 1 : 0;
+    while (begin < s.size()) {
+        const size_t end = std::min(s.find('/', begin), s.size());
+        const std::string_view part = s.substr(begin, end - begin);
+        // An empty part is a doubled separator (a trailing one is normal and ends the loop).
+        if (part.empty() || part == "." || part == "..") return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+std::string normal_key(std::string_view file) {
+    if (plainly_normal(file)) return std::string(file);
+    return std::filesystem::path(file).lexically_normal().string();
+}
+
+// Sizes are remembered for the whole run (reading a picture for its size costs a file read, or a
+// decode for anything but SVG); the Picture objects themselves are shared while anything holds them.
+struct Known {
+    SDL_Point size{0, 0};
+    std::weak_ptr<Picture> picture;
+};
+
+std::unordered_map<std::string, Known>& known_files() {
+    static std::unordered_map<std::string, Known> known;
+    return known;
+}
+
+// The entry of a readable picture file, or nullptr. Failures are not remembered.
+Known* known_entry(const std::string& key) {
+    auto& known = known_files();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        const SDL_Point size = picture_size(key);
+        if (size.x <= 0 || size.y <= 0) return nullptr;
+        it = known.emplace(key, Known{size, {}}).first;
+    }
+    return &it->second;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> load_picture_file(std::string_view file) {
+    std::string key = normal_key(file);
+    Known* entry = known_entry(key);
+    if (!entry) return nullptr;
+    if (auto p = entry->picture.lock()) return p;
+    auto p = std::make_shared<Picture>(std::move(key), entry->size.x, entry->size.y);
+    entry->picture = p;
+    return p;
+}
+
+std::shared_ptr<Picture> load_picture_texture(const std::filesystem::path& path) {
+    return load_picture_file(path.native());
+}
+
+SDL_Point known_picture_size(std::string_view file) {
+    const Known* entry = known_entry(normal_key(file));
+    return entry ? entry->size : SDL_Point{0, 0};
+}
+
+PixelTexture::PixelTexture(SDL_Surface* surface) {
+    update(surface);
+}
+
+PixelTexture::~PixelTexture() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void PixelTexture::update(SDL_Surface* surface) {
+    SDL_Surface* copy = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = copy;
+    ++version_;
+}
+
+}  // namespace eng

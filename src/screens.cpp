@@ -1,0 +1,74 @@
+// Every screen of the game and every controller its layouts name, one registration a line. This file
+// sits at the top of src/, beside main.cpp, because it alone includes every screen and editor. Factories
+// capture the Game, which outlives every screen.
+#include <memory>
+
+#include "shell/loading_screen.h"
+#include "shell/scene_flow.h"
+#include "engine/core/scene_tree.h"
+#include "engine/app/app.h"
+#include "shell/prompts/action_box.h"
+#include "shell/game_app.h"
+#include "screens/hallway/hallway_install.h"
+#include "editors/inventory_editor.h"
+#include "screens/gallery/item_gallery.h"
+#include "shell/link_bar.h"
+#include "shell/main_menu.h"
+#include "shell/prompts/notification.h"
+#include "shell/prompts/notification_holder.h"
+#include "shell/opening.h"
+#include "screens/machine/orvane_install.h"
+#include "screens/hud/player_hud.h"
+#include "screens/research/research_team.h"
+#include "editors/save_editor.h"
+#include "shell/screen_paths.h"
+#include "shell/settings.h"
+#include "screens/testing_zone/testing_zone.h"
+#include "shell/intro_scene.h"
+
+namespace orvane {
+
+namespace {
+
+template <typename T, typename... A>
+eng::ControllerFactory make(A&... args) {
+    return [&args...] { return std::make_unique<T>(args...); };
+}
+
+}  // namespace
+
+void register_screens(Game& game) {
+    eng::SceneTree& tree = game.tree;
+    eng::Layouts& layouts = tree.layouts();
+
+    // ---- parts that layouts name with "controller" ----
+    layouts.registry().register_controller("SceneFlow", make<SceneFlow>(game.globals));
+    layouts.registry().register_controller("LoadingScreen",
+                                           make<LoadingScreen>(game.globals, game.app.random()));
+    layouts.registry().register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
+    layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
+    layouts.registry().register_controller("NotificationHolder",
+                                           [] { return std::make_unique<NotificationHolder>(); });
+    layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
+    layouts.registry().register_controller("Settings", make<Settings>(game.globals));
+    install_hud(game);
+    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(game));
+    layouts.registry().register_controller("TestingZone", make<TestingZone>(game));
+
+    // ---- screens ----
+    tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
+    tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json", make<MainIntro>(game));
+    tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
+    tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
+    tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
+    tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
+    tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
+    register_orvane(game);
+    register_hallway(game);
+    tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
+                        make<ResearchTeam>(game));
+    register_inventory_editor(game);
+    register_save_editor(game);
+}
+
+}  // namespace orvane

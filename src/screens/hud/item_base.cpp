@@ -1,0 +1,49 @@
+#include "screens/hud/item_base.h"
+
+#include "engine/ui/text_view.h"
+
+namespace orvane {
+
+void ItemBase::on_ready() {
+    button_ = dynamic_cast<eng::TextureButton*>(root());
+    icon_ = get<eng::TextureRect>("ItemIcon");
+    name_ = get<eng::ui::Label>("ItemName");
+    count_ = get<eng::ui::Label>("ItemCount");
+    if (count_) count_->set_text("(x0)");
+    if (button_) {
+        button_->pressed.connect(root(), [this] { pressed.emit(this); });
+        button_->mouse_entered.connect(root(), [this] { hovered.emit(this, true); });
+        button_->mouse_exited.connect(root(), [this] { hovered.emit(this, false); });
+    }
+    if (!pending_.is_null()) set_info(std::exchange(pending_, eng::Value()));
+}
+
+void ItemBase::set_info(const eng::Value& record) {
+    info = record;
+    if (!root() || !root()->is_ready()) {
+        pending_ = record;
+        return;
+    }
+    if (const eng::Value icon = record.get("icon"); icon.is_text() && icon_)
+        icon_->set_texture(icon.as_text());
+    if (const eng::Value title = record.get("title"); title.is_text() && name_) {
+        // Long names step down in size until they fit the tile.
+        eng::ui::TextView probe;
+        probe.set_text(title.as_text(), false);
+        int size = NAME_FONT_SIZE;
+        for (; size > MIN_NAME_FONT_SIZE; --size) {
+            probe.set_font_size(size);
+            if (probe.measure(1000.0, 1.0).x <= name_->size().x) break;
+        }
+        name_->set_font_size(size);
+        name_->set_text(title.as_text());
+    }
+    if (const eng::Value amount = record.get("amount"); amount.is_number() && count_)
+        count_->set_text("(x" + std::to_string(amount.as_int()) + ")");
+}
+
+ItemBase* item_base_of(eng::Node* tile_root) {
+    return tile_root ? dynamic_cast<ItemBase*>(tile_root->controller()) : nullptr;
+}
+
+}  // namespace orvane

@@ -1,0 +1,26 @@
+#include "engine/core/layout.h"
+#include "screens/map/game_map.h"
+#include "screens/hud/item_base.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
+#include "screens/hud/player_hud_bar.h"
+
+namespace orvane {
+
+void register_hud_parts(eng::LayoutRegistry& registry) {
+    if (!registry.has_type("TextureProgressBar")) register_texture_progress_bar(registry);
+    registry.register_controller(std::string(PlayerHud::CONTROLLER),
+                                 [] { return std::make_unique<PlayerHud>(); });
+    registry.register_controller(std::string(ItemManager::CONTROLLER),
+                                 [] { return std::make_unique<ItemManager>(); });
+    registry.register_controller(std::string(ItemBase::CONTROLLER),
+                                 [] { return std::make_unique<ItemBase>(); });
+    registry.register_controller(std::string(MapButton::CONTROLLER),
+                                 [] { return std::make_unique<MapButton>(); });
+    registry.register_controller(std::string(GameEnd::CONTROLLER),
+                                 [] { return std::make_unique<GameEnd>(); });
+    registry.register_controller(std::string(GameMap::CONTROLLER),
+                                 [] { return std::make_unique<GameMap>(); });
+}
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+#include "screens/machine/dashboard.h"
+
+#include "engine/core/control.h"
+#include "engine/core/node2d.h"
+#include "engine/core/tween.h"
+#include "engine/ui/texture_button.h"
+#include "screens/machine/orvane_sounds.h"
+#include "rules/item_data.h"
+
+namespace orvane {
+
+void Dashboard::on_ready() {
+    if (auto* pivot = pointer_pivot()) pivot->set_rotation(def_rotation);
+    highlight_label(std::nullopt);
+    for (int i = 0; i < 5; ++i) {
+        auto* label = get<eng::Control>("labels/" + std::to_string(i));
+        if (!label) continue;
+        // The key is the name of the label's marker, its second part.
+        eng::Node* marker = label->child(1);
+        const std::string key = marker ? marker->name() : INFO_KEYS[size_t(i)];
+        label->mouse_entered.connect(root(), [this, key] { settings_info.emit(key, true); });
+        label->mouse_exited.connect(root(), [this, key] { settings_info.emit(key, false); });
+    }
+    if (auto* p = pointer()) {
+        p->pressed.connect(root(), [this] { _on_settings_pressed(); });
+    }
+}
+
+eng::TextureButton* Dashboard::pointer() const {
+    return get<eng::TextureButton>("PointerPivot/pointer");
+}
+
+eng::Node2D* Dashboard::pointer_pivot() const {
+    return get<eng::Node2D>("PointerPivot");
+}
+
+void Dashboard::reset_dashboard() {
+    idx = -1;
+    swing_to(def_rotation);
+    highlight_label(std::nullopt);
+}
+
+void Dashboard::disable_dashboard(bool disabled) {
+    if (auto* p = pointer()) p->set_disabled(disabled);
+}
+
+std::string Dashboard::get_setting() const {
+    if (idx < 0 || idx >= int(settings.size())) return {};
+    return std::string(ItemData::settings[size_t(idx)]);
+}
+
+void Dashboard::highlight_label(std::optional<int> index) {
+    auto* labels = root()->find("labels");
+    if (!labels) return;
+    for (size_t i = 0; i < labels->child_count(); ++i) {
+        eng::Node* label = labels->child(i);
+        if (eng::Node* h = label->find("highlight"))
+            h->set_visible(index && label->name() == std::to_string(*index));
+    }
+}
+
+void Dashboard::_on_settings_pressed() {
+    idx = idx < 4 ? idx + 1 : 0;
+    play_sound(root(), "sfx", services_);
+    swing_to(settings[size_t(idx)]);
+    highlight_label(idx);
+    update.emit(get_setting());
+}
+
+void Dashboard::swing_to(double angle) {
+    eng::Node2D* pivot = pointer_pivot();
+    if (!pivot) return;
+    if (swing_) swing_->kill();
+    swing_ = pivot->create_tween();
+    swing_->tween_property(pivot, "rotation", angle, SWING_SECONDS)
+        .set_trans(eng::Trans::elastic)
+        .set_ease(eng::Ease::out);
+}
+
+}  // namespace orvane

@@ -1,0 +1,96 @@
+#include "screens/machine/tutorial_scene.h"
+
+#include <algorithm>
+
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "engine/core/animation_player.h"
+#include "engine/core/task.h"
+#include "engine/core/log.h"
+#include "engine/ui/texture_button.h"
+#include "screens/machine/orvane_services.h"
+
+namespace orvane {
+
+bool TutorialScene::arrow_hidden(int step) {
+    return std::find(hide_arrow_arr.begin(), hide_arrow_arr.end(), step) != hide_arrow_arr.end();
+}
+
+void TutorialScene::on_ready() {
+    root()->hide();
+    if (auto* skip = get<eng::TextureButton>("Skip"))
+        skip->pressed.connect(root(), [this] { _on_skip_pressed(); });
+    if (!services_ || !services_->globals || services_->globals->tutorial_done()) {
+        ended_ = true;
+        return;
+    }
+    if (services_->on_cutscene_finished)
+        services_->on_cutscene_finished->connect(root(), [this] { on_cutscene_finished(); });
+    button_visibility();
+    start(first_step());
+}
+
+eng::Task TutorialScene::first_step() {
+    co_await eng::wait_always(START_DELAY);
+    play_tutorial();
+}
+
+void TutorialScene::play_tutorial() {
+    if (ended_) return;
+    const std::string key = "t" + std::to_string(idx);
+    if (services_ && services_->start_dialogue && services_->content)
+        services_->start_dialogue(services_->content->script("tutorial"), "tuto", key);
+    auto* anim = root()->find_as<eng::AnimationPlayer>("Arrow/Anim");
+    if (!anim) return;
+    if (arrow_hidden(idx))
+        anim->stop();  // its looping track would show the arrow again
+    else
+        anim->play(key);
+}
+
+void TutorialScene::button_visibility() {
+    if (auto* arrow = root()->find("Arrow")) arrow->set_visible(!arrow_hidden(idx));
+}
+
+void TutorialScene::_on_next_pressed() {
+    if (ended_) return;
+    root()->show();
+    idx = std::clamp(idx + 1, 1, end_idx);
+    button_visibility();
+    if (idx >= end_idx) {
+        // There is no step after the last: the tutorial ends here without a dialogue of its own.
+        finish();
+        return;
+    }
+    play_tutorial();
+}
+
+void TutorialScene::on_cutscene_finished() {
+    if (ended_) return;
+    if (std::find(AUTO_ADVANCE.begin(), AUTO_ADVANCE.end(), idx) != AUTO_ADVANCE.end())
+        _on_next_pressed();
+    else
+        root()->hide();
+    if (idx == 13 && services_ && services_->globals) {
+        services_->globals->set_tutorial_done(true);
+        if (services_->save) services_->save->update_save();
+        root()->hide();
+    }
+}
+
+void TutorialScene::finish() {
+    ended_ = true;
+    root()->hide();
+    if (auto* anim = get<eng::AnimationPlayer>("Arrow/Anim")) anim->stop();
+    if (services_ && services_->globals) {
+        services_->globals->set_tutorial_done(true);
+        if (services_->save) services_->save->update_save();
+    }
+}
+
+void TutorialScene::_on_skip_pressed() {
+    if (services_ && services_->change_scene) services_->change_scene("orvane");
+}
+
+}  // namespace orvane

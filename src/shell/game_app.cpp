@@ -1,0 +1,269 @@
+#include "shell/game_app.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <future>
+#include <stdexcept>
+
+#include "state/content_boot.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/music_player.h"
+#include "shell/scene_flow.h"
+#include "engine/audio/audio_server.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/log.h"
+#include "engine/app/app.h"
+#include "engine/app/input_service.h"
+#include "engine/platform/open_url.h"
+#include "engine/testing/test_screens.h"
+#include "shell/dialogue/dialogue_verbs.h"
+#include "shell/link_bar.h"
+
+namespace orvane {
+
+namespace {
+
+Content load_content_or_throw(const std::filesystem::path& data_dir) {
+    Content content;
+    if (auto error = load_content_for_start(data_dir, content)) throw std::runtime_error(error->text());
+    return content;
+}
+
+const Content& checked(const Content& content) {
+    return content;
+}
+
+// Drives the audio server from the frame clock, paused or not.
+class AudioPump : public eng::Node {
+public:
+    explicit AudioPump(eng::audio::AudioServer& server) : eng::Node("Audio"), server_(server) {
+        set_process_mode(eng::ProcessMode::always);
+    }
+
+protected:
+    void process(double dt) override { server_.update(dt); }
+
+private:
+    eng::audio::AudioServer& server_;
+};
+
+}  // namespace
+
+Game::Game(eng::App& app_in, std::function<Content()> content)
+    : app(app_in),
+      tree(app_in.tree()),
+      assets_dir(app_in.assets_dir()),
+      audio_(std::make_unique<eng::audio::AudioServer>(
+          app_in.headless() ? eng::audio::AudioServer::Mode::null : eng::audio::AudioServer::Mode::device)),
+      texts(assets_dir / "data" / "texts.json"),
+      globals(assets_dir),
+      save(globals, app_in.data_dir()),
+      content_(content ? content() : load_content_or_throw(assets_dir / "data")),
+      item_data(checked(content_)),
+      game_data(globals, save, item_data, content_,
+                GameDataHooks{[this](double delay, std::function<void()> fn) {
+                                  if (SceneFlow* flow = scene_flow())
+                                      flow->schedule(delay, std::move(fn));
+                                  else
+                                      fn();
+                              },
+                              [this](const std::string& title, const std::string& text) {
+                                  globals.notify_alt(title, text);
+                              }}),
+      boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
+    if (auto error = check_rule_tables(item_data)) throw std::runtime_error(error->text());
+    // What the app put in the tree before the game; everything else at the top is the game's.
+    for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());
+    eng::audio::AudioServer::install(audio_.get());
+
+    platform.open_url = [](const std::string& address) {
+        std::string why;
+        if (eng::open_url(address, &why)) return true;
+        eng::log_warning("the system could not open the link: " + why);
+        return false;
+    };
+    platform.screenshot = [this](const std::filesystem::path& path, std::string* error) {
+        return app.screenshot(path, error);
+    };
+    platform.quit = [this](int code) { app.quit(code); };
+
+    save.on_save_failed = [this](const std::string& title, const std::string& reason) {
+        _on_save_failed(title, reason);
+    };
+    globals.window_hooks.set_window_mode = [this](int mode) {
+        app.window().set_mode(mode == 2   ? eng::WindowMode::fullscreen
+                              : mode == 1 ? eng::WindowMode::borderless
+                                          : eng::WindowMode::windowed);
+    };
+    globals.window_hooks.set_window_size = [this](int w, int h) { app.window().set_size(w, h); };
+    globals.window_hooks.center_window = [this] { app.window().center(); };
+    globals.apply_bus_volume = [this](std::string_view bus, double linear) {
+        audio_->buses().set_volume(bus, float(linear));
+    };
+
+    // Start-up, before any screen: the cursor, a fresh record (built with Globals), the settings file
+    // with the window applied and the stored volumes on the buses. The frame loop is capped at 60 by
+    // the app itself.
+    if (!app.cursor().set(assets_dir / "art/ui/game_cursor_resized.png", 0, 0, app.headless()))
+        eng::log_warning("the game's cursor could not be shown; the system cursor stays");
+    const Globals::SettingsStart settings_start = globals.load_settings_data();
+    // The build settings are in force from the start, also when a run starts on another screen than
+    // the boot scene (which copies them again as it starts).
+    boot.apply(globals, save);
+
+    install_services();
+    register_screens(*this);
+    install_overlay();
+    install_script_verbs();
+    // Told once the overlay stands, so the panel shows over the first screen.
+    if (settings_start == Globals::SettingsStart::copied)
+        globals.notify_alt(texts.get("settings_unreadable.title"), texts.get("settings_unreadable.text"));
+    else if (settings_start == Globals::SettingsStart::left_as_is)
+        globals.notify_alt(texts.get("settings_left_as_is.title"), texts.get("settings_left_as_is.text"));
+    app.set_start_scene("intro_scene");
+}
+
+Game::~Game() {
+    take_down_screen();
+    // The overlay and every service installed for the game (the dialogue's, the music's) leave the
+    // tree, last added first, while what they use still lives.
+    eng::Node* root = tree.root();
+    for (size_t i = root->child_count(); i-- > 0;) {
+        eng::Node* n = root->child(i);
+        if (std::find(before_game_.begin(), before_game_.end(), n) == before_game_.end())
+            root->remove_child(n);
+    }
+    globals.scene_flow = nullptr;
+    if (&eng::audio::AudioServer::current() == audio_.get()) eng::audio::AudioServer::install(nullptr);
+}
+
+std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder,
+                                               std::function<Content()> content) {
+    return [&holder, content = std::move(content)](eng::App& app) {
+        try {
+            holder = std::make_unique<Game>(app, content);
+        } catch (const std::exception& e) {
+            eng::log_error(std::string("the game cannot start: ") + e.what());
+            app.quit(1);
+        }
+    };
+}
+
+void Game::install_services() {
+    audio_node_ = tree.add_service(std::make_unique<AudioPump>(*audio_));
+    // The shared dialogue box sits above every screen but below the overlay, so a change of screen
+    // fades over it too.
+    cutscene_manager = &install_cutscene_manager(tree, globals, app.random(), app.input());
+    music_player = &install_music_player(tree, assets_dir, audio_.get());
+    play_song = [this](std::string_view track) { music_player->play_song(track); };
+    install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
+}
+
+void Game::install_overlay() {
+    eng::LayoutResult built = tree.layouts().load(SceneFlow::OVERLAY_LAYOUT);
+    if (!built.root) throw std::runtime_error("the overlay layout cannot be built");
+    built.root->set_process_mode(eng::ProcessMode::always);
+    texts.apply(built.root.get());
+    overlay_ = tree.add_overlay(std::move(built.root));
+    // The screenshot key: one picture for every input event that arrives while it is held.
+    app.input_service().input_event.connect(overlay_, [this](const eng::InputEvent&) {
+        if (app.input().is_action_pressed("screenshot")) take_screenshot();
+    });
+    // Captions of every new screen come from the texts table.
+    tree.scene_changed.connect(overlay_, [this](const std::string&) { texts.apply(tree.current_scene()); });
+}
+
+bool Game::open_link(const std::string& address) {
+    if (address.empty()) return false;
+    std::string why;
+    if (!is_safe_link(address, &why)) {
+        eng::log_warning("a link was not opened: " + why);
+        return false;
+    }
+    return platform.open_url && platform.open_url(address);
+}
+
+std::optional<std::filesystem::path> Game::take_screenshot() {
+    if (!platform.screenshot) return std::nullopt;
+    std::filesystem::path path;
+    // A random name, as players know them; a name already taken gets another draw, so an earlier
+    // picture is not replaced.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto number = uint32_t(app.random().randi_range(0, 0xFFFFFFFFll));
+        path = app.data_dir() / (std::to_string(number) + ".png");
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) break;
+    }
+    std::string why;
+    if (!platform.screenshot(path, &why)) {
+        eng::log_warning("the screenshot could not be saved to " + path.string() + ": " + why);
+        return std::nullopt;
+    }
+    eng::log_info("screenshot saved to " + path.string());
+    return path;
+}
+
+void Game::quit() {
+    if (platform.quit) platform.quit(0);
+}
+
+void Game::take_down_screen() {
+    eng::Node* screen = tree.current_scene();
+    if (!screen || !screen->parent()) return;
+    std::unique_ptr<eng::Node> gone = screen->parent()->remove_child(screen);
+    gone.reset();
+}
+
+void Game::_on_save_failed(const std::string& title, const std::string&) {
+    if (title != save.save_name) return;  // the settings file fails quietly
+    if (save.left_as_is(title))           // the disk is fine: the file was kept, and this game is not saved
+        globals.notify_alt(texts.get("save_not_saved.title"), texts.get("save_not_saved.text"));
+    else
+        globals.notify_alt(texts.get("save_failed.title"), texts.get("save_failed.text"));
+}
+
+int run_game(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    eng::CommandLineResult cl = eng::parse_command_line(args);
+    const std::string program = "orvane";
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), cl.error.c_str(),
+                     eng::usage_text(program).c_str());
+        return 2;
+    }
+    if (cl.options.help) {
+        std::printf("%s", eng::usage_text(program).c_str());
+        return 0;
+    }
+    if (cl.options.version) {
+        std::printf("%s %s\n", program.c_str(), ORVANE_VERSION);
+        return 0;
+    }
+    // The data files are read and checked on a worker thread while SDL starts and opens the window,
+    // which takes longer; the game waits for them when it is built.
+    std::future<Content> content = std::async(
+        std::launch::async,
+        [dir = eng::App::assets_dir_for(cl.options)] { return load_content_or_throw(dir / "data"); });
+    // The game lives inside the app's lifetime: it is taken down before the app closes the tree.
+    eng::App app(cl.options);
+    std::unique_ptr<Game> game;
+    std::string error;
+    auto install = [&game, &content](eng::App& a) {
+        // The engine's own test screens stay reachable under test/ (benchmarks and engine scenarios).
+        eng::install_test_screens(a);
+        Game::installer(game, [&content] { return content.get(); })(a);
+    };
+    if (!app.start(install, &error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return app.exit_code() != 0 ? app.exit_code() : 1;
+    }
+    if (!game) return app.exit_code() != 0 ? app.exit_code() : 1;
+    const int code = app.run();
+    // However the run ended (quit, closing the window), the screen is taken down first, so screens
+    // that save when they close do.
+    game->take_down_screen();
+    game.reset();
+    return code;
+}
+
+}  // namespace orvane

@@ -1,0 +1,124 @@
+#pragma once
+// The game object: it owns the global services, in the order they are created at start (Globals,
+// Save, ItemData, GameData, then the cutscene manager and the music player), puts the overlay above
+// every screen and registers every screen (src/screens.cpp). Screens reach the services through
+// the Game their factory was given; nothing is static, so every test builds a fresh game.
+//
+//   int main(int argc, char** argv) { return orvane::run_game(argc, argv); }
+//
+// Tests: eng::Harness({.install = orvane::Game::installer(holder)}), holder a std::unique_ptr<Game>.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "state/boot_settings.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "shell/shell_platform.h"
+#include "state/texts.h"
+#include "rules/game_data.h"
+#include "rules/item_data.h"
+
+namespace eng {
+class App;
+class SceneTree;
+namespace audio {
+class AudioServer;
+}
+}  // namespace eng
+
+namespace orvane {
+
+class CutsceneManager;
+class MusicPlayer;
+class SceneFlow;
+
+class Game {
+public:
+    // Builds and starts the services (cursor, fresh record, settings file with the window applied and
+    // the stored volumes on the buses), the overlay and the screens, and reads the boot settings.
+    // Throws std::runtime_error naming the file and the entry when the content is broken.
+    // Content: the result of a load started before the app (see run_game), or read here when empty.
+    explicit Game(eng::App& app, std::function<Content()> content = {});
+    // Takes the current screen, the overlay and the services down while everything they use lives.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // An install hook for eng::App that builds the game into holder and picks the boot scene as the
+    // first screen. A broken content file stops the app with its message.
+    static std::function<void(eng::App&)> installer(std::unique_ptr<Game>& holder,
+                                                    std::function<Content()> content = {});
+
+    eng::App& app;
+    eng::SceneTree& tree;
+    // The assets folder (layouts, art, data).
+    const std::filesystem::path assets_dir;
+
+private:
+    // Made first: the services below are built on it.
+    std::unique_ptr<eng::audio::AudioServer> audio_;
+
+public:
+    Texts texts;
+    Globals globals;
+    Save save;
+
+private:
+    // Taken after the texts, the record and the save folder, which do not need it: a load started
+    // on a worker before the app (see run_game) has that long to finish.
+    Content content_;
+
+public:
+    ItemData item_data;
+    GameData game_data;
+    // The boot scene's build settings, read from assets/data/boot.json.
+    BootSettings boot;
+    // Browser, screenshots and quitting; tests replace these.
+    ShellPlatform platform;
+
+    // The overlay (set once it is in the tree).
+    SceneFlow* scene_flow() const { return globals.scene_flow; }
+    // Services of the dialogue and music, set by their installers (null until then).
+    CutsceneManager* cutscene_manager = nullptr;
+    MusicPlayer* music_player = nullptr;
+    // Asks the music player for a track ("bgm_menu", "bgm_1", "bgm_3"); set by the music player's
+    // installer, empty (silence) until then.
+    std::function<void(std::string_view track)> play_song;
+
+    const Content& content() const { return content_; }
+    eng::audio::AudioServer& audio() { return *audio_; }
+
+    // Opens an outside page when its address is a plain http(s) address; otherwise opens nothing and
+    // logs why (an empty address quietly does nothing). True when the system was asked to open it.
+    bool open_link(const std::string& address);
+    // Saves a picture of the game's view as "<random 32-bit number>.png" in the data directory and
+    // logs its path. The path, or nothing when it could not be written.
+    std::optional<std::filesystem::path> take_screenshot();
+    // Ends the program after this frame, as the main menu's quit does.
+    void quit();
+    // Takes the current screen down now (its exit handlers run while the services live).
+    void take_down_screen();
+
+private:
+    void install_services();
+    void install_overlay();
+    void install_script_verbs();
+    void _on_save_failed(const std::string& title, const std::string& reason);
+
+    eng::Node* audio_node_ = nullptr;
+    eng::Node* overlay_ = nullptr;
+    std::vector<const eng::Node*> before_game_;
+};
+
+// Registers every screen of the game and every controller its layouts name. It is defined at the top
+// of src/ (src/screens.cpp), the one file that may know every screen and editor.
+void register_screens(Game& game);
+
+// The program: the app with the game installed, run until it quits; the process exit code.
+int run_game(int argc, char** argv);
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+// What the gameplay parts (the HUD, the inventory, the facility map) reach of the running game: the
+// global services and the shell's calls. The game object adds one GameServicesNode to the tree's
+// services ("/GameServices"); parts find it from any node with game_services(). Tests build their own
+// with recorders in the hooks.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/data/value.h"
+
+namespace eng {
+class Random;
+}
+
+namespace orvane {
+
+class GameData;
+class Globals;
+class ItemData;
+class Save;
+class Texts;
+
+struct GameServices {
+    Globals* globals = nullptr;
+    Save* save = nullptr;
+    ItemData* item_data = nullptr;
+    GameData* game_data = nullptr;
+    const Texts* texts = nullptr;
+    eng::Random* random = nullptr;
+
+    // Starts a change of screen (Globals.change_scene); false when the path names no screen.
+    std::function<bool(std::string_view path)> change_scene;
+    // Whether a screen is registered under the path.
+    std::function<bool(std::string_view path)> scene_exists;
+    // The pop-up notification (Globals.notify_alt).
+    std::function<void(const std::string& title, const std::string& text)> notify_alt;
+    // Plays one node of a dialogue script through the shared dialogue box (CutsceneManager).
+    std::function<void(const eng::Value& script, const std::string& arc, const std::string& key)>
+        start_dialogue;
+    // Switches the background music to a track by name (MusicPlayer).
+    std::function<void(std::string_view track)> play_music;
+};
+
+// The node that carries the services in the tree.
+class GameServicesNode : public eng::Node {
+public:
+    static constexpr std::string_view NAME = "GameServices";
+    GameServicesNode() : eng::Node(std::string(NAME)) {}
+    GameServices services;
+};
+
+// The services of the tree `any` is in, or nullptr (logged once per call) when none are installed.
+GameServices* game_services(const eng::Node* any);
+
+// The last part of a screen path ("main/orvane" -> "orvane"): the name the rules use for a screen.
+std::string scene_name_of(std::string_view path);
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+#pragma once
+// The main menu game/main_menu (layouts/main_menu.json): new game, continue, gallery, settings and
+// quit, the version label, its own confirmation box and settings screen, and the link bar.
+#include "engine/core/controller.h"
+#include "engine/data/value.h"
+
+namespace orvane {
+
+class ActionBox;
+class Game;
+class Settings;
+
+class MainMenu : public eng::Controller {
+public:
+    static constexpr std::string_view NEW_GAME_QUESTION =
+        "Starting a new game will delete your current save file. \nAre you sure you want to start a new "
+        "game?";
+
+    explicit MainMenu(Game& game) : game_(game) {}
+    void on_ready() override;
+
+    void _on_new_game_pressed();
+    void _on_load_game_pressed();
+    void _on_gallery_pressed();
+    void _on_settings_button_pressed();
+    void _on_quit_game_pressed();
+    void _on_action_box_done(const eng::Value& code, bool answer);
+
+private:
+    void start_new_game();
+    void update_load_game();
+    // After a failed continue: keeps a copy of the unreadable save file and tells the player which
+    // happened. False when the file could not be copied and is left as it is (there is no game to
+    // go on with).
+    bool keep_unreadable_save();
+
+    Game& game_;
+    ActionBox* box_ = nullptr;
+    Settings* settings_ = nullptr;
+};
+
+}  // namespace orvane

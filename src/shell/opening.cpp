@@ -1,0 +1,61 @@
+#include "shell/opening.h"
+
+#include <filesystem>
+
+#include "state/globals.h"
+#include "engine/audio/asset_path.h"
+#include "engine/core/animation_player.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/log.h"
+#include "engine/ui/texture_button.h"
+#include "engine/video/video_player.h"
+#include "shell/game_app.h"
+
+namespace orvane {
+
+void MainIntro::on_ready() {
+    auto* video = root()->find_as<eng::video::VideoPlayer>("Video");
+    const std::string file = eng::audio::resolve_asset_path(std::string(VIDEO));
+    std::error_code ec;
+    if (!video || !std::filesystem::is_regular_file(file, ec)) {
+        eng::log_warning("the intro video " + file + " is missing; the studio splash follows at once");
+        _on_video_finished();
+        return;
+    }
+    video->finished.connect(root(), [this] { _on_video_finished(); });
+    video->set_stream_path(file);
+    video->play();
+}
+
+void MainIntro::_on_video_finished() {
+    if (splash_shown_ || !tree()) return;
+    splash_shown_ = true;
+    std::unique_ptr<eng::Node> splash = tree()->layouts().instance(SPLASH_LAYOUT);
+    if (!splash) {
+        game_.globals.change_scene(Globals::path_menu);
+        return;
+    }
+    game_.texts.apply(splash.get());
+    eng::Node* placed = root()->add_child_node(std::move(splash));
+    auto* anim = placed->find_as<eng::AnimationPlayer>("Anim");
+    if (!anim) {
+        game_.globals.change_scene(Globals::path_menu);
+        return;
+    }
+    anim->finished.connect(root(),
+                           [this](const std::string&) { game_.globals.change_scene(Globals::path_menu); });
+    if (!anim->is_playing()) anim->play("splash");
+}
+
+void Disclaimer::on_ready() {
+    anim_ = get<eng::AnimationPlayer>("Anim");
+    if (auto* b = get<eng::TextureButton>("Content/Continue"))
+        b->pressed.connect(root(), [this] { _on_continue_pressed(); });
+}
+
+void Disclaimer::_on_continue_pressed() {
+    if (anim_ && anim_->is_playing()) return;
+    game_.globals.change_scene(Globals::path_menu);
+}
+
+}  // namespace orvane

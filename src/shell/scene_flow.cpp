@@ -1,0 +1,99 @@
+#include "shell/scene_flow.h"
+
+#include "state/globals.h"
+#include "shell/loading_screen.h"
+#include "engine/core/animation_player.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/task.h"
+#include "engine/core/log.h"
+
+namespace orvane {
+
+namespace {
+
+eng::Task run_later(double seconds, std::function<void()> fn) {
+    co_await eng::wait_unpaused(seconds);
+    fn();
+}
+
+}  // namespace
+
+SceneFlow::SceneFlow(Globals& globals) : globals_(globals) {}
+
+SceneFlow::~SceneFlow() {
+    if (globals_.scene_flow == this) globals_.scene_flow = nullptr;
+}
+
+void SceneFlow::on_ready() {
+    globals_.scene_flow = this;
+    anim_ = get<eng::AnimationPlayer>("Anim");
+    notif_holder_ = get<eng::Node>("notif_holder");
+    if (auto* node = get<eng::Node>("loading_screen"))
+        loading_ = dynamic_cast<LoadingScreen*>(node->controller());
+    if (anim_) anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
+    if (loading_) loading_->done.connect(root(), [this] { _on_loading_screen_done(); });
+}
+
+bool SceneFlow::change_scene(std::string_view requested) {
+    // A copy first: the caller may pass a view of previous_scene or queue_path, both rewritten below.
+    const std::string path(requested);
+    eng::SceneTree* t = tree();
+    if (!t || !t->scene_exists(path)) {
+        eng::log_warning("no screen is registered under '" + path + "'; the screen stays");
+        return false;
+    }
+    t->set_paused(true);
+    globals_.previous_scene = globals_.queue_path;
+    globals_.queue_path = path;
+    changing_ = true;
+    if (load_started_) {
+        // The overlay is already dark and a load runs: the loading screen answers this request.
+        if (loading_) loading_->start_load(globals_.queue_path);
+        return true;
+    }
+    if (!anim_ || !anim_->play("outro")) _on_anim_finished("outro");
+    return true;
+}
+
+void SceneFlow::_on_anim_finished(const std::string& animation) {
+    if (animation != "outro" || !changing_ || load_started_) return;
+    load_started_ = true;
+    loading_path_ = globals_.queue_path;
+    if (loading_) {
+        loading_->start_load(globals_.queue_path);
+    } else {
+        if (tree()) tree()->change_scene(globals_.queue_path);
+        _on_loading_screen_done();
+    }
+}
+
+void SceneFlow::_on_loading_screen_done() {
+    load_started_ = false;
+    changing_ = false;
+    if (tree()) tree()->set_paused(false);
+    if (anim_) anim_->play("intro");
+    scene_revealed.emit(loading_path_);
+}
+
+eng::Node* SceneFlow::notify_alt(const std::string& title, const std::string& text) {
+    eng::SceneTree* t = tree();
+    if (!t) return nullptr;
+    std::unique_ptr<eng::Node> panel = t->layouts().instance(NOTIFICATION_LAYOUT);
+    if (!panel) {
+        eng::log_error("cannot build the notification panel; the notification '" + title + "' is dropped");
+        return nullptr;
+    }
+    if (auto* n = panel->find("**/Title")) n->set_property("text", title);
+    if (auto* n = panel->find("**/Text")) n->set_property("text", text);
+    eng::Node* holder = nullptr;
+    if (eng::Node* screen = t->current_scene()) holder = screen->child_named("notif_holder");
+    if (!holder) holder = notif_holder_;
+    if (!holder) holder = root();
+    return holder->add_child_node(std::move(panel));
+}
+
+void SceneFlow::schedule(double seconds, std::function<void()> fn) {
+    start(run_later(seconds, std::move(fn)));
+}
+
+}  // namespace orvane

@@ -1,0 +1,16 @@
+#pragma once
+// The registered paths of the game's screens (one registration each in src/screens.cpp).
+#include <string_view>
+
+namespace orvane::paths {
+
+inline constexpr std::string_view BOOT = "intro_scene";
+inline constexpr std::string_view MAIN_INTRO = "game/intro/main_intro";
+inline constexpr std::string_view DISCLAIMER = "game/disclaimer";
+inline constexpr std::string_view MAIN_MENU = "game/main_menu";
+inline constexpr std::string_view MACHINE = "main/orvane";
+inline constexpr std::string_view GAME_MAP = "main/game_map";
+inline constexpr std::string_view HALLWAY = "main/hallway";
+inline constexpr std::string_view ITEM_GALLERY = "main/item_gallery";
+
+}  // namespace orvane::paths

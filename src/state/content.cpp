@@ -1,0 +1,320 @@
+// Loading and checking the data files. Every fact the rules rest on (codes, categories, tiers, the
+// quests' and upgrades' items, the shape of every script) is checked here, so the rules can trust them.
+#include "state/content.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::array<std::string_view, 4> CATEGORY_NAMES = {"metal", "organic", "rodent", "cadaver"};
+constexpr std::array<char, 4> CATEGORY_LETTERS = {'m', 'b', 'r', 'c'};
+constexpr std::array<std::string_view, 6> TIER_NAMES = {"rough", "coarse",   "1:1",
+                                                        "fine",  "veryfine", "ultra"};
+// Items per category (rows, in catalogue order) and tier (columns, rough to ultra).
+constexpr int EXPECTED_COUNTS[4][6] = {
+    {11, 11, 11, 15, 9, 7},
+    {10, 8, 10, 11, 11, 0},
+    {10, 7, 9, 8, 8, 0},
+    {9, 8, 10, 8, 11, 0},
+};
+constexpr size_t CATALOGUE_SIZE = 203;
+constexpr int QUEST_COUNT = 41;
+constexpr int UPGRADE_COUNT = 9;
+constexpr std::array<std::string_view, 3> UPGRADE_FIELDS = {"energy", "power", "outputs"};
+// Far above any data file; refuses a wrong path pointing at something huge.
+constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
+
+ContentError fault(std::string file, std::string entry, std::string message) {
+    return ContentError{std::move(file), std::move(entry), std::move(message)};
+}
+
+// The codes of the catalogue in order: the placeholder, then each category rough to its highest tier.
+std::vector<std::string> expected_codes() {
+    std::vector<std::string> codes{""};
+    for (size_t c = 0; c < CATEGORY_LETTERS.size(); ++c)
+        for (int t = 0; t < 6; ++t)
+            for (int n = 0; n < EXPECTED_COUNTS[c][t]; ++n)
+                codes.push_back(
+                    std::string{CATEGORY_LETTERS[c], static_cast<char>('1' + t), static_cast<char>('a' + n)});
+    return codes;
+}
+
+std::optional<ContentError> read_json(const std::filesystem::path& path, const std::string& name,
+                                      eng::Value& out) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return fault(name, "", "cannot be read: " + ec.message());
+    if (size > MAX_FILE_BYTES) return fault(name, "", "is larger than any data file should be");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fault(name, "", "cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto value = eng::from_json(text.str(), &error);
+    if (!value) return fault(name, "", "is not valid JSON: " + error);
+    if (!value->is_map()) return fault(name, "", "must hold a JSON object");
+    out = std::move(*value);
+    return std::nullopt;
+}
+
+// Reads the text field `key` of a record; `allow_null` lets the placeholder's empty tier through.
+std::optional<ContentError> text_field(const eng::Value& record, std::string_view key,
+                                       const std::string& file, const std::string& entry, std::string& out,
+                                       bool allow_null = false) {
+    const eng::Value* v = record.map()->find(key);
+    if (!v) return fault(file, entry, "lacks the field \"" + std::string(key) + "\"");
+    if (allow_null && v->is_null()) {
+        out.clear();
+        return std::nullopt;
+    }
+    if (!v->is_text()) return fault(file, entry, "field \"" + std::string(key) + "\" must be text");
+    out = v->as_text();
+    return std::nullopt;
+}
+
+std::optional<ContentError> text_list(const eng::Value& v, const std::string& file, const std::string& entry,
+                                      const std::string& what, std::vector<std::string>* out) {
+    if (!v.is_list()) return fault(file, entry, what + " must be a list of texts");
+    for (const auto& line : *v.list()) {
+        if (!line.is_text()) return fault(file, entry, what + " must hold texts only");
+        if (out) out->push_back(line.as_text());
+    }
+    return std::nullopt;
+}
+
+// A map of item code -> positive amount whose codes are all real items.
+std::optional<ContentError> item_amounts(const eng::Value& v, const std::string& file,
+                                         const std::string& entry, const std::string& what,
+                                         const std::set<std::string>& codes, AmountList& out) {
+    if (!v.is_map() || v.map()->empty()) return fault(file, entry, what + " must map item codes to amounts");
+    for (const auto& [code, amount] : *v.map()) {
+        if (code.empty() || !codes.count(code))
+            return fault(file, entry, what + " names \"" + code + "\", which is no item");
+        if (!amount.is_int() || amount.as_int() < 1)
+            return fault(file, entry, what + " needs a whole amount of at least 1 for \"" + code + "\"");
+        out.emplace_back(code, amount.as_int());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ContentError::text() const {
+    std::string out = file;
+    if (!entry.empty()) out += ", entry \"" + entry + "\"";
+    out += ": " + message;
+    return out;
+}
+
+eng::Value Content::script(std::string_view name) const {
+    for (const auto& [n, s] : scripts_)
+        if (n == name) return s.deep_copy();
+    return eng::Value();
+}
+
+std::vector<std::string> Content::script_names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : scripts_) names.push_back(entry.first);
+    return names;
+}
+
+struct ContentLoader {
+    static std::optional<ContentError> items(const eng::Value& doc, Content& out) {
+        const std::string file = "items.json";
+        const auto codes = expected_codes();
+        const auto& entries = doc.map()->entries();
+        if (entries.size() != CATALOGUE_SIZE)
+            return fault(file, "",
+                         "holds " + std::to_string(entries.size()) + " records, not " +
+                             std::to_string(CATALOGUE_SIZE));
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const auto& [code, record] = entries[i];
+            if (code != codes[i])
+                return fault(
+                    file, code,
+                    "is out of place: position " + std::to_string(i) + " holds \"" + codes[i] + "\"");
+            if (!record.is_map()) return fault(file, code, "must be an object");
+            ItemRecord item;
+            item.code = code;
+            if (auto e = text_field(record, "title", file, code, item.title)) return e;
+            if (auto e = text_field(record, "desc", file, code, item.desc)) return e;
+            if (auto e = text_field(record, "category", file, code, item.category)) return e;
+            if (auto e = text_field(record, "type", file, code, item.type, code.empty())) return e;
+            if (auto e = text_field(record, "img", file, code, item.img)) return e;
+            if (auto e = text_field(record, "icon", file, code, item.icon)) return e;
+            if (item.img.empty() || item.icon.empty()) return fault(file, code, "needs both pictures");
+            std::vector<std::string> order = {"title", "desc", "category", "type", "img", "icon"};
+            if (code == "m6g") {
+                if (auto e = text_field(record, "category2", file, code, item.category2)) return e;
+                if (item.category2 != "organic") return fault(file, code, "category2 must be \"organic\"");
+                order.insert(order.begin() + 3, "category2");
+            }
+            if (record.map()->keys() != order)
+                return fault(
+                    file, code, "fields must be exactly, in order: " + [&] {
+                        std::string s;
+                        for (const auto& k : order) s += (s.empty() ? "" : ", ") + k;
+                        return s;
+                    }());
+            if (code.empty()) {
+                if (!item.category.empty() || !item.type.empty())
+                    return fault(file, code, "the placeholder belongs to no category and no tier");
+            } else {
+                const size_t c =
+                    static_cast<size_t>(std::find(CATEGORY_LETTERS.begin(), CATEGORY_LETTERS.end(), code[0]) -
+                                        CATEGORY_LETTERS.begin());
+                const size_t t = static_cast<size_t>(code[1] - '1');
+                if (item.category != CATEGORY_NAMES[c])
+                    return fault(file, code, "category must be \"" + std::string(CATEGORY_NAMES[c]) + "\"");
+                if (item.type != TIER_NAMES[t])
+                    return fault(file, code, "type must be \"" + std::string(TIER_NAMES[t]) + "\"");
+                item.category_index = static_cast<int>(c);
+                item.tier_index = static_cast<int>(t);
+            }
+            out.items_.push_back(std::move(item));
+        }
+        return std::nullopt;
+    }
+
+    static std::set<std::string> item_codes(const Content& c) {
+        std::set<std::string> codes;
+        for (const auto& item : c.items_)
+            if (!item.code.empty()) codes.insert(item.code);
+        return codes;
+    }
+
+    static std::optional<ContentError> quests(const eng::Value& doc, Content& out) {
+        const std::string file = "quests.json";
+        const auto codes = item_codes(out);
+        std::vector<std::string> keys{"01"};
+        for (int n = 0; n < QUEST_COUNT; ++n) keys.push_back("q" + std::to_string(n));
+        const auto& entries = doc.map()->entries();
+        for (size_t i = 0; i < std::max(entries.size(), keys.size()); ++i) {
+            if (i >= entries.size()) return fault(file, keys[i], "is missing");
+            const auto& [key, record] = entries[i];
+            if (i >= keys.size() || key != keys[i])
+                return fault(file, key,
+                             i < keys.size() ? "is out of place: expected \"" + keys[i] + "\" here"
+                                             : "is not a quest of the game");
+            if (!record.is_map()) return fault(file, key, "must be an object");
+            QuestRecord quest;
+            quest.key = key;
+            if (auto e = text_field(record, "title", file, key, quest.title)) return e;
+            if (auto e = text_field(record, "desc", file, key, quest.desc)) return e;
+            if (auto e = item_amounts(record.get("items"), file, key, "items", codes, quest.items)) return e;
+            const eng::Value rewards = record.get("rewards");
+            const eng::Value reputation = rewards.get("reputation");
+            if (!rewards.is_map() || rewards.map()->size() != 1 || !reputation.is_int() ||
+                reputation.as_int() < 0)
+                return fault(file, key, "rewards must be {\"reputation\": amount}");
+            quest.rewards.emplace_back("reputation", reputation.as_int());
+            out.quests_.push_back(std::move(quest));
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<ContentError> upgrades(const eng::Value& doc, Content& out) {
+        const std::string file = "upgrades.json";
+        const auto codes = item_codes(out);
+        if (auto e = check_dialogue_script(doc, file)) return e;
+        std::vector<std::optional<UpgradeRecord>> by_level(UPGRADE_COUNT);
+        for (const auto& [field, arc] : *doc.map()) {
+            if (std::find(UPGRADE_FIELDS.begin(), UPGRADE_FIELDS.end(), field) == UPGRADE_FIELDS.end())
+                return fault(file, field, "is not an upgrade field (energy, power, outputs)");
+            for (const auto& [key, node] : *arc.map()) {
+                const std::string entry = field + "/" + key;
+                int level = -1;
+                if (key.size() == 2 && key[0] == 'u' && key[1] >= '0' && key[1] < '0' + UPGRADE_COUNT)
+                    level = key[1] - '0';
+                if (level < 0) return fault(file, entry, "is not an upgrade key u0 to u8");
+                if (by_level[static_cast<size_t>(level)]) return fault(file, entry, "appears twice");
+                UpgradeRecord up;
+                up.field = field;
+                up.key = key;
+                if (auto e = text_field(node, "title", file, entry, up.title)) return e;
+                if (auto e = text_field(node, "info", file, entry, up.info)) return e;
+                if (auto e = text_list(node.get("content"), file, entry, "content", &up.content)) return e;
+                if (auto e = item_amounts(node.get("required"), file, entry, "required", codes, up.required))
+                    return e;
+                by_level[static_cast<size_t>(level)] = std::move(up);
+            }
+        }
+        for (int level = 0; level < UPGRADE_COUNT; ++level) {
+            if (!by_level[static_cast<size_t>(level)])
+                return fault(file, "u" + std::to_string(level), "is missing");
+            out.upgrades_.push_back(std::move(*by_level[static_cast<size_t>(level)]));
+        }
+        out.upgrades_script_ = doc.deep_copy();
+        return std::nullopt;
+    }
+
+    static std::optional<ContentError> scripts(const std::filesystem::path& dir, Content& out) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;  // completeness check reports it
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& path : files) {
+            const std::string name = "dialogue/" + path.filename().string();
+            eng::Value doc;
+            if (auto e = read_json(path, name, doc)) return e;
+            if (auto e = check_dialogue_script(doc, name)) return e;
+            out.scripts_.emplace_back(path.stem().string(), std::move(doc));
+        }
+        return std::nullopt;
+    }
+};
+
+std::optional<ContentError> check_dialogue_script(const eng::Value& script, const std::string& file) {
+    if (!script.is_map()) return fault(file, "", "must map arcs to nodes");
+    for (const auto& [arc_name, arc] : *script.map()) {
+        if (!arc.is_map()) return fault(file, arc_name, "must map node keys to nodes");
+        for (const auto& [key, node] : *arc.map()) {
+            const std::string entry = arc_name + "/" + key;
+            if (!node.is_map()) return fault(file, entry, "must be an object");
+            const eng::Value* content = node.map()->find("content");
+            if (!content) return fault(file, entry, "lacks its \"content\" lines");
+            if (auto e = text_list(*content, file, entry, "content", nullptr)) return e;
+            if (const eng::Value* outcome = node.map()->find("outcome"); outcome && !outcome->is_text())
+                return fault(file, entry, "outcome must be a story key");
+            for (int slot = 1; slot <= 5; ++slot) {
+                const std::string name = "choice" + std::to_string(slot);
+                const eng::Value* choice = node.map()->find(name);
+                if (!choice) continue;
+                const std::string where = entry + "/" + name;
+                if (!choice->is_map()) return fault(file, where, "must be an object");
+                if (!choice->get("choice").is_text()) return fault(file, where, "needs a \"choice\" caption");
+                if (!choice->map()->has("response"))
+                    return fault(file, where, "needs its \"response\" lines");
+                if (auto e = text_list(choice->get("response"), file, where, "response", nullptr)) return e;
+                if (!choice->get("outcome").is_text()) return fault(file, where, "needs an \"outcome\"");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ContentError> Content::load(const std::filesystem::path& data_dir, Content& out) {
+    Content loaded;
+    eng::Value doc;
+    if (auto e = read_json(data_dir / "items.json", "items.json", doc)) return e;
+    if (auto e = ContentLoader::items(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "quests.json", "quests.json", doc)) return e;
+    if (auto e = ContentLoader::quests(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "upgrades.json", "upgrades.json", doc)) return e;
+    if (auto e = ContentLoader::upgrades(doc, loaded)) return e;
+    if (auto e = ContentLoader::scripts(data_dir / "dialogue", loaded)) return e;
+    out = std::move(loaded);
+    return std::nullopt;
+}
+
+}  // namespace orvane

@@ -1,0 +1,104 @@
+#pragma once
+// The game's content tables, read from assets/data when the game starts and checked there: the item
+// catalogue, the quests, the upgrade requests and every dialogue script. A broken or unfinished file
+// stops the game with a message naming the file and the entry. The tables are handed out read-only:
+// typed records through const references, scripts as deep copies.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/data/value.h"
+
+namespace orvane {
+
+// An amount per code or per reward name, in file order.
+using AmountList = std::vector<std::pair<std::string, int64_t>>;
+
+// One catalogue record. `type` is empty for the placeholder record "".
+struct ItemRecord {
+    std::string code;
+    std::string title;
+    std::string desc;
+    std::string category;
+    std::string category2;  // only "m6g" carries one; no rule reads it
+    std::string type;
+    std::string img;
+    std::string icon;
+    int category_index = -1;  // index into ItemData::categories, -1 for the placeholder
+    int tier_index = -1;      // index into ItemData::settings, -1 for the placeholder
+};
+
+// One quest of the hallway board.
+struct QuestRecord {
+    std::string key;
+    std::string title;
+    std::string desc;
+    AmountList items;
+    AmountList rewards;
+};
+
+// One upgrade request of the research team; `field` is its dialogue arc.
+struct UpgradeRecord {
+    std::string field;
+    std::string key;
+    std::string title;
+    std::vector<std::string> content;
+    std::string info;
+    AmountList required;
+};
+
+// A content fault: which file, which entry in it, and what is wrong.
+struct ContentError {
+    std::string file;
+    std::string entry;
+    std::string message;
+    // One line for the log and the player: "items.json, entry \"m1a\": ...".
+    std::string text() const;
+};
+
+// The dialogue scripts the game plays, by file name without ".json".
+inline constexpr std::string_view DIALOGUE_SCRIPTS[] = {
+    "tutorial", "wip", "machine_response", "research_response", "hallway_tasks", "testing_zone"};
+
+class Content {
+public:
+    // Reads and checks every data file under data_dir (assets/data). Facts and structure are checked
+    // here; empty prose is accepted so rules can be tested before the writing is done.
+    static std::optional<ContentError> load(const std::filesystem::path& data_dir, Content& out);
+
+    // The catalogue in catalogue order, the placeholder first.
+    const std::vector<ItemRecord>& items() const { return items_; }
+    // The quests in file order, the placeholder "01" first.
+    const std::vector<QuestRecord>& quests() const { return quests_; }
+    // The upgrade requests ordered by the level at which each is asked (u0 first).
+    const std::vector<UpgradeRecord>& upgrades() const { return upgrades_; }
+    // A fresh copy of the upgrade table in dialogue-script form (field -> key -> node).
+    eng::Value upgrades_script() const { return upgrades_script_.deep_copy(); }
+    // A fresh copy of the named dialogue script; null when there is no such file.
+    eng::Value script(std::string_view name) const;
+    // Names of the loaded dialogue scripts, in name order.
+    std::vector<std::string> script_names() const;
+
+private:
+    friend struct ContentLoader;
+    std::vector<ItemRecord> items_;
+    std::vector<QuestRecord> quests_;
+    std::vector<UpgradeRecord> upgrades_;
+    eng::Value upgrades_script_;
+    std::vector<std::pair<std::string, eng::Value>> scripts_;
+};
+
+// Checks that the writing is finished: every item and quest has its title and description, every upgrade
+// request its lines, and every dialogue script the game plays exists with the nodes it needs and lines in
+// them. The game refuses to start otherwise; rule tests skip it.
+std::optional<ContentError> check_content_complete(const Content& content);
+
+// Checks one dialogue script's shape: arcs are maps of nodes, every node has `content` (a list of texts),
+// every choice slot 1 to 5 that exists has `choice`, `response` and `outcome`, `outcome` is a text.
+std::optional<ContentError> check_dialogue_script(const eng::Value& script, const std::string& file);
+
+}  // namespace orvane
