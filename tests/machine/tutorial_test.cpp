@@ -1,9 +1,13 @@
 // The tutorial on the machine screen: its course, the machine's three calls, skip and the done flag.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "../shell/on_screen.h"
 #include "shell/dialogue/cutscene_manager.h"
+#include "shell/prompts/notification_holder.h"
 #include "machine_fixture.h"
 
 namespace machine_test {
@@ -123,8 +127,9 @@ TEST_F(TutorialTest, SkipReopensTheScreenAndStartsOverAtTheFirstStep) {
 
 // Played with the real dialogue box and notifications: at every step, over a whole bob of the arrow,
 // the arrow points at the part its step explains (a click where it points lands there), and neither the
-// box nor a notification lies over the arrow, over the point it points at, or over what the step
-// explains.
+// box nor a notification lies over the arrow, over the point it points at, over what the step explains
+// or over the skip button. The room the notifications take stays clear of all of that and of the box in
+// each of its placements, whether or not a notification is showing; four are raised at a step of each.
 TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications) {
     real_shell = true;
     open(false, with_items({{"m3f", 1}, {"m1a", 2}}));
@@ -153,6 +158,23 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
                                                {"t9", {"player_hud/ReputationPlate", {}}},
                                                {"t11", {"player_hud/Map", {}}},
                                                {"t12", {"player_hud/Inventory", {}}}};
+    // Four at once at a step with the compact box (t3) and at one with the usual box (t8).
+    const std::vector<std::string> raise_four_at = {"t3", "t8"};
+    auto room = [&] {
+        auto* holder =
+            dynamic_cast<orvane::NotificationHolder*>(h().find(on_screen::OVERLAY_HOLDER)->controller());
+        return holder ? holder->place() : eng::Rect2{};
+    };
+    auto clear_of_room = [&](const std::string& what, const eng::Rect2& r) -> ::testing::AssertionResult {
+        if (on_screen::overlap(room(), r))
+            return ::testing::AssertionFailure()
+                   << what << " " << on_screen::describe(r) << " lies in the notifications' room "
+                   << on_screen::describe(room());
+        return ::testing::AssertionSuccess();
+    };
+    auto part_clear_of_room = [&](const std::string& part) {
+        return clear_of_room(part, on_screen::rect_of(h().find(part)));
+    };
     auto read_out = [&] {
         const size_t before = dialogues.size();
         for (int i = 0; i < 40 && dialogues.size() == before && game->cutscene_manager->is_showing(); ++i) {
@@ -163,7 +185,29 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
     int pointed = 0;
     auto check_step = [&] {
         const std::string key = last_key();
+        SCOPED_TRACE(key);
+        const bool raises = std::count(raise_four_at.begin(), raise_four_at.end(), key) > 0;
+        if (raises) {
+            globals().notify_alt("Quest Completed!", "Reputation gained.");
+            globals().notify_alt("Research Level Increased!", "You have unlocked a new category of items!");
+            globals().notify_alt("Research Level Increased!", "You have unlocked new tasks in the hallway!");
+            globals().notify_alt("New Item!", "You have received a new item in your Inventory.");
+        }
         h().advance(0.5);  // the box has come in
+        if (raises) {
+            EXPECT_GE(on_screen::notifications(h()).size(), 4u);
+        }
+        // ORVANE_SHOTS=DIR keeps a picture of each step, for a person to look at.
+        if (const char* dir = std::getenv("ORVANE_SHOTS")) {
+            EXPECT_OK(h().screenshot(std::filesystem::path(dir) / ("tutorial_" + key + ".png")));
+        }
+        const auto box = on_screen::dialogue_box(h());
+        ASSERT_TRUE(box.has_value());
+        EXPECT_TRUE(clear_of_room("the dialogue box", *box));
+        if (h().is_visible("tutorial_scene")) {
+            EXPECT_TRUE(on_screen::in_sight(h(), "tutorial_scene/Skip"));
+            EXPECT_TRUE(part_clear_of_room("tutorial_scene/Skip"));
+        }
         const auto it = steps.find(key);
         if (it == steps.end() || it->second.points_at.empty()) {
             EXPECT_FALSE(arrow_shown()) << key;
@@ -171,17 +215,23 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
         if (it == steps.end()) return;
         const Step& step = it->second;
         SCOPED_TRACE(key + " points at " + step.points_at);
-        for (const std::string& part : step.in_sight) EXPECT_TRUE(on_screen::in_sight(h(), part));
+        for (const std::string& part : step.in_sight) {
+            EXPECT_TRUE(on_screen::in_sight(h(), part));
+            EXPECT_TRUE(part_clear_of_room(part));
+        }
         if (step.points_at.empty()) return;
+        EXPECT_TRUE(part_clear_of_room(step.points_at));
         ASSERT_TRUE(arrow_shown());
         auto* arrow = dynamic_cast<eng::Node2D*>(h().find("tutorial_scene/Arrow"));
         auto* part = dynamic_cast<eng::Control*>(h().find(step.points_at));
         ASSERT_NE(part, nullptr);
         for (int phase = 0; phase < 4; ++phase, h().advance(0.25)) {
             EXPECT_TRUE(on_screen::in_sight(h(), "tutorial_scene/Arrow"));
+            EXPECT_TRUE(part_clear_of_room("tutorial_scene/Arrow"));
             // The tip is 40 px from the arrow's centre; it points at what lies 24 px further on.
             const eng::Vec2 aim = arrow->to_global({0, 64});
             EXPECT_TRUE(on_screen::clear_at(h(), aim));
+            EXPECT_FALSE(room().has_point(aim)) << "the arrow points into the notifications' room";
             if (part->mouse_filter() == eng::MouseFilter::ignore)
                 EXPECT_TRUE(part->global_rect().has_point(aim)) << on_screen::describe(part->global_rect());
             else
@@ -192,10 +242,18 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
 
     h().advance(1.1);
     ASSERT_EQ(last_key(), "t1");
+    check_step();
     read_out();
     check_step();  // t2
+    // Doing what t2 asks while it still shows: the inventory, opened over the layer, keeps its own room.
+    ASSERT_OK(h().click(INTAKE));
+    h().advance(0.4);
+    ASSERT_TRUE(h().is_visible("tutorial_scene"));
+    const eng::Rect2 inventory_room =
+        on_screen::rect_of(h().find("player_hud/item_manager/Panel/notif_place"));
+    EXPECT_TRUE(room() == inventory_room) << on_screen::describe(room());
     read_out();
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(choose("m3f"));
     for (int step = 3; step <= 5; ++step) {
         ASSERT_EQ(last_key(), "t" + std::to_string(step));
         check_step();
@@ -211,7 +269,7 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
     h().advance(1.1);
     ASSERT_EQ(last_key(), "t7");
     ASSERT_FALSE(on_screen::notifications(h()).empty());  // "Item refined!" is on screen with it
-    for (int step = 7; step <= 12; ++step) {
+    for (int step = 7; step <= 13; ++step) {
         ASSERT_EQ(last_key(), "t" + std::to_string(step));
         check_step();
         read_out();

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/texture_button.h"
 #include "screens/machine/orvane_services.h"
+#include "shell/prompts/notification_holder.h"
 
 namespace orvane {
 
@@ -39,14 +40,31 @@ eng::Task TutorialScene::first_step() {
 void TutorialScene::play_tutorial() {
     if (ended_) return;
     const std::string key = "t" + std::to_string(idx);
-    if (services_ && services_->start_dialogue && services_->content)
-        services_->start_dialogue(services_->content->script("tutorial"), "tuto", key);
+    if (services_ && services_->start_dialogue && services_->content) {
+        const eng::Value& script = services_->content->script("tutorial");
+        services_->start_dialogue(script, "tuto", key);
+        const eng::Value box = script.get("tuto").get(key).get("box");
+        show_notif_place(box.is_text() ? box.as_text() : std::string());
+    }
     auto* anim = root()->find_as<eng::AnimationPlayer>("Arrow/Anim");
     if (!anim) return;
     if (arrow_hidden(idx))
         anim->stop();  // its looping track would show the arrow again
     else
         anim->play(key);
+}
+
+void TutorialScene::show_notif_place(const std::string& box) {
+    // Each placement of the box the steps use has its own place in the layout, named after it; the
+    // plain one goes with the usual box.
+    const std::string usual(NOTIF_PLACE);
+    eng::Node* wanted = box.empty() ? nullptr : root()->find(usual + "_" + box);
+    if (!box.empty() && !wanted)
+        eng::log_error("tutorial: no " + usual + "_" + box + " in its layout; notifications take the place " +
+                       "kept for the usual box");
+    if (!wanted) wanted = root()->find(usual);
+    for (const auto& child : root()->children())
+        if (child->is_in_group(NotificationHolder::SCREEN_PLACE)) child->set_visible(child.get() == wanted);
 }
 
 void TutorialScene::button_visibility() {

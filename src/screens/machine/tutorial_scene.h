@@ -4,6 +4,7 @@
 // for the machine to move it on. When the last step begins, `tutorial_done` is set and saved.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/controller.h"
 #include "engine/core/task.h"
@@ -21,6 +22,9 @@ public:
     static constexpr std::array<int, 9> AUTO_ADVANCE = {1, 3, 4, 7, 8, 9, 10, 11, 12};
     // The wait before the first step, counted through the scene change's pause.
     static constexpr double START_DELAY = 1.0;
+    // The layout's place for notifications while the layer is shown, beside the usual dialogue box; a
+    // step whose box has another placement uses the place named NOTIF_PLACE + "_" + that placement.
+    static constexpr std::string_view NOTIF_PLACE = "notif_place";
 
     explicit TutorialScene(const MachineServices* services = nullptr) : services_(services) {}
 
@@ -46,6 +50,9 @@ public:
 private:
     static bool arrow_hidden(int step);
     eng::Task first_step();
+    // Shows the notification place that goes with the box placement `box` ("" for the usual box) and
+    // hides the others.
+    void show_notif_place(const std::string& box);
     void finish();
 
     const MachineServices* services_;
