@@ -62,8 +62,8 @@ item-art-check:
 	python3 tools/items/generate.py --check
 
 item-sheets: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target art_items_tests
-	ORVANE_CONTACT_SHEETS=$(CURDIR)/docs/item_sheets ./$(BUILD)/art_items_tests --gtest_filter=ItemArt.ContactSheets
+	cmake --build $(BUILD) -j $(JOBS) --target art_tests
+	ORVANE_CONTACT_SHEETS=$(CURDIR)/docs/item_sheets ./$(BUILD)/art_tests --gtest_filter=ItemArt.ContactSheets
 	@echo "contact sheets in docs/item_sheets/"
 
 format:

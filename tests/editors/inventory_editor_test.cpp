@@ -2,7 +2,7 @@
 // pressed, add, throw, save and close clicked, words typed into the finder.
 #include <algorithm>
 
-#include "../rules_store/test_util.h"
+#include "../state/test_util.h"
 #include "editor_fixture.h"
 #include "engine/ui/line_edit.h"
 #include "engine/data/value.h"

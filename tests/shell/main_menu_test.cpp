@@ -1,6 +1,6 @@
 // The main menu with and without a save, the unreadable save, the link bar and quitting.
 #include "shell/main_menu.h"
-#include "../rules_store/test_util.h"
+#include "../state/test_util.h"
 #include "engine/ui/texture_button.h"
 #include "shell/link_bar.h"
 #include "shell_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "../rules_store/test_util.h"
+#include "../state/test_util.h"
 #include "engine/core/control.h"
 #include "engine/data/serialize.h"
 #include "engine/ui/range.h"

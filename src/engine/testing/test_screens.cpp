@@ -146,7 +146,7 @@ int install_test_screens(App& app) {
     reg.register_controller("StressScreen", [] { return std::make_unique<StressScreen>(); });
     if (!reg.find_controller("ControlGallery")) ui::register_control_gallery(reg);
 
-    const std::filesystem::path dir = app.test_dir() / "screens";
+    const std::filesystem::path dir = app.test_dir() / "engine" / "testing" / "screens";
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
@@ -154,7 +154,7 @@ int install_test_screens(App& app) {
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         // Layout files are named relative to the asset folder, so the test screens' sub-layouts
-        // ("../tests/screens/parts/...") resolve the same way as the game's.
+        // ("../tests/engine/testing/screens/parts/...") resolve the same way as the game's.
         std::filesystem::path rel = std::filesystem::relative(f, app.assets_dir(), ec);
         if (ec || rel.empty()) rel = f;
         app.tree().register_scene("test/" + f.stem().string(), rel.string());

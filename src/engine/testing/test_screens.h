@@ -1,6 +1,6 @@
 #pragma once
-// The engine's own test screens: every layout in <test dir>/screens/*.json is registered as
-// "test/<file name>" (sub-layouts live in screens/parts/), with the controllers below. The shipped
+// The engine's own test screens: every layout in <test dir>/engine/testing/screens/*.json is registered as
+// "test/<file name>" (sub-layouts live in its parts/), with the controllers below. The shipped
 // game does not install them; main() does when a test screen or a script is asked for.
 #include <string>
 

@@ -18,7 +18,7 @@ struct SavingScreen : Controller {
 struct SceneFixture : ::testing::Test {
     SceneTree tree;
     void SetUp() override {
-        tree.layouts().set_root_dir(ORVANE_TEST_DIR "/engine_core");
+        tree.layouts().set_root_dir(ORVANE_TEST_DIR "/engine/core");
         tree.layouts().registry().register_controller("TestHud", [] { return std::make_unique<Controller>(); });
         tree.layouts().registry().register_controller("TestScreen", [] { return std::make_unique<Controller>(); });
         tree.register_scene("game/main_menu", "layouts/menu.json");

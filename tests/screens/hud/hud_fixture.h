@@ -29,7 +29,7 @@
 
 namespace orvane::testing {
 
-inline constexpr const char* TEST_SCREEN = "../tests/hud/screens/hud_screen.json";
+inline constexpr const char* TEST_SCREEN = "../tests/screens/hud/screens/hud_screen.json";
 
 // The services and what the hooks saw.
 struct TestGame {

@@ -310,7 +310,7 @@ TEST(PictureService, TheFirstFrameOfAScreenWarmsItsPicturesFirst) {
         EXPECT_FALSE(rasters.empty()) << scene;
         // The screens' own art is all in picture nodes (controls draw the engine's art themselves).
         for (const auto& [path, warmed] : rasters) {
-            const bool own_art = path.find("/tests/screens/art/") != std::string::npos;
+            const bool own_art = path.find("/tests/engine/testing/screens/art/") != std::string::npos;
             EXPECT_TRUE(warmed || !own_art) << scene << ": " << path;
         }
 

@@ -34,7 +34,7 @@ struct LayoutFixture : ::testing::Test {
     SceneTree tree;
     void SetUp() override {
         TestHud::ready_names.clear();
-        tree.layouts().set_root_dir(ORVANE_TEST_DIR "/engine_core");
+        tree.layouts().set_root_dir(ORVANE_TEST_DIR "/engine/core");
         tree.layouts().registry().register_controller("TestHud", [] { return std::make_unique<TestHud>(); });
         tree.layouts().registry().register_controller("TestScreen",
                                                       [] { return std::make_unique<TestScreen>(); });

@@ -2,7 +2,7 @@
 // markup and the settling of a submission.
 #include <gtest/gtest.h>
 
-#include "../rules_game/fixture.h"
+#include "../../rules/fixture.h"
 #include "screens/hallway/hallway_board.h"
 #include "rules/game_data.h"
 

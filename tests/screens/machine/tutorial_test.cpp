@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "../shell/on_screen.h"
+#include "../../shell/on_screen.h"
 #include "shell/dialogue/cutscene_manager.h"
 #include "shell/prompts/notification_holder.h"
 #include "machine_fixture.h"

@@ -122,8 +122,8 @@ TEST_F(ScriptRun, ExitCodeAndReportForEachOutcome) {
         {"drag Volume 10\n", 2, "drag takes 3 words, got 2"},
         {"expect \"CardA\n", 2, "play.txt:1"},
         {"state\n", 2, "state needs the game's record"},
-        {"check_layouts ../tests/screens\n", 0, ""},
-        {"check_layouts ../tests/engine_core/layouts\n", 1, "tests/engine_core/layouts/broken.json"},
+        {"check_layouts ../tests/engine/testing/screens\n", 0, ""},
+        {"check_layouts ../tests/engine/core/layouts\n", 1, "tests/engine/core/layouts/broken.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../shell/on_screen.h"
+#include "../../shell/on_screen.h"
 #include "shell/dialogue/cutscene_manager.h"
 #include "state/globals.h"
 #include "engine/core/scene_tree.h"
