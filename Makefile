@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test sanitize bench fuzz format clean item-art item-art-check item-sheets assets assets-check
+.PHONY: all setup build run test sanitize lint bench fuzz format clean item-art item-art-check item-sheets assets assets-check
 
 all: build
 
@@ -37,6 +37,10 @@ $(ASAN_BUILD)/CMakeCache.txt:
 sanitize: setup $(ASAN_BUILD)/CMakeCache.txt
 	$(SANITIZE_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Formatting of src/ and the one-way includes between its layers.
+lint: setup
+	bash scripts/lint
 
 bench: build
 	bash scripts/bench $(BUILD)

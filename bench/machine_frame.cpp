@@ -23,7 +23,7 @@
 #include "engine/testing/harness.h"
 #include "engine/render/renderer.h"
 #include "shell/game_app.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/machine/orvane.h"
 #include "screens/machine/orvane_install.h"

@@ -15,8 +15,8 @@
 #include "engine/ui/line_edit.h"
 #include "shell/game_app.h"
 #include "editors/inventory_editor_rules.h"
-#include "screens/hud/item_base.h"
-#include "screens/hud/player_hud.h"
+#include "shell/parts/item_base.h"
+#include "shell/screen_paths.h"
 #include "rules/item_data.h"
 
 namespace orvane {
@@ -47,7 +47,7 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-static_assert(InventoryEditor::PATH == PlayerHud::PATH_INVENTORY_EDITOR, "the HUD's button leads here");
+static_assert(InventoryEditor::PATH == paths::INVENTORY_EDITOR, "the HUD's button leads here");
 
 bool developer_screens_open(const Game& game, std::string_view path) {
     const eng::CommandLine& options = game.app.options();

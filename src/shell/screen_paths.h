@@ -12,5 +12,6 @@ inline constexpr std::string_view MACHINE = "main/orvane";
 inline constexpr std::string_view GAME_MAP = "main/game_map";
 inline constexpr std::string_view HALLWAY = "main/hallway";
 inline constexpr std::string_view ITEM_GALLERY = "main/item_gallery";
+inline constexpr std::string_view INVENTORY_EDITOR = "misc/inventory_editor";
 
 }  // namespace orvane::paths

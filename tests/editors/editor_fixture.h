@@ -18,7 +18,7 @@
 #include "engine/ui/label.h"
 #include "shell/game_app.h"
 #include "editors/inventory_editor.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "editors/save_editor.h"
 
 namespace orvane::testing {

@@ -9,7 +9,7 @@
 #include "shell/prompts/action_box.h"
 #include "shell/game_services.h"
 #include "screens/hallway/hallway_board.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "rules/game_data.h"

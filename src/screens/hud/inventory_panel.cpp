@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/picture_service.h"
 #include "shell/game_services.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 
 namespace orvane {

@@ -33,6 +33,7 @@
 #include "engine/core/timer.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
+#include "shell/screen_paths.h"
 
 namespace orvane {
 
@@ -47,7 +48,7 @@ public:
     static constexpr double TICK_SECONDS = 0.5;
     // The facility map's screen and the developer inventory editor's.
     static constexpr std::string_view PATH_MAP = "main/game_map";
-    static constexpr std::string_view PATH_INVENTORY_EDITOR = "misc/inventory_editor";
+    static constexpr std::string_view PATH_INVENTORY_EDITOR = paths::INVENTORY_EDITOR;
 
     // The live power level (whole numbers from the first tick on), its maximum, the reputation shown.
     double power = 450;

@@ -1,6 +1,6 @@
 #include "engine/core/layout.h"
 #include "screens/map/game_map.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "screens/hud/player_hud_bar.h"

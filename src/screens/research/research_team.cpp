@@ -6,7 +6,7 @@
 #include "engine/ui/texture_button.h"
 #include "shell/prompts/action_box.h"
 #include "shell/game_app.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "screens/research/research_team_request.h"

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "shell/prompts/action_box.h"
 #include "shell/game_app.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "rules/item_data.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/register_media.h"
 #include "shell/prompts/action_box.h"
 #include "shell/game_services.h"
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "shell/settings.h"

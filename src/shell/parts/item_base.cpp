@@ -1,4 +1,4 @@
-#include "screens/hud/item_base.h"
+#include "shell/parts/item_base.h"
 
 #include "engine/ui/text_view.h"
 
