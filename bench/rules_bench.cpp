@@ -24,7 +24,7 @@ struct Rules {
             std::fprintf(stderr, "%s\n", error->text().c_str());
             std::exit(1);
         }
-        item_data = std::make_unique<orvane::ItemData>(content);
+        item_data = std::make_unique<orvane::ItemData>(content.items());
     }
 };
 
@@ -35,7 +35,7 @@ Rules& rules() {
 
 void run(benchmark::State& state, const std::vector<std::pair<std::string, std::string>>& runs) {
     Rules& r = rules();
-    orvane::ItemCalculator calc(*r.item_data, r.globals, r.random);
+    orvane::ItemCalculator calc(*r.item_data, r.globals.game_data, r.random);
     size_t i = 0;
     for (auto _ : state) {
         const auto& [code, setting] = runs[i++ % runs.size()];

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "state/globals.h"
-#include "state/save.h"
 #include "engine/core/log.h"
 #include "rules/item_data.h"
+#include "rules/record_view.h"
 
 namespace orvane {
 namespace {
@@ -56,18 +55,16 @@ std::string_view GameData::reward(int64_t research_level) {
     }
 }
 
-GameData::GameData(Globals& globals, Save& save, ItemData& item_data, const Content& content,
-                   GameDataHooks hooks)
-    : globals_(globals),
-      save_(save),
+GameData::GameData(RecordKeeper& keeper, ItemData& item_data, const Catalogue& catalogue, GameDataHooks hooks)
+    : keeper_(keeper),
       item_data_(item_data),
       hooks_(std::move(hooks)),
-      quests_(content.quests()),
-      upgrades_(content.upgrades()),
-      upgrades_script_(content.upgrades_script()),
+      quests_(catalogue.quests),
+      upgrades_(catalogue.upgrades),
+      upgrades_script_(catalogue.upgrades_script.deep_copy()),
       self_(std::make_shared<GameData*>(this)) {
     std::weak_ptr<GameData*> weak = self_;
-    globals_.add_record_replaced_listener([weak] {
+    keeper_.add_record_replaced_listener([weak] {
         if (auto self = weak.lock()) (*self)->sync_refine_power();
     });
     sync_refine_power();
@@ -76,22 +73,24 @@ GameData::GameData(Globals& globals, Save& save, ItemData& item_data, const Cont
 GameData::~GameData() = default;
 
 int64_t GameData::get_research_level() const {
-    return globals_.research_level();
+    return RecordReader(keeper_.record()).research_level();
 }
 
 void GameData::check_reputation_points() {
     // Level and reputation are read once, so one call climbs one step however large the reputation.
-    const int64_t level = globals_.research_level();
-    const int64_t reputation = globals_.reputation();
+    const RecordReader record(keeper_.record());
+    const int64_t level = record.research_level();
+    const int64_t reputation = record.reputation();
     const int64_t needed = threshold(level);
     if (needed > 0 && reputation >= needed) update_research_level();
 }
 
 void GameData::update_research_level() {
-    globals_.set_research_level(globals_.research_level() + 1);
+    RecordView record(keeper_.record());
+    record.set_research_level(record.research_level() + 1);
     // The reward goes into the record before it is saved: quitting right after a raise keeps it.
     sync_research_upgrades();
-    save_.update_save();
+    keeper_.save_record();
     // Listeners may disconnect themselves while they are told.
     const auto listeners = listeners_;
     for (const auto& [handle, listener] : listeners) {
@@ -107,12 +106,13 @@ void GameData::update_research_level() {
 }
 
 void GameData::sync_research_upgrades() {
-    const std::string_view code = reward(globals_.research_level());
+    RecordView record(keeper_.record());
+    const std::string_view code = reward(record.research_level());
     if (code.empty()) return;
-    eng::Value item_list = globals_.item_list();
+    eng::Value item_list = record.item_list();
     if (item_list.map()->has(code)) return;  // already held: nothing new to tell either
     item_list.map()->set(code, eng::Value::map_of({{"item_code", std::string(code)}, {"amount", 1}}));
-    eng::Value discovered = globals_.item_discovered();
+    eng::Value discovered = record.item_discovered();
     const auto& list = *discovered.list();
     if (std::find(list.begin(), list.end(), eng::Value(code)) == list.end())
         discovered.list()->push_back(eng::Value(code));
@@ -129,31 +129,33 @@ void GameData::disconnect_research_level_increased(int handle) {
 }
 
 int64_t GameData::get_upgrade_level() const {
-    return globals_.upgrade_level();
+    return RecordReader(keeper_.record()).upgrade_level();
 }
 
 void GameData::update_upgrade_level() {
-    globals_.set_upgrade_level(globals_.upgrade_level() + 1);
+    RecordView record(keeper_.record());
+    record.set_upgrade_level(record.upgrade_level() + 1);
     sync_upgrade_level();
-    save_.update_save();
+    keeper_.save_record();
 }
 
 void GameData::sync_upgrade_level() {
     // Cumulative: each rule holds from its level on, and a later rule overrides an earlier one.
-    const int64_t level = globals_.upgrade_level();
-    if (level >= 1) globals_.set_base_energy_increase(100);
-    if (level >= 2) globals_.set_energy_regen_rate(1);
-    if (level >= 4) globals_.set_max_power(1200);
-    if (level >= 5) globals_.set_energy_regen_rate(2);
-    if (level >= 6) globals_.set_base_energy_increase(200);
-    if (level >= 7) globals_.set_output_increase(1);
-    if (level >= 8) globals_.set_improved_rough_to_fine_conversion(true);
-    if (level >= 9) globals_.set_max_power(1500);
+    RecordView record(keeper_.record());
+    const int64_t level = record.upgrade_level();
+    if (level >= 1) record.set_base_energy_increase(100);
+    if (level >= 2) record.set_energy_regen_rate(1);
+    if (level >= 4) record.set_max_power(1200);
+    if (level >= 5) record.set_energy_regen_rate(2);
+    if (level >= 6) record.set_base_energy_increase(200);
+    if (level >= 7) record.set_output_increase(1);
+    if (level >= 8) record.set_improved_rough_to_fine_conversion(true);
+    if (level >= 9) record.set_max_power(1500);
     item_data_.sync_refine_power(level);
 }
 
 void GameData::sync_refine_power() {
-    item_data_.sync_refine_power(globals_.upgrade_level());
+    item_data_.sync_refine_power(RecordReader(keeper_.record()).upgrade_level());
 }
 
 const QuestRecord* GameData::quest(std::string_view key) const {

@@ -10,15 +10,27 @@
 #include <string_view>
 #include <vector>
 
-#include "state/content.h"
-#include "state/game_record.h"
 #include "engine/data/value.h"
+#include "rules/catalogue.h"
+#include "rules/record.h"
 
 namespace orvane {
 
-class Globals;
 class ItemData;
-class Save;
+
+// Where GameData finds the game state record: the game state keeps it, saves it and replaces it whole.
+class RecordKeeper {
+public:
+    // The record (a map), read and written in place.
+    virtual eng::Value& record() = 0;
+    // Writes the record to the save file.
+    virtual void save_record() = 0;
+    // Calls listener after every replacement of the record whole (a new game, a load).
+    virtual void add_record_replaced_listener(std::function<void()> listener) = 0;
+
+protected:
+    ~RecordKeeper() = default;
+};
 
 // What GameData needs from the shell for its delayed notifications.
 struct GameDataHooks {
@@ -45,9 +57,9 @@ public:
     // The reward item granted on reaching a research level, or "" when that level grants none.
     static std::string_view reward(int64_t research_level);
 
-    // Takes its tables from checked content; reads and writes the record through globals, saves through save.
-    GameData(Globals& globals, Save& save, ItemData& item_data, const Content& content,
-             GameDataHooks hooks = {});
+    // Copies its tables from the checked catalogue; reads, writes and saves the record through keeper,
+    // which must outlive it.
+    GameData(RecordKeeper& keeper, ItemData& item_data, const Catalogue& catalogue, GameDataHooks hooks = {});
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
@@ -98,8 +110,7 @@ public:
     eng::Value upgrades_script() const { return upgrades_script_.deep_copy(); }
 
 private:
-    Globals& globals_;
-    Save& save_;
+    RecordKeeper& keeper_;
     ItemData& item_data_;
     GameDataHooks hooks_;
     std::vector<QuestRecord> quests_;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "state/globals.h"
-#include "rules/saturating.h"
 #include "engine/core/log.h"
 #include "rules/item_data.h"
+#include "rules/record_view.h"
+#include "rules/saturating.h"
 
 namespace orvane {
 namespace {
@@ -34,8 +34,8 @@ std::optional<ContentError> ItemCalculator::check_tables(const ItemData& item_da
     return std::nullopt;
 }
 
-ItemCalculator::ItemCalculator(const ItemData& item_data, const Globals& globals, eng::Random& random)
-    : item_data_(item_data), globals_(globals), random_(random) {}
+ItemCalculator::ItemCalculator(const ItemData& item_data, const eng::Value& record, eng::Random& random)
+    : item_data_(item_data), record_(record), random_(random) {}
 
 int ItemCalculator::output_tier(int intake_tier, int setting) const {
     switch (setting) {
@@ -46,7 +46,8 @@ int ItemCalculator::output_tier(int intake_tier, int setting) const {
         case ONE:
             return intake_tier;
         case FINE:
-            if (intake_tier == ROUGH) return globals_.improved_rough_to_fine_conversion() ? FINE : ONE;
+            if (intake_tier == ROUGH)
+                return RecordReader(record_).improved_rough_to_fine_conversion() ? FINE : ONE;
             return FINE;
         case VERYFINE:
             if (intake_tier == ROUGH) return FINE;
@@ -83,7 +84,7 @@ const std::vector<std::string>& ItemCalculator::last_items(std::string_view cate
 int64_t ItemCalculator::update_output_number(std::string_view code) const {
     const ItemRecord* item = item_data_.find(code);
     if (!item || (item->tier_index != ROUGH && item->tier_index != COARSE)) return 0;
-    return globals_.output_increase();
+    return RecordReader(record_).output_increase();
 }
 
 void ItemCalculator::append_last_item(std::string_view code) {

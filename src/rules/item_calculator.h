@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "state/content.h"
 #include "engine/core/random.h"
+#include "engine/data/value.h"
+#include "rules/catalogue.h"
 
 namespace orvane {
 
-class Globals;
 class ItemData;
 
 // One line of an outcome.
@@ -40,8 +40,9 @@ public:
     // Confirms items_type_size_dict against the catalogue, cell by cell; a mismatch is a content error.
     static std::optional<ContentError> check_tables(const ItemData& item_data);
 
-    // Reads the catalogue and, at each call, the record's output increase and rough-to-fine switch.
-    ItemCalculator(const ItemData& item_data, const Globals& globals, eng::Random& random);
+    // Reads the catalogue and, at each call, the output increase and rough-to-fine switch of record (the
+    // game state's record slot, which must outlive it: a replaced record is read from then on).
+    ItemCalculator(const ItemData& item_data, const eng::Value& record, eng::Random& random);
 
     // The outcome of one run: one to three lines. Updates the memory with the first line's code.
     std::vector<OutputLine> get_item(std::string_view intake_code, std::string_view setting);
@@ -72,7 +73,7 @@ private:
     OutputLine fallback(std::string_view intake_code) const;
 
     const ItemData& item_data_;
-    const Globals& globals_;
+    const eng::Value& record_;
     eng::Random& random_;
     std::vector<std::string> last_items_arr_dict_[4][6];
 };

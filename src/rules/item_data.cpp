@@ -2,8 +2,6 @@
 
 namespace orvane {
 
-ItemData::ItemData(const Content& content) : ItemData(content.items()) {}
-
 ItemData::ItemData(std::vector<ItemRecord> arr) : arr_(std::move(arr)) {
     for (size_t i = 0; i < arr_.size(); ++i) {
         ItemRecord& item = arr_[i];

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "state/content.h"
 #include "engine/data/value.h"
+#include "rules/catalogue.h"
 
 namespace orvane {
 
@@ -42,8 +42,7 @@ public:
     static constexpr int64_t FINE_COST_DEFAULT = 200;
     static constexpr int64_t FINE_COST_UPGRADED = 150;
 
-    // Builds the service over a checked catalogue (Content::load), placeholder first.
-    explicit ItemData(const Content& content);
+    // Builds the service over a checked catalogue (Catalogue::items), placeholder first.
     explicit ItemData(std::vector<ItemRecord> arr);
 
     // The catalogue in catalogue order.

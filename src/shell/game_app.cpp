@@ -59,8 +59,9 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
       globals(assets_dir),
       save(globals, app_in.data_dir()),
       content_(content ? content() : load_content_or_throw(assets_dir / "data")),
-      item_data(checked(content_)),
-      game_data(globals, save, item_data, content_,
+      item_data(checked(content_).items()),
+      saved_record_(globals, save),
+      game_data(saved_record_, item_data, content_.catalogue(),
                 GameDataHooks{[this](double delay, std::function<void()> fn) {
                                   if (SceneFlow* flow = scene_flow())
                                       flow->schedule(delay, std::move(fn));

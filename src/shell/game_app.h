@@ -13,14 +13,15 @@
 #include <optional>
 #include <string>
 
+#include "rules/game_data.h"
+#include "rules/item_data.h"
+#include "shell/shell_platform.h"
 #include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "shell/shell_platform.h"
+#include "state/saved_record.h"
 #include "state/texts.h"
-#include "rules/game_data.h"
-#include "rules/item_data.h"
 
 namespace eng {
 class App;
@@ -74,6 +75,12 @@ private:
 
 public:
     ItemData item_data;
+
+private:
+    // GameData's way to the record and the save slot.
+    SavedRecord saved_record_;
+
+public:
     GameData game_data;
     // The boot scene's build settings, read from assets/data/boot.json.
     BootSettings boot;

@@ -107,13 +107,6 @@ std::optional<ContentError> item_amounts(const eng::Value& v, const std::string&
 
 }  // namespace
 
-std::string ContentError::text() const {
-    std::string out = file;
-    if (!entry.empty()) out += ", entry \"" + entry + "\"";
-    out += ": " + message;
-    return out;
-}
-
 eng::Value Content::script(std::string_view name) const {
     for (const auto& [n, s] : scripts_)
         if (n == name) return s.deep_copy();
@@ -179,14 +172,14 @@ struct ContentLoader {
                 item.category_index = static_cast<int>(c);
                 item.tier_index = static_cast<int>(t);
             }
-            out.items_.push_back(std::move(item));
+            out.catalogue_.items.push_back(std::move(item));
         }
         return std::nullopt;
     }
 
     static std::set<std::string> item_codes(const Content& c) {
         std::set<std::string> codes;
-        for (const auto& item : c.items_)
+        for (const auto& item : c.catalogue_.items)
             if (!item.code.empty()) codes.insert(item.code);
         return codes;
     }
@@ -216,7 +209,7 @@ struct ContentLoader {
                 reputation.as_int() < 0)
                 return fault(file, key, "rewards must be {\"reputation\": amount}");
             quest.rewards.emplace_back("reputation", reputation.as_int());
-            out.quests_.push_back(std::move(quest));
+            out.catalogue_.quests.push_back(std::move(quest));
         }
         return std::nullopt;
     }
@@ -250,9 +243,9 @@ struct ContentLoader {
         for (int level = 0; level < UPGRADE_COUNT; ++level) {
             if (!by_level[static_cast<size_t>(level)])
                 return fault(file, "u" + std::to_string(level), "is missing");
-            out.upgrades_.push_back(std::move(*by_level[static_cast<size_t>(level)]));
+            out.catalogue_.upgrades.push_back(std::move(*by_level[static_cast<size_t>(level)]));
         }
-        out.upgrades_script_ = doc.deep_copy();
+        out.catalogue_.upgrades_script = doc.deep_copy();
         return std::nullopt;
     }
 

@@ -12,53 +12,9 @@
 #include <vector>
 
 #include "engine/data/value.h"
+#include "rules/catalogue.h"
 
 namespace orvane {
-
-// An amount per code or per reward name, in file order.
-using AmountList = std::vector<std::pair<std::string, int64_t>>;
-
-// One catalogue record. `type` is empty for the placeholder record "".
-struct ItemRecord {
-    std::string code;
-    std::string title;
-    std::string desc;
-    std::string category;
-    std::string category2;  // only "m6g" carries one; no rule reads it
-    std::string type;
-    std::string img;
-    std::string icon;
-    int category_index = -1;  // index into ItemData::categories, -1 for the placeholder
-    int tier_index = -1;      // index into ItemData::settings, -1 for the placeholder
-};
-
-// One quest of the hallway board.
-struct QuestRecord {
-    std::string key;
-    std::string title;
-    std::string desc;
-    AmountList items;
-    AmountList rewards;
-};
-
-// One upgrade request of the research team; `field` is its dialogue arc.
-struct UpgradeRecord {
-    std::string field;
-    std::string key;
-    std::string title;
-    std::vector<std::string> content;
-    std::string info;
-    AmountList required;
-};
-
-// A content fault: which file, which entry in it, and what is wrong.
-struct ContentError {
-    std::string file;
-    std::string entry;
-    std::string message;
-    // One line for the log and the player: "items.json, entry \"m1a\": ...".
-    std::string text() const;
-};
 
 // The dialogue scripts the game plays, by file name without ".json".
 inline constexpr std::string_view DIALOGUE_SCRIPTS[] = {
@@ -70,14 +26,16 @@ public:
     // here; empty prose is accepted so rules can be tested before the writing is done.
     static std::optional<ContentError> load(const std::filesystem::path& data_dir, Content& out);
 
+    // The tables the rules read, as one read-only view.
+    const Catalogue& catalogue() const { return catalogue_; }
     // The catalogue in catalogue order, the placeholder first.
-    const std::vector<ItemRecord>& items() const { return items_; }
+    const std::vector<ItemRecord>& items() const { return catalogue_.items; }
     // The quests in file order, the placeholder "01" first.
-    const std::vector<QuestRecord>& quests() const { return quests_; }
+    const std::vector<QuestRecord>& quests() const { return catalogue_.quests; }
     // The upgrade requests ordered by the level at which each is asked (u0 first).
-    const std::vector<UpgradeRecord>& upgrades() const { return upgrades_; }
+    const std::vector<UpgradeRecord>& upgrades() const { return catalogue_.upgrades; }
     // A fresh copy of the upgrade table in dialogue-script form (field -> key -> node).
-    eng::Value upgrades_script() const { return upgrades_script_.deep_copy(); }
+    eng::Value upgrades_script() const { return catalogue_.upgrades_script.deep_copy(); }
     // A fresh copy of the named dialogue script; null when there is no such file.
     eng::Value script(std::string_view name) const;
     // Names of the loaded dialogue scripts, in name order.
@@ -85,10 +43,7 @@ public:
 
 private:
     friend struct ContentLoader;
-    std::vector<ItemRecord> items_;
-    std::vector<QuestRecord> quests_;
-    std::vector<UpgradeRecord> upgrades_;
-    eng::Value upgrades_script_;
+    Catalogue catalogue_;
     std::vector<std::pair<std::string, eng::Value>> scripts_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,40 +14,20 @@
 namespace orvane {
 namespace {
 
-enum class Kind { integer, number, boolean, map, list };
-
-Kind kind_of(std::string_view key) {
-    if (key == "power") return Kind::number;
-    if (key == "item_list" || key == "active_quests" || key == "required_items") return Kind::map;
-    if (key == "item_discovered" || key == "misc_discovered" || key == "completed_quests" ||
-        key == "xprogress")
-        return Kind::list;
-    if (key == "improved_rough_to_fine_conversion" || key == "tutorial_done") return Kind::boolean;
-    return Kind::integer;
-}
-
-bool has_kind(const eng::Value& v, Kind k) {
+bool has_kind(const eng::Value& v, RecordKind k) {
     switch (k) {
-        case Kind::integer:
+        case RecordKind::integer:
             return v.is_int();
-        case Kind::number:
+        case RecordKind::number:
             return v.is_number();
-        case Kind::boolean:
+        case RecordKind::boolean:
             return v.is_bool();
-        case Kind::map:
+        case RecordKind::map:
             return v.is_map();
-        case Kind::list:
+        case RecordKind::list:
             return v.is_list();
     }
     return false;
-}
-
-// The range of an integer key; amounts and the other counters run from 0 up.
-RecordRange range_of(std::string_view key) {
-    if (key == "max_power") return {1, POWER_LIMIT};
-    if (key == "research_level") return RESEARCH_LEVEL_RANGE;
-    if (key == "upgrade_level") return UPGRADE_LEVEL_RANGE;
-    return {0, std::numeric_limits<int64_t>::max()};
 }
 
 // The number a value holds: an int, a finite real, or a text that is wholly one of those. Hand-edited
@@ -150,7 +129,7 @@ int check_required_amounts(eng::ValueMap& required_items) {
     int repaired = 0;
     for (auto& [code, amount] : required_items) {
         std::string why;
-        const std::optional<eng::Value> now = nearest_integer(amount, range_of("required_items"), &why);
+        const std::optional<eng::Value> now = nearest_integer(amount, record_range("required_items"), &why);
         if (!now || *now == amount) continue;
         warn_read_as("the amount of \"" + code + "\" in \"required_items\"", amount, why, *now);
         amount = *now;
@@ -161,51 +140,19 @@ int check_required_amounts(eng::ValueMap& required_items) {
 
 }  // namespace
 
-eng::Value fresh_record_value(std::string_view key) {
-    if (key == "max_power") return eng::Value(1000);
-    if (key == "power") return eng::Value(450);
-    if (key == "research_level") return eng::Value(1);
-    if (key == "reputation") return eng::Value(100);
-    if (key == "item_list") {
-        return eng::Value::map_of({{"m3f", eng::Value::map_of({{"item_code", "m3f"}, {"amount", 1}})}});
-    }
-    if (key == "item_discovered") return eng::Value::list_of({"m3f"});
-    for (std::string_view k : GAME_RECORD_KEYS) {
-        if (k != key) continue;
-        switch (kind_of(key)) {
-            case Kind::integer:
-            case Kind::number:
-                return eng::Value(0);
-            case Kind::boolean:
-                return eng::Value(false);
-            case Kind::map:
-                return eng::Value::new_map();
-            case Kind::list:
-                return eng::Value::new_list();
-        }
-    }
-    return eng::Value();
-}
-
-eng::Value fresh_game_record() {
-    eng::ValueMap m;
-    for (std::string_view key : GAME_RECORD_KEYS) m.set(key, fresh_record_value(key));
-    return eng::Value(std::move(m));
-}
-
 int check_game_record(eng::Value& record) {
     eng::ValueMap* m = record.map();
     if (!m) return 0;
     int repaired = 0;
     for (std::string_view key : GAME_RECORD_KEYS) {
-        const Kind kind = kind_of(key);
+        const RecordKind kind = record_kind(key);
         const std::string what = "\"" + std::string(key) + "\"";
         // max_power comes first in the record, so it is in range by the time power is measured against it.
         auto nearest = [&](const eng::Value& v, std::string* why) {
-            if (kind == Kind::number) return nearest_power(v, m->find("max_power")->as_int(), why);
-            return nearest_integer(v, range_of(key), why);
+            if (kind == RecordKind::number) return nearest_power(v, m->find("max_power")->as_int(), why);
+            return nearest_integer(v, record_range(key), why);
         };
-        const bool scalar = kind == Kind::integer || kind == Kind::number;
+        const bool scalar = kind == RecordKind::integer || kind == RecordKind::number;
         std::string why;
         eng::Value* v = m->find(key);
         if (!v) {

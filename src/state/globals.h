@@ -211,8 +211,6 @@ public:
     void attach_save(Save* save) { save_ = save; }
 
 private:
-    eng::Value container(std::string_view key, bool map);
-    int64_t int_key(std::string_view key) const;
     void load_item_offsets(const std::filesystem::path& file);
 
     std::filesystem::path assets_dir_;

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "state/game_record.h"
-#include "state/globals.h"
 #include "engine/core/log.h"
 #include "engine/data/serialize.h"
 #include "engine/platform/user_dir.h"
+#include "rules/record.h"
+#include "rules/record_view.h"
+#include "state/globals.h"
 
 namespace orvane {
 namespace {
@@ -49,61 +50,45 @@ void Globals::add_record_replaced_listener(std::function<void()> listener) {
     record_replaced_.push_back(std::move(listener));
 }
 
-eng::Value Globals::container(std::string_view key, bool map) {
-    if (!game_data.is_map()) game_data = eng::Value::new_map();
-    eng::Value& v = game_data[key];
-    if (map ? !v.is_map() : !v.is_list()) {
-        eng::log_warning("game state \"" + std::string(key) + "\" was " +
-                         std::string(eng::Value::type_name(v.type())) + "; using its starting value");
-        v = fresh_record_value(key);
-    }
-    return v;
-}
-
 eng::Value Globals::item_list() {
-    return container("item_list", true);
+    return RecordView(game_data).item_list();
 }
 eng::Value Globals::item_discovered() {
-    return container("item_discovered", false);
+    return RecordView(game_data).item_discovered();
 }
 eng::Value Globals::misc_discovered() {
-    return container("misc_discovered", false);
+    return RecordView(game_data).misc_discovered();
 }
 eng::Value Globals::active_quests() {
-    return container("active_quests", true);
+    return RecordView(game_data).active_quests();
 }
 eng::Value Globals::completed_quests() {
-    return container("completed_quests", false);
+    return RecordView(game_data).completed_quests();
 }
 eng::Value Globals::xprogress() {
-    return container("xprogress", false);
+    return RecordView(game_data).xprogress();
 }
 eng::Value Globals::required_items() {
-    return container("required_items", true);
-}
-
-int64_t Globals::int_key(std::string_view key) const {
-    return game_data.get(key).as_int(fresh_record_value(key).as_int());
+    return RecordView(game_data).required_items();
 }
 
 int64_t Globals::max_power() const {
-    return int_key("max_power");
+    return RecordReader(game_data).max_power();
 }
 void Globals::set_max_power(int64_t v) {
-    game_data["max_power"] = v;
+    RecordView(game_data).set_max_power(v);
 }
 eng::Value Globals::power() const {
-    eng::Value v = game_data.get("power");
-    return v.is_number() ? v : fresh_record_value("power");
+    return RecordReader(game_data).power();
 }
 double Globals::power_real() const {
     return power().as_real();
 }
 void Globals::set_power(int64_t v) {
-    game_data["power"] = v;
+    RecordView(game_data).set_power(v);
 }
 void Globals::set_power(double v) {
-    game_data["power"] = v;
+    RecordView(game_data).set_power(v);
 }
 void Globals::store_power(double level) {
     // The gauge may stand above the maximum until its next tick; the record never holds more than it.
@@ -115,52 +100,52 @@ void Globals::store_power(double level) {
         game_data["power"] = level;
 }
 int64_t Globals::energy_regen_rate() const {
-    return int_key("energy_regen_rate");
+    return RecordReader(game_data).energy_regen_rate();
 }
 void Globals::set_energy_regen_rate(int64_t v) {
-    game_data["energy_regen_rate"] = v;
+    RecordView(game_data).set_energy_regen_rate(v);
 }
 int64_t Globals::base_energy_increase() const {
-    return int_key("base_energy_increase");
+    return RecordReader(game_data).base_energy_increase();
 }
 void Globals::set_base_energy_increase(int64_t v) {
-    game_data["base_energy_increase"] = v;
+    RecordView(game_data).set_base_energy_increase(v);
 }
 int64_t Globals::output_increase() const {
-    return int_key("output_increase");
+    return RecordReader(game_data).output_increase();
 }
 void Globals::set_output_increase(int64_t v) {
-    game_data["output_increase"] = v;
+    RecordView(game_data).set_output_increase(v);
 }
 int64_t Globals::research_level() const {
-    return int_key("research_level");
+    return RecordReader(game_data).research_level();
 }
 void Globals::set_research_level(int64_t v) {
-    game_data["research_level"] = v;
+    RecordView(game_data).set_research_level(v);
 }
 int64_t Globals::reputation() const {
-    return int_key("reputation");
+    return RecordReader(game_data).reputation();
 }
 void Globals::set_reputation(int64_t v) {
-    game_data["reputation"] = v;
+    RecordView(game_data).set_reputation(v);
 }
 int64_t Globals::upgrade_level() const {
-    return int_key("upgrade_level");
+    return RecordReader(game_data).upgrade_level();
 }
 void Globals::set_upgrade_level(int64_t v) {
-    game_data["upgrade_level"] = v;
+    RecordView(game_data).set_upgrade_level(v);
 }
 bool Globals::improved_rough_to_fine_conversion() const {
-    return game_data.get("improved_rough_to_fine_conversion").as_bool(false);
+    return RecordReader(game_data).improved_rough_to_fine_conversion();
 }
 void Globals::set_improved_rough_to_fine_conversion(bool v) {
-    game_data["improved_rough_to_fine_conversion"] = v;
+    RecordView(game_data).set_improved_rough_to_fine_conversion(v);
 }
 bool Globals::tutorial_done() const {
-    return game_data.get("tutorial_done").as_bool(false);
+    return RecordReader(game_data).tutorial_done();
 }
 void Globals::set_tutorial_done(bool v) {
-    game_data["tutorial_done"] = v;
+    RecordView(game_data).set_tutorial_done(v);
 }
 
 bool Globals::has_completed_all_end_conditions() const {

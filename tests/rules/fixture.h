@@ -11,11 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "rules/item_data.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "engine/core/log.h"
-#include "rules/item_data.h"
+#include "state/saved_record.h"
 
 namespace rules_test {
 
@@ -85,12 +86,14 @@ struct LogCatcher {
     ~LogCatcher() { eng::remove_log_sink(handle); }
 };
 
-// A fresh game: Globals with a fresh record, a Save over its own directory, the catalogue service.
+// A fresh game: Globals with a fresh record, a Save over its own directory, the record keeper the game
+// hands GameData, the catalogue service.
 struct Game {
     TempDir dir;
     orvane::Globals globals{ORVANE_SOURCE_ASSETS};
     orvane::Save save{globals, dir.path};
-    orvane::ItemData item_data{shipped_content()};
+    orvane::SavedRecord record_keeper{globals, save};
+    orvane::ItemData item_data{shipped_content().items()};
 };
 
 }  // namespace rules_test

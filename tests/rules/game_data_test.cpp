@@ -10,7 +10,7 @@ namespace {
 struct Progress : rules_test::Game {
     rules_test::FakeScheduler clock;
     std::vector<std::pair<double, std::string>> shown;  // (time, title: text)
-    GameData game_data{globals, save, item_data, rules_test::shipped_content(),
+    GameData game_data{record_keeper, item_data, rules_test::shipped_content().catalogue(),
                        orvane::GameDataHooks{[this](double delay, std::function<void()> fn) {
                                                  clock.schedule(delay, std::move(fn));
                                              },

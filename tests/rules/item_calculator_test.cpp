@@ -13,7 +13,7 @@ namespace {
 
 struct Calc : rules_test::Game {
     eng::Random random{1};
-    ItemCalculator calc{item_data, globals, random};
+    ItemCalculator calc{item_data, globals.game_data, random};
 
     std::string tier_of(const std::string& code) const { return item_data.find(code)->type; }
     std::string category_of(const std::string& code) const { return item_data.find(code)->category; }
@@ -172,7 +172,7 @@ TEST(ItemCalculator, FreshDrawsAreUniformOverTheFreeCodes) {
     std::map<std::string, int> counts;
     const int runs = 20000;
     for (int run = 0; run < runs; ++run) {
-        ItemCalculator fresh(t.item_data, t.globals, t.random);
+        ItemCalculator fresh(t.item_data, t.globals.game_data, t.random);
         const auto out = fresh.get_item("m3f", "1:1");
         ASSERT_EQ(out.size(), 1u);
         EXPECT_NE(out[0].item_code, "m3f");
@@ -196,7 +196,7 @@ TEST(ItemCalculator, SetupTimesAndCatalogueFields) {
 }
 
 TEST(ItemCalculator, TablesAreCheckedAgainstTheCatalogue) {
-    const ItemData data(rules_test::shipped_content());
+    const ItemData data(rules_test::shipped_content().items());
     EXPECT_FALSE(ItemCalculator::check_tables(data));
 
     auto items = rules_test::shipped_content().items();

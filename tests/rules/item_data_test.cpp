@@ -5,7 +5,7 @@
 using orvane::ItemData;
 
 TEST(ItemData, CatalogueLookupsAndPlaceholder) {
-    const ItemData data(rules_test::shipped_content());
+    const ItemData data(rules_test::shipped_content().items());
     ASSERT_EQ(data.arr().size(), 203u);
     EXPECT_EQ(data.arr().front().code, "");
     EXPECT_EQ(data.arr()[1].code, "m1a");
@@ -29,7 +29,7 @@ TEST(ItemData, CatalogueLookupsAndPlaceholder) {
 }
 
 TEST(ItemData, CountsPerCategoryAndTierMatchTheCodeTable) {
-    const ItemData data(rules_test::shipped_content());
+    const ItemData data(rules_test::shipped_content().items());
     const int expected[4][6] = {
         {11, 11, 11, 15, 9, 7}, {10, 8, 10, 11, 11, 0}, {10, 7, 9, 8, 8, 0}, {9, 8, 10, 8, 11, 0}};
     size_t total = 0;
@@ -44,7 +44,7 @@ TEST(ItemData, CountsPerCategoryAndTierMatchTheCodeTable) {
 }
 
 TEST(ItemData, RecordCopiesKeepFieldOrderAndNeverReachTheCatalogue) {
-    const ItemData data(rules_test::shipped_content());
+    const ItemData data(rules_test::shipped_content().items());
     eng::Value m6g = data.record_value("m6g");
     EXPECT_EQ(m6g.map()->keys(),
               (std::vector<std::string>{"title", "desc", "category", "category2", "type", "img", "icon"}));
@@ -55,7 +55,7 @@ TEST(ItemData, RecordCopiesKeepFieldOrderAndNeverReachTheCatalogue) {
 }
 
 TEST(ItemData, FineCostFollowsTheUpgradeLevelAndNothingElseMoves) {
-    ItemData data(rules_test::shipped_content());
+    ItemData data(rules_test::shipped_content().items());
     const std::vector<std::pair<std::string_view, int64_t>> others = {
         {"rough", 50}, {"coarse", 100}, {"1:1", 150}, {"veryfine", 800}, {"ultra", 1000}};
     for (int64_t level = 0; level <= 9; ++level) {

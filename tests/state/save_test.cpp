@@ -8,11 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "state/game_record.h"
 #include "engine/data/serialize.h"
 #include "engine/platform/user_dir.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
+#include "state/content.h"
+#include "state/game_record.h"
 #include "store_fixture.h"
 
 using eng::Value;
@@ -368,7 +369,7 @@ TEST(Save, ANegativeAmountNoLongerBlocksItsCategorysStarterGrant) {
     EXPECT_TRUE(f.globals.item_list().map()->empty());
     orvane::Content content;
     ASSERT_FALSE(orvane::Content::load(std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data", content));
-    const orvane::ItemData catalogue(content);
+    const orvane::ItemData catalogue(content.items());
     EXPECT_EQ(orvane::missing_categories(*f.globals.item_list().map(), catalogue, 1),
               std::vector<std::string>{"metal"});
     ASSERT_EQ(log.warnings.size(), 1u);

@@ -140,8 +140,8 @@ void Orvane::advance_tutorial() {
 
 void Orvane::on_ready() {
     if (services_ && services_->item_data && services_->globals && services_->random)
-        item_calculator_ =
-            std::make_unique<ItemCalculator>(*services_->item_data, *services_->globals, *services_->random);
+        item_calculator_ = std::make_unique<ItemCalculator>(
+            *services_->item_data, services_->globals->game_data, *services_->random);
 
     if (services_ && services_->play_song) services_->play_song("bgm_1");
     if (MachineHud* h = hud()) h->update_power_notice();

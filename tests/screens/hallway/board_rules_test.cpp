@@ -11,7 +11,7 @@ namespace {
 
 struct Rules : ::testing::Test {
     rules_test::Game g;
-    GameData game_data{g.globals, g.save, g.item_data, rules_test::shipped_content()};
+    GameData game_data{g.record_keeper, g.item_data, rules_test::shipped_content().catalogue()};
 
     static eng::ValueList keys(std::initializer_list<const char*> list) {
         eng::ValueList out;

@@ -10,22 +10,23 @@
 #include <utility>
 #include <vector>
 
-#include "state/content.h"
-#include "state/globals.h"
-#include "state/save.h"
-#include "state/texts.h"
 #include "engine/core/scene_tree.h"
 #include "engine/testing/harness_gtest.h"
 #include "engine/ui/register_media.h"
-#include "shell/prompts/action_box.h"
-#include "shell/game_services.h"
-#include "shell/parts/item_base.h"
-#include "screens/hud/item_manager.h"
-#include "screens/hud/player_hud.h"
-#include "shell/settings.h"
 #include "rules/game_data.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
+#include "shell/parts/item_base.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
+#include "shell/game_services.h"
+#include "shell/prompts/action_box.h"
+#include "shell/settings.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "state/saved_record.h"
+#include "state/texts.h"
 
 namespace orvane::testing {
 
@@ -38,6 +39,7 @@ struct TestGame {
     Content content;
     std::unique_ptr<Texts> texts;
     std::unique_ptr<ItemData> item_data;
+    std::unique_ptr<SavedRecord> saved_record;
     std::unique_ptr<GameData> game_data;
     eng::Random* random = nullptr;
     GameServices* services = nullptr;
@@ -66,9 +68,10 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
             return std::chrono::system_clock::time_point(std::chrono::seconds(1790000000));
         });
         if (auto err = Content::load(app.assets_dir() / "data", game->content)) ADD_FAILURE() << err->text();
-        game->item_data = std::make_unique<ItemData>(game->content);
+        game->item_data = std::make_unique<ItemData>(game->content.items());
+        game->saved_record = std::make_unique<SavedRecord>(*game->globals, *game->save);
         game->game_data =
-            std::make_unique<GameData>(*game->globals, *game->save, *game->item_data, game->content);
+            std::make_unique<GameData>(*game->saved_record, *game->item_data, game->content.catalogue());
         game->random = &app.random();
         game->texts = std::make_unique<Texts>(app.assets_dir() / "data" / "texts.json");
         reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
