@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
 #include "engine/app/input_service.h"
-#include "engine/platform/media_libraries.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/render/picture_service.h"
 #include "engine/app/png_writer.h"
@@ -133,11 +132,6 @@ bool App::start(const Install& install, std::string* error) {
         log_warning(std::string("no sound device: ") + SDL_GetError());
     }
     sdl_started_ = true;
-    // With a window, the picture and font libraries open on a worker while the window, the renderer
-    // and the first screen are made. Not before SDL_Init: the loader opens one library at a time, and
-    // SDL's own start opens one, so it would only wait for them. Headless draws nothing unless a
-    // screenshot is asked for, so there they open on first use.
-    if (!options_.headless) start_opening_media_libraries();
 
     data_dir_ = UserDir::resolve(options_.data_dir);
     assets_dir_ = assets_dir_for(options_);

@@ -71,7 +71,7 @@ std::unique_ptr<AudioBackend> make_null_backend();
 std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error = nullptr, bool audio_started = false);
 
 // The mixer backend opened on a worker thread once the first frame is drawn (the second frame()), so
-// that the game's start does not wait for the mixer library and the device. Until it is open, sounds
+// that the game's start does not wait for the mixer and the device. Until it is open, sounds
 // load and play as stand-ins that start for real on the first advance after it is (from where they
 // were asked to start); what needs the device itself (real(), output_format(), from_samples()) opens
 // it at once and waits for it. A device that cannot be opened logs one line and leaves a null

@@ -1,5 +1,5 @@
-// The mixer backend while it opens on a worker thread: opening the mixer library with its decoders
-// and the sound device takes longer than making the window and the first screen, and none of that
+// The mixer backend while it opens on a worker thread: starting the mixer with its decoders and
+// opening the sound device takes longer than making the window and the first screen, and none of that
 // needs sound, so it starts once the first frame is drawn. Everything here but the worker's own call
 // runs on the main thread.
 #include <SDL.h>
@@ -111,9 +111,8 @@ public:
             settle(open_mixer(audio_started, why_not));  // no thread to spare: open it now
         }
     }
-    // The device opens once the first frame is on screen: its library and the device take longer
-    // than anything that frame needs, and loading a library holds up any other thread's first look-up
-    // of a function in the picture or font library.
+    // The device opens once the first frame is on screen: the mixer's start and the device take
+    // longer than anything that frame needs.
     void frame() override {
         if (++frames_ >= 2) start();
     }

@@ -1,6 +1,6 @@
 #include "engine/video/decoder_module.h"
 
-#include <dlfcn.h>
+#include <SDL_loadso.h>
 
 #include <filesystem>
 #include <system_error>
@@ -11,9 +11,9 @@ namespace {
 
 DecoderModule* installed = nullptr;
 
-std::string dl_error() {
-    const char* e = dlerror();
-    return e ? e : "unknown error";
+std::string load_error() {
+    const char* e = SDL_GetError();
+    return e && *e ? e : "unknown error";
 }
 
 }  // namespace
@@ -60,17 +60,19 @@ const orvane_video_api* DecoderModule::api() {
         error_ = "video decoder module missing (" + path_ + ")";
         return nullptr;
     }
-    void* handle = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // SDL opens it with its own symbols kept to itself (RTLD_LOCAL), so the FFmpeg libraries it
+    // brings never meet anything the program links.
+    void* handle = SDL_LoadObject(path_.c_str());
     if (!handle) {
-        error_ = "video decoder module failed to load: " + dl_error();
+        error_ = "video decoder module failed to load: " + load_error();
         return nullptr;
     }
-    auto entry = reinterpret_cast<orvane_video_entry_fn>(dlsym(handle, ORVANE_VIDEO_ENTRY));
+    auto entry = reinterpret_cast<orvane_video_entry_fn>(SDL_LoadFunction(handle, ORVANE_VIDEO_ENTRY));
     const orvane_video_api* api = entry ? entry() : nullptr;
     if (!api || api->abi_version != ORVANE_VIDEO_ABI_VERSION || api->struct_size < sizeof(orvane_video_api)) {
         error_ = std::string("video decoder module ") + path_ +
                  (entry ? " is of another version" : " has no entry point");
-        dlclose(handle);
+        SDL_UnloadObject(handle);
         return nullptr;
     }
     api_ = api;
