@@ -75,6 +75,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     if (auto error = check_rule_tables(item_data)) throw std::runtime_error(error->text());
     // What the app put in the tree before the game; everything else at the top is the game's.
     for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());
+    audio_->set_asset_root(assets_dir);
     eng::audio::AudioServer::install(audio_.get());
 
     platform.open_url = [](const std::string& address) {

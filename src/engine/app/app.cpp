@@ -16,20 +16,14 @@
 #include "engine/app/png_writer.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/script_runner.h"
+#include "engine/text/font_service.h"
 #include "engine/testing/test_screens.h"
 #include "engine/ui/register_media.h"
+#include "engine/ui/skin.h"
 #include "engine/platform/user_dir.h"
 
 namespace eng {
 namespace {
-
-std::filesystem::path default_test_dir() {
-#ifdef ORVANE_TEST_DIR
-    return ORVANE_TEST_DIR;
-#else
-    return (std::filesystem::path(ORVANE_SOURCE_ASSETS) / ".." / "tests").lexically_normal();
-#endif
-}
 
 uint32_t modifiers_of(Uint16 mod) {
     uint32_t m = 0;
@@ -87,7 +81,10 @@ int App::main(int argc, char** argv, const Install& install) {
     return app.run();
 }
 
-App::App(CommandLine options) : options_(std::move(options)), verbs_(std::make_unique<ScriptVerbs>()) {
+App::App(CommandLine options)
+    : options_(std::move(options)),
+      asset_paths_(AssetPaths::resolve(options_.assets_dir)),
+      verbs_(std::make_unique<ScriptVerbs>()) {
     if (options_.seed) random_.set_seed(*options_.seed);
     mouse_ = std::make_unique<MouseRouter>();
 }
@@ -111,7 +108,7 @@ App::~App() {
 }
 
 std::filesystem::path App::assets_dir_for(const CommandLine& options) {
-    return options.assets_dir ? *options.assets_dir : std::filesystem::path(ORVANE_SOURCE_ASSETS);
+    return AssetPaths::resolve(options.assets_dir).assets;
 }
 
 bool App::start(const Install& install, std::string* error) {
@@ -134,9 +131,6 @@ bool App::start(const Install& install, std::string* error) {
     sdl_started_ = true;
 
     data_dir_ = UserDir::resolve(options_.data_dir);
-    assets_dir_ = assets_dir_for(options_);
-    test_dir_ = default_test_dir();
-    set_default_asset_root(assets_dir_);
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
     if (options_.headless) {
@@ -160,11 +154,13 @@ bool App::start(const Install& install, std::string* error) {
     renderer_->textures().use_disk_store(UserDir::cache_dir(options_.data_dir) / "rasters");
 
     tree_ = std::make_unique<SceneTree>();
-    tree_->layouts().set_root_dir(assets_dir_);
+    tree_->layouts().set_root_dir(asset_paths_.assets);
     register_picture_nodes(tree_->layouts().registry());
     ui::register_media_types(tree_->layouts().registry());
     input_service_ = static_cast<InputService*>(tree_->add_service(std::make_unique<InputService>(input_)));
     tree_->add_service(std::make_unique<PictureService>(renderer_.get()));
+    tree_->add_service(std::make_unique<ui::Skin>(asset_paths_.assets));
+    tree_->add_service(std::make_unique<text::FontService>(asset_paths_.fonts.string()));
 
     if (options_.script) {
         std::ifstream in(*options_.script, std::ios::binary);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset_paths.h"
 #include "engine/core/input_event.h"
 #include "engine/core/scene_tree.h"
 #include "engine/app/command_line.h"
@@ -46,7 +47,8 @@ public:
     static int main(int argc, char** argv, const Install& install);
 
     explicit App(CommandLine options);
-    // The assets folder a run with these options reads: --assets-dir, else the source tree's.
+    // The assets folder a run with these options reads: --assets-dir, else ORVANE_ASSETS_DIR, else
+    // the built-in one.
     static std::filesystem::path assets_dir_for(const CommandLine& options);
     ~App();
     App(const App&) = delete;
@@ -78,10 +80,13 @@ public:
     // Frames run so far.
     int64_t frames() const { return frames_; }
 
-    // The per-user data directory (created), the game's assets and the engine's test folder.
+    // The per-user data directory (created once started).
     const std::filesystem::path& data_dir() const { return data_dir_; }
-    const std::filesystem::path& assets_dir() const { return assets_dir_; }
-    const std::filesystem::path& test_dir() const { return test_dir_; }
+    // The folders this app reads its own files from, resolved once when it is made.
+    const AssetPaths& asset_paths() const { return asset_paths_; }
+    // The game's assets and the engine's test folder (of asset_paths()).
+    const std::filesystem::path& assets_dir() const { return asset_paths_.assets; }
+    const std::filesystem::path& test_dir() const { return asset_paths_.tests; }
 
     // The screen the app opens after the install hook, unless --scene names another.
     void set_start_scene(std::string path) { start_scene_ = std::move(path); }
@@ -120,7 +125,8 @@ private:
     void update_viewports();
 
     CommandLine options_;
-    std::filesystem::path data_dir_, assets_dir_, test_dir_;
+    std::filesystem::path data_dir_;
+    AssetPaths asset_paths_;
     std::string start_scene_;
     bool sdl_started_ = false;
     Window window_;

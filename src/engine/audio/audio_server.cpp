@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/asset_path.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 
 namespace eng::audio {
@@ -13,7 +14,7 @@ AudioServer* installed = nullptr;
 
 }  // namespace
 
-AudioServer::AudioServer(Mode mode) {
+AudioServer::AudioServer(Mode mode) : asset_root_(AssetPaths::built_in().assets) {
     backend_ = mode == Mode::device ? make_opening_mixer_backend() : make_null_backend();
 }
 
@@ -107,7 +108,7 @@ void AudioPlayer::set_volume_db(float db) {
 bool AudioPlayer::ensure_loaded() {
     if (sound_) return true;
     if (!server_ || path_.empty()) return false;
-    sound_ = server_->load(resolve_asset_path(path_), stream_);
+    sound_ = server_->load(resolve_asset_path(*server_, path_), stream_);
     return sound_ != nullptr;
 }
 

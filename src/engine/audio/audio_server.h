@@ -2,6 +2,7 @@
 // The audio server: the buses, the backend and every live player. The frame loop calls update(dt)
 // once per frame; players then follow the device (mixer) or the frame clock (null backend), take up
 // bus changes and report their ends.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,10 @@ public:
     // unreadable.
     std::shared_ptr<Sound> load(const std::string& path, bool stream);
     AudioBackend& backend() { return *backend_; }
+    // The folder relative sound paths start from (default: the built-in assets folder); the game
+    // sets the one its app resolved.
+    void set_asset_root(std::filesystem::path dir) { asset_root_ = std::move(dir); }
+    const std::filesystem::path& asset_root() const { return asset_root_; }
     // Plays a sound made elsewhere (a video's sound track) in place of a file.
 
     // The server players use when none is given: the one installed, else a null server made on demand.
@@ -52,6 +57,7 @@ private:
     void detach(AudioPlayer* player);
 
     AudioBuses buses_;
+    std::filesystem::path asset_root_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioPlayer*> players_;
     std::map<std::pair<std::string, bool>, std::weak_ptr<Sound>> loaded_;

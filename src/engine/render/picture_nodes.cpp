@@ -3,17 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/asset_paths.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
 namespace {
-
-std::filesystem::path& asset_root_storage() {
-    static std::filesystem::path root = ORVANE_SOURCE_ASSETS;
-    return root;
-}
 
 std::filesystem::path asset_root_of(const Node& n) {
     if (SceneTree* t = n.tree()) return t->layouts().root_dir();
@@ -41,11 +37,8 @@ double wobble_phase(const Node& n, double speed) {
 
 }  // namespace
 
-void set_default_asset_root(std::filesystem::path dir) {
-    asset_root_storage() = std::move(dir);
-}
-const std::filesystem::path& default_asset_root() {
-    return asset_root_storage();
+std::filesystem::path default_asset_root() {
+    return AssetPaths::built_in().assets;
 }
 
 std::filesystem::path resolve_layout_path(const std::string& path, const LayoutContext& ctx) {
@@ -65,7 +58,8 @@ std::string resolve_layout_file(const std::string& path, const LayoutContext& ct
     // path operator gives, without parsing either side into parts.
     if (path.empty() || path.front() == '/' || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0)
         return resolve_layout_path(path, ctx).string();
-    const std::string& root = (ctx.layouts ? ctx.layouts->root_dir() : default_asset_root()).native();
+    const std::filesystem::path fallback = ctx.layouts ? std::filesystem::path() : default_asset_root();
+    const std::string& root = (ctx.layouts ? ctx.layouts->root_dir() : fallback).native();
     if (root.empty()) return path;
     std::string file;
     file.reserve(root.size() + 1 + path.size());

@@ -24,9 +24,9 @@ struct PictureEffects {
     bool black_tint = false;      // drawn black, keeping its alpha (silhouettes)
 };
 
-// The folder relative picture paths are read from when a node is not in a tree (set by the app).
-void set_default_asset_root(std::filesystem::path dir);
-const std::filesystem::path& default_asset_root();
+// The folder relative picture paths are read from when a node is not in a tree: the built-in
+// assets folder (a node in a tree reads from its tree's layout folder, which the app sets).
+std::filesystem::path default_asset_root();
 
 // Resolves a picture path written in a layout: absolute as is; "./" and "../" from the layout
 // file's folder; anything else from the asset folder.

@@ -4,12 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 #include "engine/platform/user_dir.h"
+#include "engine/text/font_service.h"
 
 namespace eng::text {
 
@@ -46,12 +47,7 @@ FontLibrary::~FontLibrary() {
 }
 
 std::string FontLibrary::default_font_dir() {
-    if (const char* env = std::getenv("ORVANE_FONT_DIR"); env && *env) return env;
-#ifdef ORVANE_BUILD_FONTS
-    return ORVANE_BUILD_FONTS;
-#else
-    return "fonts";
-#endif
+    return AssetPaths::resolve(std::nullopt).fonts.string();
 }
 
 std::string_view FontLibrary::file_name(FontFace face) {
@@ -145,6 +141,13 @@ SurfacePtr FontLibrary::render(FontFace face, int pixel_size, std::string_view t
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return SurfacePtr(rgba);
+}
+
+FontLibrary& FontLibrary::of(const Node& node) {
+    if (Node* root = node.top())
+        if (auto* service = dynamic_cast<FontService*>(root->child_named(FontService::NAME)))
+            return service->library();
+    return shared();
 }
 
 FontLibrary& FontLibrary::shared() {

@@ -14,6 +14,10 @@ struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
 
+namespace eng {
+class Node;
+}
+
 namespace eng::text {
 
 // The faces the engine knows. Bold and italic are real faces, never synthesised.
@@ -30,13 +34,13 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class FontLibrary {
 public:
-    // Fonts are read from `dir` (default: the fonts folder of the build).
+    // Fonts are read from `dir` (default: default_font_dir()).
     explicit FontLibrary(std::string dir = default_font_dir());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The build's fonts folder (ORVANE_FONT_DIR in the environment overrides it).
+    // The fonts folder a run without an app reads: ORVANE_FONT_DIR when set, else the build's.
     static std::string default_font_dir();
     // The file name of a face inside the fonts folder.
     static std::string_view file_name(FontFace face);
@@ -55,7 +59,10 @@ public:
     // How many runs have been rasterised since creation (lets tests see that typing re-renders nothing).
     long render_count() const { return render_count_; }
 
-    // The library shared by the engine's controls.
+    // The library of the app whose tree a node is in (its "/Fonts" service), else shared().
+    static FontLibrary& of(const Node& node);
+    // The library for text outside any app (a detached node, a bare tree in a test or a benchmark),
+    // made on first use over default_font_dir().
     static FontLibrary& shared();
 
 private:

@@ -34,8 +34,8 @@ void PlainText::refresh(double output_scale) {
     size_ = {};
     if (text_.empty()) return;
     const int px = std::max(1, static_cast<int>(std::lround(font_size_ * output_scale)));
-    // The engine's shared faces: they are closed with the font library when the program ends.
-    TTF_Font* font = text::FontLibrary::shared().font(text::FontFace::regular, px);
+    // The faces of this node's app (or of text outside an app), closed with that library.
+    TTF_Font* font = text::FontLibrary::of(*this).font(text::FontFace::regular, px);
     if (!font) return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return;

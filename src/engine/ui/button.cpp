@@ -41,7 +41,7 @@ std::string_view Button::state_name() const {
 bool Button::draw_frame(DrawContext& context, std::string_view picture, const SliceMargins& margins) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    if (const Texture* pic = ui_picture(picture, state_name())) {
+    if (const Texture* pic = ui_picture(*this, picture, state_name())) {
         draw_nine_slice(context, *pic, rect(), t, m, margins);
         if (has_focus()) context.draw_rect(rect(), t, theme::FOCUS * m, false, 1.0);
         return true;

@@ -42,7 +42,7 @@ protected:
     std::string_view state_name() const;
     // Draws the background from art/ui/<picture>_<state> when there is one (true), else plain shapes.
     bool draw_frame(DrawContext& context, std::string_view picture, const SliceMargins& margins);
-    TextView view_;
+    TextView view_{this};
 
 private:
     bool disabled_ = false;

@@ -122,7 +122,7 @@ Panel::Panel(std::string name)
 void Panel::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    if (const Texture* art = styled_ ? nullptr : ui_picture("panel")) {
+    if (const Texture* art = styled_ ? nullptr : ui_picture(*this, "panel")) {
         draw_nine_slice(context, *art, rect(), t, m, {16, 16, 16, 16});
         return;
     }

@@ -37,7 +37,7 @@ public:
     PropertyValue get_property(std::string_view name) const override;
 
 protected:
-    TextView view_;
+    TextView view_{this};
 
 private:
     Color font_color_ = theme::TEXT;

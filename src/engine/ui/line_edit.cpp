@@ -70,7 +70,7 @@ int LineEdit::font_px() const {
 
 double LineEdit::x_of(size_t offset) const {
     const std::string prefix = buffer_.text().substr(0, offset);
-    return text::FontLibrary::shared().measure(text::FontFace::regular, font_px(), prefix) / last_scale_;
+    return text::FontLibrary::of(*this).measure(text::FontFace::regular, font_px(), prefix) / last_scale_;
 }
 
 size_t LineEdit::offset_at(double x) const {

@@ -49,8 +49,8 @@ private:
     int font_px() const;
 
     TextBuffer buffer_{false};
-    TextView view_;
-    TextView placeholder_;
+    TextView view_{this};
+    TextView placeholder_{this};
     bool editable_ = true;
     int max_length_ = 0;
     bool selecting_ = false;

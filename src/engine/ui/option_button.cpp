@@ -63,8 +63,8 @@ void OptionPopup::gui_input(const InputEvent& event) {
 void OptionPopup::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
-    const Texture* back = ui_picture("option_popup");
-    const Texture* hover = ui_picture("option_item_hover");
+    const Texture* back = ui_picture(*this, "option_popup");
+    const Texture* hover = ui_picture(*this, "option_item_hover");
     if (back)
         draw_nine_slice(context, *back, rect(), t, m, {10, 10, 10, 10});
     else

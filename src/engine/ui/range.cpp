@@ -81,8 +81,8 @@ void ProgressBar::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();
     const double f = std::clamp(fraction(), 0.0, 1.0);
-    const Texture* under = styled_ ? nullptr : ui_picture("loading_bar_under");
-    const Texture* fill = styled_ ? nullptr : ui_picture("loading_bar_fill");
+    const Texture* under = styled_ ? nullptr : ui_picture(*this, "loading_bar_under");
+    const Texture* fill = styled_ ? nullptr : ui_picture(*this, "loading_bar_fill");
     if (under && fill) {
         // The fill picture is drawn whole and cut at the fraction, so its rounded end is the bar's.
         const SliceMargins corners{9, 9, 9, 9};
@@ -171,13 +171,13 @@ void HSlider::draw(DrawContext& context) {
     const Color m = global_modulate();
     const double cy = size().y / 2;
     const double gx = GRABBER / 2 + std::clamp(fraction(), 0.0, 1.0) * std::max(0.0, size().x - GRABBER);
-    const Texture* track = ui_picture("slider_track");
-    const Texture* fill = ui_picture("slider_fill");
+    const Texture* track = ui_picture(*this, "slider_track");
+    const Texture* fill = ui_picture(*this, "slider_fill");
     const std::string_view state = !editable_     ? "disabled"
                                    : dragging_    ? "pressed"
                                    : is_hovered() ? "hover"
                                                   : "normal";
-    const Texture* grabber = ui_picture("slider_grabber", state);
+    const Texture* grabber = ui_picture(*this, "slider_grabber", state);
     if (track && fill && grabber) {
         const double th = std::min(16.0, size().y);
         const Rect2 bar(0, cy - th / 2, size().x, th);

@@ -63,7 +63,7 @@ private:
     Color fill_color_;
     Color background_color_;
     bool styled_ = false;
-    TextView label_;
+    TextView label_{this};
 };
 
 class HSlider : public Range {

@@ -12,43 +12,41 @@
 
 namespace eng::ui {
 
-namespace {
+Skin::Skin(std::filesystem::path assets_dir) : Node(NAME), dir_(std::move(assets_dir) / "art" / "ui") {}
+Skin::~Skin() = default;
 
-bool enabled = true;
-
-}  // namespace
-
-void set_ui_pictures_enabled(bool on) {
-    enabled = on;
-}
-bool ui_pictures_enabled() {
-    return enabled;
+Skin* Skin::of(const Node& node) {
+    Node* root = node.top();
+    if (!root) return nullptr;
+    return dynamic_cast<Skin*>(root->child_named(NAME));
 }
 
-const Texture* ui_picture(std::string_view name) {
-    if (!enabled || name.empty()) return nullptr;
-    // Absence is remembered too: controls ask every frame, and a missing file must not cost a probe
-    // each time. Keyed by folder, so a run that switches asset folders sees the new art.
-    static std::map<std::string, std::shared_ptr<Picture>> known;
-    const std::filesystem::path dir = default_asset_root() / "art" / "ui";
-    const std::string key = (dir / std::string(name)).string();
-    auto it = known.find(key);
-    if (it == known.end()) {
+const Texture* Skin::picture(std::string_view name) {
+    if (!enabled_ || name.empty()) return nullptr;
+    auto it = known_.find(name);
+    if (it == known_.end()) {
         std::shared_ptr<Picture> found;
         std::error_code ec;
         for (const char* ext : {".svg", ".png"}) {
-            const std::filesystem::path p = dir / (std::string(name) + ext);
+            const std::filesystem::path p = dir_ / (std::string(name) + ext);
             if (std::filesystem::is_regular_file(p, ec) && (found = load_picture_texture(p))) break;
         }
-        it = known.emplace(key, std::move(found)).first;
+        it = known_.emplace(std::string(name), std::move(found)).first;
     }
     return it->second.get();
 }
 
-const Texture* ui_picture(std::string_view name, std::string_view state) {
+const Texture* ui_picture(const Node& control, std::string_view name) {
+    Skin* skin = Skin::of(control);
+    return skin ? skin->picture(name) : nullptr;
+}
+
+const Texture* ui_picture(const Node& control, std::string_view name, std::string_view state) {
+    Skin* skin = Skin::of(control);
+    if (!skin) return nullptr;
     const std::string base(name);
-    if (const Texture* t = ui_picture(base + "_" + std::string(state))) return t;
-    return ui_picture(base + "_normal");
+    if (const Texture* t = skin->picture(base + "_" + std::string(state))) return t;
+    return skin->picture(base + "_normal");
 }
 
 void draw_nine_slice(DrawContext& context, const Texture& picture, const Rect2& dest,

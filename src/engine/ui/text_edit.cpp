@@ -46,7 +46,7 @@ int TextEdit::font_px() const {
 }
 
 double TextEdit::line_height() const {
-    return text::FontLibrary::shared().line_height(text::FontFace::mono, font_px()) / last_scale_;
+    return text::FontLibrary::of(*this).line_height(text::FontFace::mono, font_px()) / last_scale_;
 }
 
 int TextEdit::visible_line_count() const {
@@ -111,7 +111,7 @@ void TextEdit::follow_caret() {
 double TextEdit::x_in_line(size_t line, size_t offset) const {
     const auto [a, b] = buffer_.line_range(line);
     const std::string prefix = shown(std::string_view(buffer_.text()).substr(a, std::min(offset, b) - a));
-    return text::FontLibrary::shared().measure(text::FontFace::mono, font_px(), prefix) / last_scale_;
+    return text::FontLibrary::of(*this).measure(text::FontFace::mono, font_px(), prefix) / last_scale_;
 }
 
 size_t TextEdit::offset_at(Vec2 local) const {

@@ -89,6 +89,9 @@ text::RichLayout& TextView::layout(double width, double scale) {
     if (!(scale > 0)) scale = 1.0;
     // Without wrapping and centring the width does not matter to the layout.
     const double key_width = wrap_ || center_ ? width : 0;
+    // A text that moves into an app's tree takes up that app's fonts.
+    text::FontLibrary& fonts = owner_ ? text::FontLibrary::of(*owner_) : text::FontLibrary::shared();
+    if (layout_ && layout_fonts_ != &fonts) layout_.reset();
     const bool same_width = layout_ && std::fabs(key_width - layout_width_) <= 0.01;
     // A scale that changes from frame to frame (a zooming camera) would rasterise the text anew every
     // frame. While it moves, a raster up to RASTER_HEADROOM larger than shown is drawn scaled down; a
@@ -111,7 +114,8 @@ text::RichLayout& TextView::layout(double width, double scale) {
         o.wrap_width = wrap_ ? std::max(1, int(std::floor(width * scale))) : 0;
         o.center = center_;
         o.mono = mono_;
-        layout_ = std::make_unique<text::RichLayout>(markup_, text::FontLibrary::shared(), o);
+        layout_ = std::make_unique<text::RichLayout>(markup_, fonts, o);
+        layout_fonts_ = &fonts;
         layout_width_ = key_width;
         layout_scale_ = scale;
         textures_.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/draw_context.h"
+#include "engine/core/node.h"
 #include "engine/render/textures.h"
 #include "engine/text/rich_layout.h"
 
@@ -15,6 +16,10 @@ namespace eng::ui {
 
 class TextView {
 public:
+    // A text drawn by `owner`, whose tree gives the fonts (without one, or off any app's tree, the
+    // library for text outside an app).
+    explicit TextView(const Node* owner = nullptr) : owner_(owner) {}
+
     // The text; with `rich` it is read as markup, else shown exactly as written.
     void set_text(const std::string& text, bool rich);
     const std::string& text() const { return text_; }
@@ -74,7 +79,9 @@ private:
     // A chip reaches this share of the font size beyond its letters on either side.
     static constexpr double CHIP_PAD = 0.15;
 
+    const Node* owner_;
     std::unique_ptr<text::RichLayout> layout_;
+    const text::FontLibrary* layout_fonts_ = nullptr;  // the library layout_ was made with
     double layout_width_ = -1;
     double layout_scale_ = 0;
     double seen_scale_ = 0;

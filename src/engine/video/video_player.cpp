@@ -29,7 +29,10 @@ void VideoPlayer::ready() {
 void VideoPlayer::play() {
     sound_.stop();
     uploaded_serial_ = 0;
-    if (!decoder_.open(audio::resolve_asset_path(path_))) {
+    // Relative paths start from the assets folder of the server its sound plays on.
+    const std::string file = sound_.server() ? audio::resolve_asset_path(*sound_.server(), path_)
+                                             : audio::resolve_asset_path(path_);
+    if (!decoder_.open(file)) {
         log_warning("video: cannot play '" + path_ + "': " + decoder_.error() + " (skipped)");
         playing_ = false;
         finish_pending_ = true;

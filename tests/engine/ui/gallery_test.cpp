@@ -102,9 +102,11 @@ TEST(Gallery, EveryControlLoadsDrawsAndTakesClicksHeadless) {
 
     // A disabled button refuses the click; the art and the plain look both draw something.
     EXPECT_FALSE(player.click("Column/Buttons/Locked").ok);
-    ui::set_ui_pictures_enabled(false);
+    ui::Skin* skin = ui::Skin::of(*app.tree().root());
+    ASSERT_TRUE(skin);
+    skin->set_enabled(false);
     SurfacePtr plain = app.capture_canvas();
-    ui::set_ui_pictures_enabled(true);
+    skin->set_enabled(true);
     ASSERT_TRUE(plain);
     SurfacePtr art = app.capture_canvas();
     EXPECT_GT(changed_share(plain.get(), art.get()), 0.05);
