@@ -133,7 +133,8 @@ Game::~Game() {
         if (std::find(before_game_.begin(), before_game_.end(), n) == before_game_.end())
             root->remove_child(n);
     }
-    globals.scene_flow = nullptr;
+    scene_flow_ = nullptr;
+    globals.scene_changer = nullptr;
     if (&eng::audio::AudioServer::current() == audio_.get()) eng::audio::AudioServer::install(nullptr);
 }
 
@@ -165,6 +166,8 @@ void Game::install_overlay() {
     built.root->set_process_mode(eng::ProcessMode::always);
     texts.apply(built.root.get());
     overlay_ = tree.add_overlay(std::move(built.root));
+    scene_flow_ = dynamic_cast<SceneFlow*>(overlay_->controller());
+    if (!scene_flow_) throw std::runtime_error("the overlay layout has no scene flow");
     // The screenshot key: one picture for every input event that arrives while it is held.
     app.input_service().input_event.connect(overlay_, [this](const eng::InputEvent&) {
         if (app.input().is_action_pressed("screenshot")) take_screenshot();

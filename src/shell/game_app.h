@@ -80,8 +80,8 @@ public:
     // Browser, screenshots and quitting; tests replace these.
     ShellPlatform platform;
 
-    // The overlay (set once it is in the tree).
-    SceneFlow* scene_flow() const { return globals.scene_flow; }
+    // The overlay's scene flow (set once the overlay is in the tree).
+    SceneFlow* scene_flow() const { return scene_flow_; }
     // Services of the dialogue and music, set by their installers (null until then).
     CutsceneManager* cutscene_manager = nullptr;
     MusicPlayer* music_player = nullptr;
@@ -111,6 +111,7 @@ private:
 
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
+    SceneFlow* scene_flow_ = nullptr;
     std::vector<const eng::Node*> before_game_;
 };
 

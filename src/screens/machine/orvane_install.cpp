@@ -43,11 +43,12 @@ std::shared_ptr<MachineServices> machine_services_of(Game& game) {
     s->content = &game.content();
     s->random = &game.app.random();
     Globals* g = &game.globals;
-    s->change_scene = [g](const std::string& screen) {
+    s->change_scene = [g, &game](const std::string& screen) {
         const std::string path = machine_screen_path(screen);
         // The HUD's map button asks for the map before the machine does: a second request for the
         // screen already on its way would record the map as the screen it was left from.
-        if (g->scene_flow && g->scene_flow->changing() && g->queue_path == path) return;
+        SceneFlow* flow = game.scene_flow();
+        if (flow && flow->changing() && g->queue_path == path) return;
         g->change_scene(path);
     };
     s->notify_alt = [g](const std::string& title, const std::string& text) { g->notify_alt(title, text); };

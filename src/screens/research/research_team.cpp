@@ -131,8 +131,8 @@ void ResearchTeam::announce_level_up() {
     // refresh of this screen's HUD and panel waits here and ends with the screen.
     Globals& globals = game_.globals;
     std::string info = upgrade_info;
-    if (globals.scene_flow)
-        globals.scene_flow->schedule(LEVEL_UP_DELAY, [&globals, info = std::move(info)] {
+    if (SceneFlow* flow = game_.scene_flow())
+        flow->schedule(LEVEL_UP_DELAY, [&globals, info = std::move(info)] {
             globals.notify_alt(std::string(LEVEL_UP_TITLE), info);
         });
     else
