@@ -1,7 +1,7 @@
 // The shell's part of Globals: changes of screen and notifications go through the overlay.
+#include "engine/core/log.h"
 #include "state/globals.h"
 #include "state/scene_changer.h"
-#include "engine/core/log.h"
 
 namespace orvane {
 
