@@ -37,18 +37,20 @@ eng::ControllerFactory make(A&... args) {
 
 }  // namespace
 
+void register_overlay_parts(Game& game) {
+    eng::LayoutRegistry& registry = game.tree.layouts().registry();
+    registry.register_controller("SceneFlow", make<SceneFlow>(game.globals));
+    registry.register_controller("LoadingScreen", make<LoadingScreen>(game.globals, game.app.random()));
+    registry.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
+    registry.register_controller("Notification", [] { return std::make_unique<Notification>(); });
+    registry.register_controller("NotificationHolder", [] { return std::make_unique<NotificationHolder>(); });
+}
+
 void register_screens(Game& game) {
     eng::SceneTree& tree = game.tree;
     eng::Layouts& layouts = tree.layouts();
 
     // ---- parts that layouts name with "controller" ----
-    layouts.registry().register_controller("SceneFlow", make<SceneFlow>(game.globals));
-    layouts.registry().register_controller("LoadingScreen",
-                                           make<LoadingScreen>(game.globals, game.app.random()));
-    layouts.registry().register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
-    layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
-    layouts.registry().register_controller("NotificationHolder",
-                                           [] { return std::make_unique<NotificationHolder>(); });
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     install_hud(game);

@@ -2,7 +2,7 @@
 // The game object: it owns the global services, in the order they are created at start (Globals,
 // Save, ItemData, GameData, then the cutscene manager and the music player), puts the overlay above
 // every screen and registers every screen (src/screens.cpp). Screens reach the services through
-// the Game their factory was given; nothing is static, so every test builds a fresh game.
+// the ScreenContext their factory is handed; nothing is static, so every test builds a fresh game.
 //
 //   int main(int argc, char** argv) { return orvane::run_game(argc, argv); }
 //
@@ -17,6 +17,7 @@
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
+#include "shell/screen_context.h"
 #include "shell/shell_platform.h"
 #include "state/texts.h"
 #include "rules/game_data.h"
@@ -90,6 +91,9 @@ public:
     std::function<void(std::string_view track)> play_song;
 
     const Content& content() const { return content_; }
+    // What every screen's factory is handed; built once the services and the overlay stand (before
+    // any screen is registered), and valid for the game's whole life.
+    const ScreenContext& context() const { return *context_; }
     eng::audio::AudioServer& audio() { return *audio_; }
 
     // Opens an outside page when its address is a plain http(s) address; otherwise opens nothing and
@@ -112,11 +116,16 @@ private:
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
     SceneFlow* scene_flow_ = nullptr;
+    std::unique_ptr<ScreenContext> context_;
     std::vector<const eng::Node*> before_game_;
 };
 
-// Registers every screen of the game and every controller its layouts name. It is defined at the top
-// of src/ (src/screens.cpp), the one file that may know every screen and editor.
+// Registers the controllers the overlay's layout names (the scene flow, the loading screen, the
+// notifications and the confirmation box), which stand before any screen does.
+void register_overlay_parts(Game& game);
+// Registers every screen of the game and every other controller its layouts name, each factory
+// handed game.context(). Both are defined at the top of src/ (src/screens.cpp), the one file that
+// may know every screen and editor.
 void register_screens(Game& game);
 
 // The program: the app with the game installed, run until it quits; the process exit code.
