@@ -114,9 +114,9 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     install_services();
     register_overlay_parts(*this);
     install_overlay();
-    context_ = std::make_unique<ScreenContext>(ScreenContext{globals, save, item_data, game_data, content_, boot,
-                                                             *cutscene_manager, *music_player, *scene_flow_,
-                                                             texts, app.random(), tree});
+    context_ = std::make_unique<ScreenContext>(ScreenContext{globals, save, item_data, game_data, content_,
+                                                             boot, *cutscene_manager, *music_player,
+                                                             *scene_flow_, texts, app.random(), tree});
     register_screens(*this);
     install_script_verbs();
     // Told once the overlay stands, so the panel shows over the first screen.
