@@ -47,6 +47,7 @@ void register_overlay_parts(Game& game) {
 }
 
 void register_screens(Game& game) {
+    const ScreenContext& context = game.context();
     eng::SceneTree& tree = game.tree;
     eng::Layouts& layouts = tree.layouts();
 
@@ -54,8 +55,8 @@ void register_screens(Game& game) {
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     install_hud(game);
-    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(game));
-    layouts.registry().register_controller("TestingZone", make<TestingZone>(game));
+    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
+    layouts.registry().register_controller("TestingZone", make<TestingZone>(context));
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
@@ -68,9 +69,9 @@ void register_screens(Game& game) {
     register_orvane(game);
     register_hallway(game);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
-                        make<ResearchTeam>(game));
-    register_inventory_editor(game);
-    register_save_editor(game);
+                        make<ResearchTeam>(context));
+    register_inventory_editor(context, game.app.options());
+    register_save_editor(context, game.app.options());
 }
 
 }  // namespace orvane
