@@ -54,7 +54,7 @@ void register_screens(Game& game) {
     // ---- parts that layouts name with "controller" ----
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
-    install_hud(game);
+    install_hud(context);
     layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
     layouts.registry().register_controller("TestingZone", make<TestingZone>(context));
 
@@ -66,8 +66,8 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
     tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
-    register_orvane(game);
-    register_hallway(game);
+    register_orvane(context, game.app);
+    register_hallway(context);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
                         make<ResearchTeam>(context));
     register_inventory_editor(context, game.app.options());

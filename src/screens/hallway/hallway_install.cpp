@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "state/content.h"
 #include "engine/core/scene_tree.h"
-#include "shell/game_app.h"
 #include "screens/hallway/hallway.h"
+#include "shell/screen_context.h"
 #include "shell/screen_paths.h"
+#include "state/content.h"
 
 namespace orvane {
 
@@ -20,10 +20,10 @@ void register_hallway_parts(eng::LayoutRegistry& registry, const eng::Value& all
                                  [] { return std::make_unique<QuestItem>(); });
 }
 
-void register_hallway(Game& game) {
-    register_hallway_parts(game.tree.layouts().registry(),
-                           game.content().script(QuestBoard::ALL_DONE_SCRIPT));
-    game.tree.register_scene(std::string(paths::HALLWAY), std::string(Hallway::LAYOUT));
+void register_hallway(const ScreenContext& context) {
+    register_hallway_parts(context.tree.layouts().registry(),
+                           context.content.script(QuestBoard::ALL_DONE_SCRIPT));
+    context.tree.register_scene(std::string(paths::HALLWAY), std::string(Hallway::LAYOUT));
 }
 
 }  // namespace orvane

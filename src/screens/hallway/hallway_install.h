@@ -8,13 +8,13 @@ class LayoutRegistry;
 
 namespace orvane {
 
-class Game;
+struct ScreenContext;
 
 // Registers the controllers of the hallway screen, its quest board and the board's list entries; the
 // board plays its all-done line from all_done_script (the content's "hallway_tasks").
 void register_hallway_parts(eng::LayoutRegistry& registry, const eng::Value& all_done_script);
 
 // Registers the hallway's parts and its screen under the hallway's path.
-void register_hallway(Game& game);
+void register_hallway(const ScreenContext& context);
 
 }  // namespace orvane

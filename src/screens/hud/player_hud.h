@@ -132,10 +132,10 @@ void register_hud_parts(eng::LayoutRegistry& registry);
 
 namespace orvane {
 
-class Game;
+struct ScreenContext;
 
 // Installs the HUD, inventory and map parts into a game: their layout types and controllers, and the
-// GameServices node they reach the services through.
-void install_hud(Game& game);
+// GameServices node they reach the services through, filled from the context.
+void install_hud(const ScreenContext& context);
 
 }  // namespace orvane

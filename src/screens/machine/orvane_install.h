@@ -14,17 +14,15 @@ class SceneTree;
 
 namespace orvane {
 
-class Game;
 class Globals;
+struct ScreenContext;
 
-// The node that holds the machine screen's services in the tree ("/MachineServices"), with a
-// dialogue-end signal for games without the shared dialogue box (tests).
+// The node that holds the machine screen's services in the tree ("/MachineServices").
 class MachineServicesNode : public eng::Node {
 public:
     static constexpr const char* NAME = "MachineServices";
     MachineServicesNode() : eng::Node(NAME) {}
     std::shared_ptr<MachineServices> services;
-    eng::Signal<> cutscene_finished;
 };
 
 // The services node of a tree, or nullptr.
@@ -38,9 +36,10 @@ inline constexpr const char* ORVANE_SCREEN = "main/orvane";
 void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
                            const char* path = ORVANE_SCREEN);
 
-// The machine screen's services drawn from the game object, and its registration.
-std::shared_ptr<MachineServices> machine_services_of(Game& game);
-void register_orvane(Game& game);
+// The machine screen's services drawn from the context, and its registration (with the script
+// verbs of the app).
+std::shared_ptr<MachineServices> machine_services_of(const ScreenContext& context);
+void register_orvane(const ScreenContext& context, eng::App& app);
 
 // Adds the play-through verbs expect_machine and click_tile.
 void add_orvane_verbs(eng::App& app, Globals& globals);
