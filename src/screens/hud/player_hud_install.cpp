@@ -12,11 +12,9 @@
 
 namespace orvane {
 
-void install_hud(const ScreenContext& context) {
-    register_hud_parts(context.tree.layouts().registry());
-
-    auto node = std::make_unique<GameServicesNode>();
-    GameServices& s = node->services;
+std::shared_ptr<GameServices> install_hud(const ScreenContext& context) {
+    auto services = std::make_shared<GameServices>();
+    GameServices& s = *services;
     s.globals = &context.globals;
     s.save = &context.save;
     s.item_data = &context.item_data;
@@ -33,12 +31,13 @@ void install_hud(const ScreenContext& context) {
         c->cutscene_manager.start_dialogue(script, arc, key);
     };
     s.play_music = [c](std::string_view track) { c->music_player.play_song(track); };
-    context.tree.add_service(std::move(node));
+    register_hud_parts(context.tree.layouts().registry(), services);
 
     // The unfinished-area notice plays through the shared dialogue box.
     context.globals.show_area_wip_notice = [c] {
         c->cutscene_manager.start_dialogue(c->content.script("wip"), "wip", "wip1");
     };
+    return services;
 }
 
 }  // namespace orvane
