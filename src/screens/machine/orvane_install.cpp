@@ -52,28 +52,19 @@ std::shared_ptr<MachineServices> machine_services_of(const ScreenContext& contex
         if (flow->changing() && g->queue_path == path) return;
         g->change_scene(path);
     };
+    CutsceneManager* cm = &context.cutscene_manager;
+    s->start_dialogue = [cm](const eng::Value& script, const std::string& arc, const std::string& key) {
+        cm->start_dialogue(script, arc, key);
+    };
+    s->on_cutscene_finished = &cm->on_cutscene_finished;
+    MusicPlayer* music = &context.music_player;
+    s->play_song = [music](const std::string& track) { music->play_song(track); };
     s->notify_alt = [g](const std::string& title, const std::string& text) { g->notify_alt(title, text); };
     return s;
 }
 
-MachineServicesNode* machine_services_node(eng::SceneTree& tree) {
-    return tree.root()->find_as<MachineServicesNode>(std::string("/") + MachineServicesNode::NAME);
-}
-
 void register_orvane(const ScreenContext& context, eng::App& app) {
-    std::shared_ptr<MachineServices> services = machine_services_of(context);
-    auto node = std::make_unique<MachineServicesNode>();
-    node->set_process_mode(eng::ProcessMode::always);
-    MachineServicesNode* raw = node.get();
-    raw->services = services;
-    CutsceneManager* cm = &context.cutscene_manager;
-    services->start_dialogue = [cm](const eng::Value& script, const std::string& arc,
-                                    const std::string& key) { cm->start_dialogue(script, arc, key); };
-    services->on_cutscene_finished = &cm->on_cutscene_finished;
-    MusicPlayer* music = &context.music_player;
-    services->play_song = [music](const std::string& track) { music->play_song(track); };
-    context.tree.add_service(std::move(node));
-    register_orvane_parts(context.tree, services, ORVANE_SCREEN);
+    register_orvane_parts(context.tree, machine_services_of(context), ORVANE_SCREEN);
     add_orvane_verbs(app, context.globals);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Registers the machine screen, its parts' controllers and the services they reach.
 #include <memory>
+#include <string>
 
-#include "engine/core/node.h"
-#include "engine/core/signal.h"
 #include "screens/machine/orvane_services.h"
 
 namespace eng {
@@ -17,28 +16,19 @@ namespace orvane {
 class Globals;
 struct ScreenContext;
 
-// The node that holds the machine screen's services in the tree ("/MachineServices").
-class MachineServicesNode : public eng::Node {
-public:
-    static constexpr const char* NAME = "MachineServices";
-    MachineServicesNode() : eng::Node(NAME) {}
-    std::shared_ptr<MachineServices> services;
-};
-
-// The services node of a tree, or nullptr.
-MachineServicesNode* machine_services_node(eng::SceneTree& tree);
-
 // The path the machine screen is registered under.
 inline constexpr const char* ORVANE_SCREEN = "main/orvane";
 
-// Registers the controllers Orvane, Dashboard, Doors and TutorialScene over `services`,
-// and the screen under `path` when it is not empty.
+// Registers the controllers Orvane, Dashboard, Doors and TutorialScene over `services`, each factory
+// handing them on, and the screen under `path` when it is not empty. A second call replaces the
+// factories (tests put recorders in the services that way).
 void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
                            const char* path = ORVANE_SCREEN);
 
-// The machine screen's services drawn from the context, and its registration (with the script
-// verbs of the app).
+// The machine screen's services drawn from the context: the shell's calls go to the context's
+// Globals, dialogue box and music player.
 std::shared_ptr<MachineServices> machine_services_of(const ScreenContext& context);
+// Registers the machine screen over services drawn from the context, and the app's script verbs.
 void register_orvane(const ScreenContext& context, eng::App& app);
 
 // Adds the play-through verbs expect_machine and click_tile.
