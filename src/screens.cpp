@@ -37,23 +37,26 @@ eng::ControllerFactory make(A&... args) {
 
 }  // namespace
 
+void register_overlay_parts(Game& game) {
+    eng::LayoutRegistry& registry = game.tree.layouts().registry();
+    registry.register_controller("SceneFlow", make<SceneFlow>(game.globals));
+    registry.register_controller("LoadingScreen", make<LoadingScreen>(game.globals, game.app.random()));
+    registry.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
+    registry.register_controller("Notification", [] { return std::make_unique<Notification>(); });
+    registry.register_controller("NotificationHolder", [] { return std::make_unique<NotificationHolder>(); });
+}
+
 void register_screens(Game& game) {
+    const ScreenContext& context = game.context();
     eng::SceneTree& tree = game.tree;
     eng::Layouts& layouts = tree.layouts();
 
     // ---- parts that layouts name with "controller" ----
-    layouts.registry().register_controller("SceneFlow", make<SceneFlow>(game.globals));
-    layouts.registry().register_controller("LoadingScreen",
-                                           make<LoadingScreen>(game.globals, game.app.random()));
-    layouts.registry().register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
-    layouts.registry().register_controller("Notification", [] { return std::make_unique<Notification>(); });
-    layouts.registry().register_controller("NotificationHolder",
-                                           [] { return std::make_unique<NotificationHolder>(); });
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
-    install_hud(game);
-    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(game));
-    layouts.registry().register_controller("TestingZone", make<TestingZone>(game));
+    std::shared_ptr<GameServices> hud_services = install_hud(context);
+    layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
+    layouts.registry().register_controller("TestingZone", make<TestingZone>(context));
 
     // ---- screens ----
     tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
@@ -63,12 +66,12 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
     tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
-    register_orvane(game);
-    register_hallway(game);
+    register_orvane(context, game.app);
+    register_hallway(context, hud_services);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
-                        make<ResearchTeam>(game));
-    register_inventory_editor(game);
-    register_save_editor(game);
+                        make<ResearchTeam>(context));
+    register_inventory_editor(context, game.app.options());
+    register_save_editor(context, game.app.options());
 }
 
 }  // namespace orvane

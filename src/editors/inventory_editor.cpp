@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/globals.h"
-#include "state/save.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
+#include "editors/inventory_editor_rules.h"
 #include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/picture_nodes.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
-#include "shell/game_app.h"
-#include "editors/inventory_editor_rules.h"
+#include "engine/ui/texture_button.h"
+#include "rules/item_data.h"
 #include "shell/parts/item_base.h"
 #include "shell/screen_paths.h"
-#include "rules/item_data.h"
+#include "shell/screen_context.h"
+#include "state/globals.h"
+#include "state/save.h"
 
 namespace orvane {
 
@@ -49,15 +49,14 @@ std::string upper(std::string text) {
 
 static_assert(InventoryEditor::PATH == paths::INVENTORY_EDITOR, "the HUD's button leads here");
 
-bool developer_screens_open(const Game& game, std::string_view path) {
-    const eng::CommandLine& options = game.app.options();
-    return game.globals.dev_mode || (options.scene && *options.scene == path) || options.script.has_value();
+bool developer_screens_open(const Globals& globals, const eng::CommandLine& options, std::string_view path) {
+    return globals.dev_mode || (options.scene && *options.scene == path) || options.script.has_value();
 }
 
-void register_inventory_editor(Game& game) {
-    if (!developer_screens_open(game, InventoryEditor::PATH)) return;
-    game.tree.register_scene(std::string(InventoryEditor::PATH), std::string(InventoryEditor::LAYOUT),
-                             [&game] { return std::make_unique<InventoryEditor>(game); });
+void register_inventory_editor(const ScreenContext& context, const eng::CommandLine& options) {
+    if (!developer_screens_open(context.globals, options, InventoryEditor::PATH)) return;
+    context.tree.register_scene(std::string(InventoryEditor::PATH), std::string(InventoryEditor::LAYOUT),
+                                [&context] { return std::make_unique<InventoryEditor>(context); });
 }
 
 void InventoryEditor::on_ready() {
@@ -81,11 +80,11 @@ void InventoryEditor::on_ready() {
     }
 
     // The saved game is what the editor works on.
-    game_.save.save_name = std::string(SAVE_NAME);
-    const bool unreadable = game_.save.exists() && !game_.save.continue_save();
-    item_list = game_.globals.item_list().deep_copy();
-    item_discovered = game_.globals.item_discovered().deep_copy();
-    discovered_at_open_ = game_.globals.item_discovered().deep_copy();
+    context_.save.save_name = std::string(SAVE_NAME);
+    const bool unreadable = context_.save.exists() && !context_.save.continue_save();
+    item_list = context_.globals.item_list().deep_copy();
+    item_discovered = context_.globals.item_discovered().deep_copy();
+    discovered_at_open_ = context_.globals.item_discovered().deep_copy();
 
     if (add_) {
         add_->pressed.connect(root(), [this] { _on_add_pressed(); });
@@ -104,7 +103,7 @@ void InventoryEditor::on_ready() {
     // A save file that cannot be read may still be mended by hand: it is saved over only once a copy
     // of it is kept, as from the main menu; one that cannot be copied either is never written here.
     if (unreadable) {
-        const UnreadableSave kept = game_.save.keep_unreadable_save();
+        const UnreadableSave kept = context_.save.keep_unreadable_save();
         if (kept.copied) {
             set_status("The save file cannot be read; a copy was kept as " + kept.copy.filename().string() +
                            ". SAVE writes a new save file.",
@@ -126,7 +125,7 @@ void InventoryEditor::build_tiles() {
         std::unique_ptr<eng::Node> node;
     };
     std::vector<Made> made;
-    for (const ItemRecord& item : game_.item_data.arr()) {
+    for (const ItemRecord& item : context_.item_data.arr()) {
         if (item.tier_index < 0) continue;  // the placeholder
         std::unique_ptr<eng::Node> node = tree()->layouts().instance(ItemBase::LAYOUT);
         if (!item_base_of(node.get())) {
@@ -141,7 +140,7 @@ void InventoryEditor::build_tiles() {
     const eng::ValueMap* ledger = item_list.map();
     for (Made& m : made) {
         const std::string code = m.node->name();
-        const ItemRecord* item = game_.item_data.find(code);
+        const ItemRecord* item = context_.item_data.find(code);
         ItemBase* tile = item_base_of(m.node.get());
         grid_->add_child(std::move(m.node));
         tile->set_info(eng::Value::map_of({{"id", item->code},
@@ -191,7 +190,7 @@ void InventoryEditor::show_preview(ItemBase* tile) {
     const std::string code = info.get("id").as_text();
     if (picture_) {
         picture_->set_texture(info.get("img").as_text());
-        const auto [dx, dy] = game_.globals.get_item_offset(code);
+        const auto [dx, dy] = context_.globals.get_item_offset(code);
         const double k = PICTURE_SIZE / OFFSET_ART_SIZE;
         picture_->set_position(eng::Vec2(picture_x_ + dx * k, picture_y_ + dy * k));
     }
@@ -248,11 +247,11 @@ void InventoryEditor::_on_throw_pressed() {
 
 void InventoryEditor::_on_save_pressed() {
     if (save_ && save_->disabled()) return;
-    game_.globals.game_data["item_list"] = item_list.deep_copy();
-    game_.globals.game_data["item_discovered"] = item_discovered.deep_copy();
+    context_.globals.game_data["item_list"] = item_list.deep_copy();
+    context_.globals.game_data["item_discovered"] = item_discovered.deep_copy();
     eng::log_info(std::string(SAVED_LINE));
-    game_.save.save_name = std::string(SAVE_NAME);
-    if (game_.save.update_save())
+    context_.save.save_name = std::string(SAVE_NAME);
+    if (context_.save.update_save())
         set_status("Inventory written to the save file.", true);
     else
         set_status("The save file could not be written; it is unchanged.", false);
@@ -260,9 +259,9 @@ void InventoryEditor::_on_save_pressed() {
 
 void InventoryEditor::_on_close_pressed() {
     // A copy: the change of screen rewrites previous_scene while it reads the path.
-    const std::string back = game_.globals.previous_scene;
-    const bool can_return = !back.empty() && back != PATH && game_.tree.scene_exists(back);
-    game_.globals.change_scene(can_return ? std::string_view(back) : Globals::path_menu);
+    const std::string back = context_.globals.previous_scene;
+    const bool can_return = !back.empty() && back != PATH && context_.tree.scene_exists(back);
+    context_.globals.change_scene(can_return ? std::string_view(back) : Globals::path_menu);
 }
 
 void InventoryEditor::_on_finder_text_changed(const std::string& text) {

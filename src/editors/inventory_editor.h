@@ -16,6 +16,7 @@
 #include "engine/data/value.h"
 
 namespace eng {
+struct CommandLine;
 class Control;
 class Node;
 class TextureButton;
@@ -30,7 +31,8 @@ class ScrollContainer;
 
 namespace orvane {
 
-class Game;
+class Globals;
+struct ScreenContext;
 class ItemBase;
 
 class InventoryEditor : public eng::Controller {
@@ -44,7 +46,7 @@ public:
     static constexpr std::string_view HELD_COLOR = "#00ffa2";
     static constexpr std::string_view EMPTIED_COLOR = "#ffffff";
 
-    explicit InventoryEditor(Game& game) : game_(game) {}
+    explicit InventoryEditor(const ScreenContext& context) : context_(context) {}
 
     // The working ledger and discovered list (copies taken at opening).
     eng::Value item_list;
@@ -73,7 +75,7 @@ private:
     void show_preview(ItemBase* tile);
     void set_status(const std::string& text, bool ok);
 
-    Game& game_;
+    const ScreenContext& context_;
     // The discovered list of the game state at opening: throw never undiscovers what was in it.
     eng::Value discovered_at_open_;
     ItemBase* curr_ = nullptr;
@@ -96,10 +98,10 @@ private:
 };
 
 // Registers the inventory editor's screen when developer screens are open to this run.
-void register_inventory_editor(Game& game);
+void register_inventory_editor(const ScreenContext& context, const eng::CommandLine& options);
 
 // Whether this run may reach developer screens: developer mode is on, --scene names one of them, or a
 // script runs.
-bool developer_screens_open(const Game& game, std::string_view path);
+bool developer_screens_open(const Globals& globals, const eng::CommandLine& options, std::string_view path);
 
 }  // namespace orvane

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "state/globals.h"
-#include "state/save.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
-#include "engine/platform/open_url.h"
-#include "engine/ui/texture_button.h"
-#include "engine/data/serialize.h"
-#include "engine/ui/label.h"
-#include "engine/ui/text_edit.h"
-#include "shell/game_app.h"
 #include "editors/inventory_editor.h"
 #include "editors/save_editor_rules.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/open_url.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_edit.h"
+#include "engine/ui/texture_button.h"
+#include "shell/screen_context.h"
+#include "state/globals.h"
+#include "state/save.h"
 
 namespace orvane {
 
@@ -27,13 +27,13 @@ eng::Color color_of(const char* hex) {
 
 }  // namespace
 
-void register_save_editor(Game& game) {
-    if (!developer_screens_open(game, SaveEditor::PATH)) return;
-    game.tree.register_scene(std::string(SaveEditor::PATH), std::string(SaveEditor::LAYOUT),
-                             [&game] { return std::make_unique<SaveEditor>(game); });
+void register_save_editor(const ScreenContext& context, const eng::CommandLine& options) {
+    if (!developer_screens_open(context.globals, options, SaveEditor::PATH)) return;
+    context.tree.register_scene(std::string(SaveEditor::PATH), std::string(SaveEditor::LAYOUT),
+                                [&context] { return std::make_unique<SaveEditor>(context); });
 }
 
-SaveEditor::SaveEditor(Game& game) : game_(game) {
+SaveEditor::SaveEditor(const ScreenContext& context) : context_(context) {
     open_folder = [](const std::string& url) {
         std::string why;
         if (eng::open_url(url, &why)) return true;
@@ -61,7 +61,7 @@ void SaveEditor::on_ready() {
 }
 
 std::string SaveEditor::backup_title() const {
-    return game_.save.save_name + std::string(BACKUP_SUFFIX);
+    return context_.save.save_name + std::string(BACKUP_SUFFIX);
 }
 
 void SaveEditor::set_status(const std::string& text, bool ok) {
@@ -95,10 +95,10 @@ void SaveEditor::set_status(const std::string& text, bool ok) {
 }
 
 void SaveEditor::refresh() {
-    game_.save.save_name = std::string(SAVE_NAME);
-    const std::string path = game_.save.get_save_path();
+    context_.save.save_name = std::string(SAVE_NAME);
+    const std::string path = context_.save.get_save_path();
     if (info_) info_->set_text("Save path: " + path + "[p]Last updated: " + utc_stamp(modified_time(path)));
-    backup_save = game_.save._game_load(game_.save.save_name);
+    backup_save = context_.save._game_load(context_.save.save_name);
     if (text_) text_->set_text(save_text_of(backup_save));
 }
 
@@ -116,7 +116,7 @@ void SaveEditor::_on_save_pressed() {
         set_status("Not written: " + why + ". The save file is unchanged.", false);
         return;
     }
-    if (!game_.save._game_save(game_.save.save_name, *value)) {
+    if (!context_.save._game_save(context_.save.save_name, *value)) {
         set_status("The save file could not be written; it is unchanged.", false);
         return;
     }
@@ -132,29 +132,29 @@ void SaveEditor::_on_backup_pressed() {
         set_status("Nothing to back up: no readable save file. The old backup is kept.", false);
         return;
     }
-    if (!game_.save._game_save(backup_title(), backup_save)) {
+    if (!context_.save._game_save(backup_title(), backup_save)) {
         set_status("The backup could not be written; the old one is unchanged.", false);
         return;
     }
     eng::log_info(std::string(BACKUP_LINE));
-    set_status("New backup created: " + backup_title() + game_.save.save_format, true);
+    set_status("New backup created: " + backup_title() + context_.save.save_format, true);
 }
 
 void SaveEditor::_on_restore_pressed() {
     const std::string title = backup_title();
-    if (!game_.save.exists(title)) {
-        eng::log_error("Failed to restore save file, " + title + game_.save.save_format + " not found.");
-        set_status("No backup to restore: " + title + game_.save.save_format + " not found.", false);
+    if (!context_.save.exists(title)) {
+        eng::log_error("Failed to restore save file, " + title + context_.save.save_format + " not found.");
+        set_status("No backup to restore: " + title + context_.save.save_format + " not found.", false);
         return;
     }
-    const eng::Value value = game_.save._game_load(title);
+    const eng::Value value = context_.save._game_load(title);
     std::string why;
     if (!check_save_value(value, &why)) {
         eng::log_error("save editor: the backup is not restored, " + why);
         set_status("Backup not restored: " + why + ". The save file is unchanged.", false);
         return;
     }
-    if (!game_.save._game_save(game_.save.save_name, value)) {
+    if (!context_.save._game_save(context_.save.save_name, value)) {
         set_status("The save file could not be written; it is unchanged.", false);
         return;
     }
@@ -169,14 +169,14 @@ void SaveEditor::_on_reset_pressed() {
 }
 
 void SaveEditor::_on_file_manager_pressed() {
-    if (open_folder) open_folder(folder_url(game_.save.data_dir()));
+    if (open_folder) open_folder(folder_url(context_.save.data_dir()));
 }
 
 void SaveEditor::_on_close_pressed() {
     // A copy: the change of screen rewrites previous_scene while it reads the path.
-    const std::string back = game_.globals.previous_scene;
-    const bool can_return = !back.empty() && back != PATH && game_.tree.scene_exists(back);
-    game_.globals.change_scene(can_return ? std::string_view(back) : Globals::path_menu);
+    const std::string back = context_.globals.previous_scene;
+    const bool can_return = !back.empty() && back != PATH && context_.tree.scene_exists(back);
+    context_.globals.change_scene(can_return ? std::string_view(back) : Globals::path_menu);
 }
 
 }  // namespace orvane

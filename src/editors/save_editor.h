@@ -16,6 +16,7 @@
 #include "engine/data/value.h"
 
 namespace eng {
+struct CommandLine;
 class TextureButton;
 namespace ui {
 class Label;
@@ -26,7 +27,7 @@ class TextEdit;
 
 namespace orvane {
 
-class Game;
+struct ScreenContext;
 
 class SaveEditor : public eng::Controller {
 public:
@@ -45,7 +46,7 @@ public:
     static constexpr int STATUS_MIN_FONT_SIZE = 11;
     static constexpr const char* ELLIPSIS = "\u2026";
 
-    explicit SaveEditor(Game& game);
+    explicit SaveEditor(const ScreenContext& context);
 
     // The save file's value as last read (null when there is none or it cannot be read).
     eng::Value backup_save;
@@ -69,13 +70,13 @@ private:
     std::string backup_title() const;
     void set_status(const std::string& text, bool ok);
 
-    Game& game_;
+    const ScreenContext& context_;
     eng::ui::TextEdit* text_ = nullptr;
     eng::ui::RichTextLabel* info_ = nullptr;
     eng::ui::Label* status_ = nullptr;
 };
 
 // Registers the save editor's screen when developer screens are open to this run.
-void register_save_editor(Game& game);
+void register_save_editor(const ScreenContext& context, const eng::CommandLine& options);
 
 }  // namespace orvane

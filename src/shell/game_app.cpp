@@ -114,8 +114,12 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     boot.apply(globals, save);
 
     install_services();
-    register_screens(*this);
+    register_overlay_parts(*this);
     install_overlay();
+    context_ = std::make_unique<ScreenContext>(ScreenContext{globals, save, item_data, game_data, content_,
+                                                             boot, *cutscene_manager, *music_player,
+                                                             *scene_flow_, texts, app.random(), tree});
+    register_screens(*this);
     install_script_verbs();
     // Told once the overlay stands, so the panel shows over the first screen.
     if (settings_start == Globals::SettingsStart::copied)
@@ -135,7 +139,8 @@ Game::~Game() {
         if (std::find(before_game_.begin(), before_game_.end(), n) == before_game_.end())
             root->remove_child(n);
     }
-    globals.scene_flow = nullptr;
+    scene_flow_ = nullptr;
+    globals.scene_changer = nullptr;
     if (&eng::audio::AudioServer::current() == audio_.get()) eng::audio::AudioServer::install(nullptr);
 }
 
@@ -167,6 +172,8 @@ void Game::install_overlay() {
     built.root->set_process_mode(eng::ProcessMode::always);
     texts.apply(built.root.get());
     overlay_ = tree.add_overlay(std::move(built.root));
+    scene_flow_ = dynamic_cast<SceneFlow*>(overlay_->controller());
+    if (!scene_flow_) throw std::runtime_error("the overlay layout has no scene flow");
     // The screenshot key: one picture for every input event that arrives while it is held.
     app.input_service().input_event.connect(overlay_, [this](const eng::InputEvent&) {
         if (app.input().is_action_pressed("screenshot")) take_screenshot();

@@ -2,7 +2,7 @@
 // The game object: it owns the global services, in the order they are created at start (Globals,
 // Save, ItemData, GameData, then the cutscene manager and the music player), puts the overlay above
 // every screen and registers every screen (src/screens.cpp). Screens reach the services through
-// the Game their factory was given; nothing is static, so every test builds a fresh game.
+// the ScreenContext their factory is handed; nothing is static, so every test builds a fresh game.
 //
 //   int main(int argc, char** argv) { return orvane::run_game(argc, argv); }
 //
@@ -21,6 +21,8 @@
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/saved_record.h"
+#include "shell/screen_context.h"
+#include "shell/shell_platform.h"
 #include "state/texts.h"
 
 namespace eng {
@@ -87,8 +89,8 @@ public:
     // Browser, screenshots and quitting; tests replace these.
     ShellPlatform platform;
 
-    // The overlay (set once it is in the tree).
-    SceneFlow* scene_flow() const { return globals.scene_flow; }
+    // The overlay's scene flow (set once the overlay is in the tree).
+    SceneFlow* scene_flow() const { return scene_flow_; }
     // Services of the dialogue and music, set by their installers (null until then).
     CutsceneManager* cutscene_manager = nullptr;
     MusicPlayer* music_player = nullptr;
@@ -97,6 +99,9 @@ public:
     std::function<void(std::string_view track)> play_song;
 
     const Content& content() const { return content_; }
+    // What every screen's factory is handed; built once the services and the overlay stand (before
+    // any screen is registered), and valid for the game's whole life.
+    const ScreenContext& context() const { return *context_; }
     eng::audio::AudioServer& audio() { return *audio_; }
 
     // Opens an outside page when its address is a plain http(s) address; otherwise opens nothing and
@@ -118,11 +123,17 @@ private:
 
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
+    SceneFlow* scene_flow_ = nullptr;
+    std::unique_ptr<ScreenContext> context_;
     std::vector<const eng::Node*> before_game_;
 };
 
-// Registers every screen of the game and every controller its layouts name. It is defined at the top
-// of src/ (src/screens.cpp), the one file that may know every screen and editor.
+// Registers the controllers the overlay's layout names (the scene flow, the loading screen, the
+// notifications and the confirmation box), which stand before any screen does.
+void register_overlay_parts(Game& game);
+// Registers every screen of the game and every other controller its layouts name, each factory
+// handed game.context(). Both are defined at the top of src/ (src/screens.cpp), the one file that
+// may know every screen and editor.
 void register_screens(Game& game);
 
 // The program: the app with the game installed, run until it quits; the process exit code.

@@ -1,13 +1,11 @@
 #pragma once
-// What the gameplay parts (the HUD, the inventory, the facility map) reach of the running game: the
-// global services and the shell's calls. The game object adds one GameServicesNode to the tree's
-// services ("/GameServices"); parts find it from any node with game_services(). Tests build their own
-// with recorders in the hooks.
+// What the gameplay parts (the HUD, the inventory, the facility map, the quest board) reach of the
+// running game: the global services and the shell's calls, filled from the ScreenContext by the HUD's
+// installer and handed to each part by its factory. Tests build their own with recorders in the hooks.
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/node.h"
 #include "engine/data/value.h"
 
 namespace eng {
@@ -42,17 +40,6 @@ struct GameServices {
     // Switches the background music to a track by name (MusicPlayer).
     std::function<void(std::string_view track)> play_music;
 };
-
-// The node that carries the services in the tree.
-class GameServicesNode : public eng::Node {
-public:
-    static constexpr std::string_view NAME = "GameServices";
-    GameServicesNode() : eng::Node(std::string(NAME)) {}
-    GameServices services;
-};
-
-// The services of the tree `any` is in, or nullptr (logged once per call) when none are installed.
-GameServices* game_services(const eng::Node* any);
 
 // The last part of a screen path ("main/orvane" -> "orvane"): the name the rules use for a screen.
 std::string scene_name_of(std::string_view path);

@@ -21,11 +21,11 @@ eng::Task run_later(double seconds, std::function<void()> fn) {
 SceneFlow::SceneFlow(Globals& globals) : globals_(globals) {}
 
 SceneFlow::~SceneFlow() {
-    if (globals_.scene_flow == this) globals_.scene_flow = nullptr;
+    if (globals_.scene_changer == this) globals_.scene_changer = nullptr;
 }
 
 void SceneFlow::on_ready() {
-    globals_.scene_flow = this;
+    globals_.scene_changer = this;
     anim_ = get<eng::AnimationPlayer>("Anim");
     notif_holder_ = get<eng::Node>("notif_holder");
     if (auto* node = get<eng::Node>("loading_screen"))

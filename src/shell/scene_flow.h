@@ -12,6 +12,7 @@
 
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
+#include "state/scene_changer.h"
 
 namespace eng {
 class AnimationPlayer;
@@ -24,7 +25,7 @@ namespace orvane {
 class Globals;
 class LoadingScreen;
 
-class SceneFlow : public eng::Controller {
+class SceneFlow : public eng::Controller, public SceneChanger {
 public:
     // The overlay's layout file and the notification panel's.
     static constexpr std::string_view OVERLAY_LAYOUT = "layouts/overlay.json";
@@ -35,10 +36,10 @@ public:
 
     // Starts a change of screen. Refused (false, one log line, nothing paused or recorded) when no
     // screen is registered under path.
-    bool change_scene(std::string_view path);
+    bool change_scene(std::string_view path) override;
     // Raises a notification panel: in the current screen's direct child notif_holder when it has one,
     // else in the overlay's. Returns the panel (null when its layout could not be built).
-    eng::Node* notify_alt(const std::string& title, const std::string& text);
+    eng::Node* notify_alt(const std::string& title, const std::string& text) override;
     // Runs fn after `seconds` of running game time (a pause holds it), in a wait owned by the overlay,
     // so it survives changes of screen. Waits due together run in the order they were scheduled.
     void schedule(double seconds, std::function<void()> fn);

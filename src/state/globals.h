@@ -21,7 +21,7 @@ class Node;
 namespace orvane {
 
 class Save;
-class SceneFlow;
+class SceneChanger;
 
 class Globals {
 public:
@@ -185,8 +185,8 @@ public:
     std::string queue_path;
     // What queue_path held when the latest change was asked for; empty before the second change.
     std::string previous_scene;
-    // The shell's scene flow and overlay, set by the game object; null where no shell runs.
-    SceneFlow* scene_flow = nullptr;
+    // The shell's scene flow, set by it once its overlay stands; null where no shell runs.
+    SceneChanger* scene_changer = nullptr;
     // Starts a change of screen behind the overlay. False, with a log line and nothing paused, when no
     // screen is registered under the path or no shell runs.
     bool change_scene(std::string_view path);

@@ -50,8 +50,8 @@ protected:
             };
             if (b.dev_mode) {
                 game_->globals.dev_mode = true;
-                register_inventory_editor(*game_);
-                register_save_editor(*game_);
+                register_inventory_editor(game_->context(), app.options());
+                register_save_editor(game_->context(), app.options());
             }
             if (b.prepare) b.prepare(*game_);
         };

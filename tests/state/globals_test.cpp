@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "state/game_record.h"
+#include "state/scene_changer.h"
 #include "test_util.h"
 
 using eng::Value;
@@ -137,4 +138,37 @@ TEST(Globals, BrokenOffsetTableStopsStartUpNamingFileAndEntry) {
             EXPECT_NE(std::string(e.what()).find(needle), std::string::npos) << e.what();
         }
     }
+}
+
+namespace {
+
+// A scene changer that knows one screen and keeps what it was asked.
+struct RecordingChanger : orvane::SceneChanger {
+    std::vector<std::string> changes;
+    std::vector<std::string> notes;
+    bool change_scene(std::string_view path) override {
+        changes.emplace_back(path);
+        return path == "main/orvane";
+    }
+    eng::Node* notify_alt(const std::string& title, const std::string& text) override {
+        notes.push_back(title + "|" + text);
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(Globals, ChangesOfScreenAndNotificationsGoToTheSceneChangerAndAreRefusedWithoutOne) {
+    Globals g(ORVANE_SOURCE_ASSETS);
+    // No shell: the change is refused and the notification only logged.
+    EXPECT_FALSE(g.change_scene("main/orvane"));
+    g.notify_alt("Title", "Text");
+
+    RecordingChanger changer;
+    g.scene_changer = &changer;
+    EXPECT_TRUE(g.change_scene("main/orvane"));
+    EXPECT_FALSE(g.change_scene("main/nowhere"));  // the changer's answer is Globals' answer
+    g.notify_alt("Title", "Text");
+    EXPECT_EQ(changer.changes, (std::vector<std::string>{"main/orvane", "main/nowhere"}));
+    EXPECT_EQ(changer.notes, (std::vector<std::string>{"Title|Text"}));
 }

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/easing.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "rules/item_data.h"
+#include "shell/screen_context.h"
+#include "shell/screen_paths.h"
+#include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/texts.h"
-#include "engine/core/easing.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
-#include "shell/game_app.h"
-#include "shell/screen_paths.h"
-#include "rules/item_data.h"
 
 namespace orvane {
 
@@ -74,8 +75,9 @@ void ItemGallery::on_ready() {
     // 1: the saved game, when there is one, is what the gallery shows. The slot is the one this build
     // plays in: a build whose settings name another slot must not have the gallery switch the game
     // over to a different file.
-    game_.save.save_name = game_.boot.save_name.empty() ? std::string(SAVE_NAME) : game_.boot.save_name;
-    game_.save.continue_save();
+    context_.save.save_name =
+        context_.boot.save_name.empty() ? std::string(SAVE_NAME) : context_.boot.save_name;
+    context_.save.continue_save();
     read_discovered();
 
     // 2: the grid.
@@ -119,11 +121,11 @@ void ItemGallery::read_discovered() {
     discovered_order_.clear();
     unlocked_categories_.clear();
     ultra_unlocked_ = false;
-    const eng::Value list = game_.globals.item_discovered();
+    const eng::Value list = context_.globals.item_discovered();
     if (!list.is_list()) return;
     int skipped = 0;
     for (const eng::Value& v : *list.list()) {
-        const ItemRecord* rec = v.is_text() ? game_.item_data.find(v.as_text()) : nullptr;
+        const ItemRecord* rec = v.is_text() ? context_.item_data.find(v.as_text()) : nullptr;
         // A hand-edited save may hold codes the catalogue does not know; they have nothing to show.
         if (!rec || rec->tier_index < 0) {
             ++skipped;
@@ -146,7 +148,7 @@ void ItemGallery::init_items() {
     while (!items_->children().empty()) items_->remove_child(items_->children().back().get());
 
     const int ultra = ItemData::tier_index(ItemData::ULTRAFINE);
-    for (const ItemRecord& rec : game_.item_data.arr()) {
+    for (const ItemRecord& rec : context_.item_data.arr()) {
         if (rec.tier_index < 0) continue;
         if (rec.tier_index == ultra && !ultra_unlocked_) continue;
         std::unique_ptr<eng::Node> node = tree()->layouts().instance(TILE_LAYOUT);
@@ -218,7 +220,7 @@ ItemGallery::Tile* ItemGallery::tile_of(std::string_view code) {
 }
 
 void ItemGallery::item_pressed(std::string_view code) {
-    const ItemRecord* rec = game_.item_data.find(code);
+    const ItemRecord* rec = context_.item_data.find(code);
     if (!rec || rec->tier_index < 0) return;
 
     // 1: the frame marks the selection.
@@ -231,7 +233,7 @@ void ItemGallery::item_pressed(std::string_view code) {
     if (viewer_picture_) {
         viewer_picture_->show();
         viewer_picture_->set_texture(rec->img);
-        const auto [dx, dy] = game_.globals.get_item_offset(rec->code);
+        const auto [dx, dy] = context_.globals.get_item_offset(rec->code);
         viewer_picture_->set_position(viewer_picture_home_ + eng::Vec2(dx, dy) * (VIEWER_PICTURE / 256.0));
         viewer_picture_->effects().black_tint = !known;
     }
@@ -303,7 +305,7 @@ void ItemGallery::label_categories() {
 }
 
 void ItemGallery::_on_close_pressed() {
-    game_.globals.change_scene(paths::MAIN_MENU);
+    context_.globals.change_scene(paths::MAIN_MENU);
 }
 
 }  // namespace orvane

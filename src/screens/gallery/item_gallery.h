@@ -24,7 +24,7 @@
 
 namespace orvane {
 
-class Game;
+struct ScreenContext;
 struct ItemRecord;
 
 class ItemGallery : public eng::Controller {
@@ -53,7 +53,7 @@ public:
     // The viewer's picture: its size and the point of the viewer the item stands on.
     static constexpr double VIEWER_PICTURE = 240;
 
-    explicit ItemGallery(Game& game) : game_(game) {}
+    explicit ItemGallery(const ScreenContext& context) : context_(context) {}
 
     // The tier filter ("all" or a tier key) and the category ("all", a category key or "????").
     const std::string& curr_filter() const { return curr_filter_; }
@@ -97,7 +97,7 @@ private:
     void label_categories();
     Tile* tile_of(std::string_view code);
 
-    Game& game_;
+    const ScreenContext& context_;
     std::unordered_set<std::string> discovered_;
     std::vector<std::string> discovered_order_;
     std::unordered_set<int> unlocked_categories_;

@@ -63,7 +63,6 @@ void QuestItem::quest_done(bool done) {
 // ---- quest board ----
 
 void QuestBoard::on_ready() {
-    services_ = game_services(root());
     backdrop_ = get<eng::Control>("Backdrop");
     panel_ = get<eng::Control>("QuestPanel");
     list_scroll_ = get<eng::ui::ScrollContainer>("QuestPanel/List");

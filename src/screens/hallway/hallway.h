@@ -74,7 +74,8 @@ public:
 
     // all_done_script: the content's dialogue script of the all-done line (arc "tasks", key "default");
     // without one the board plays the line from a script of its own.
-    explicit QuestBoard(eng::Value all_done_script = {}) : all_done_script_(std::move(all_done_script)) {}
+    QuestBoard(GameServices& services, eng::Value all_done_script)
+        : all_done_script_(std::move(all_done_script)), services_(&services) {}
 
     // The selected quest: submissions answer it.
     std::optional<std::string> target_quest;

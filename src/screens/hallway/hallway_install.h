@@ -1,5 +1,7 @@
 #pragma once
 // Puts the hallway into a game: the controllers its layouts name and its screen.
+#include <memory>
+
 #include "engine/data/value.h"
 
 namespace eng {
@@ -8,13 +10,15 @@ class LayoutRegistry;
 
 namespace orvane {
 
-class Game;
+struct GameServices;
+struct ScreenContext;
 
 // Registers the controllers of the hallway screen, its quest board and the board's list entries; the
 // board plays its all-done line from all_done_script (the content's "hallway_tasks").
-void register_hallway_parts(eng::LayoutRegistry& registry, const eng::Value& all_done_script);
+void register_hallway_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services,
+                            const eng::Value& all_done_script);
 
 // Registers the hallway's parts and its screen under the hallway's path.
-void register_hallway(Game& game);
+void register_hallway(const ScreenContext& context, std::shared_ptr<GameServices> services);
 
 }  // namespace orvane

@@ -30,7 +30,6 @@ std::string upper(std::string text) {
 }  // namespace
 
 void ItemManager::on_ready() {
-    services_ = game_services(root());
     panel_ = get<eng::Control>("Panel");
     backdrop_ = get<eng::Control>("Backdrop");
     scroll_ = get<eng::ui::ScrollContainer>("Panel/Scroll");

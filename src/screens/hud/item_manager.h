@@ -30,6 +30,8 @@ struct GameServices;
 
 class ItemManager : public eng::Controller {
 public:
+    // The HUD's services, which outlive every screen.
+    explicit ItemManager(GameServices& services) : services_(&services) {}
     static constexpr std::string_view LAYOUT = "layouts/item_manager.json";
     static constexpr std::string_view CONTROLLER = "ItemManager";
     // Where the panel rests when shown and when hidden (off the right edge).

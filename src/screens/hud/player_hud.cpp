@@ -33,7 +33,6 @@ PlayerHud* player_hud_of(eng::Node* hud_root) {
 }
 
 void PlayerHud::on_ready() {
-    services_ = game_services(root());
     power_bar_ = get<TextureProgressBar>("Gauge/PowerBar");
     requirement_bar_ = get<TextureProgressBar>("Gauge/RequirementBar");
     percentage_ = get<eng::ui::Label>("Gauge/Percentage");

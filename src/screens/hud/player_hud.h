@@ -23,6 +23,7 @@
 //     ledger operations; its tiles are layouts/item_base.json (ItemBase).
 //   - update_hud() after raising reputation; update_power() saves power and max_power into the record
 //     and writes the save file.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ struct GameServices;
 
 class PlayerHud : public eng::Controller {
 public:
+    // The HUD's services, which outlive every screen.
+    explicit PlayerHud(GameServices& services) : services_(&services) {}
     static constexpr std::string_view LAYOUT = "layouts/player_hud.json";
     static constexpr std::string_view CONTROLLER = "PlayerHud";
     static constexpr double TICK_SECONDS = 0.5;
@@ -127,16 +130,16 @@ class LayoutRegistry;
 namespace orvane {
 
 // Registers the HUD's node type and the controllers of the HUD, the inventory panel and the item tile.
-void register_hud_parts(eng::LayoutRegistry& registry);
+void register_hud_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services);
 
 }  // namespace orvane
 
 namespace orvane {
 
-class Game;
+struct ScreenContext;
 
-// Installs the HUD, inventory and map parts into a game: their layout types and controllers, and the
-// GameServices node they reach the services through.
-void install_hud(Game& game);
+// Installs the HUD, inventory and map parts into a game: their layout types and controllers, over
+// services filled from the context (which the hallway's parts share).
+std::shared_ptr<GameServices> install_hud(const ScreenContext& context);
 
 }  // namespace orvane

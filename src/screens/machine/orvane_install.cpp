@@ -1,19 +1,20 @@
 #include "screens/machine/orvane_install.h"
 
-#include "state/content.h"
-#include "shell/dialogue/cutscene_manager.h"
-#include "state/globals.h"
-#include "shell/scene_flow.h"
+#include "engine/app/app.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/core/log.h"
-#include "engine/app/app.h"
 #include "screens/machine/dashboard.h"
 #include "screens/machine/doors.h"
-#include "shell/game_app.h"
 #include "screens/machine/orvane.h"
-#include "shell/screen_paths.h"
 #include "screens/machine/tutorial_scene.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/music_player.h"
+#include "shell/scene_flow.h"
+#include "shell/screen_context.h"
+#include "shell/screen_paths.h"
+#include "state/content.h"
+#include "state/globals.h"
 
 namespace orvane {
 
@@ -35,51 +36,36 @@ void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices
     if (path && *path) tree.register_scene(path, "layouts/orvane.json");
 }
 
-std::shared_ptr<MachineServices> machine_services_of(Game& game) {
+std::shared_ptr<MachineServices> machine_services_of(const ScreenContext& context) {
     auto s = std::make_shared<MachineServices>();
-    s->globals = &game.globals;
-    s->save = &game.save;
-    s->item_data = &game.item_data;
-    s->content = &game.content();
-    s->random = &game.app.random();
-    Globals* g = &game.globals;
-    s->change_scene = [g](const std::string& screen) {
+    s->globals = &context.globals;
+    s->save = &context.save;
+    s->item_data = &context.item_data;
+    s->content = &context.content;
+    s->random = &context.random;
+    Globals* g = &context.globals;
+    SceneFlow* flow = &context.scene_flow;
+    s->change_scene = [g, flow](const std::string& screen) {
         const std::string path = machine_screen_path(screen);
         // The HUD's map button asks for the map before the machine does: a second request for the
         // screen already on its way would record the map as the screen it was left from.
-        if (g->scene_flow && g->scene_flow->changing() && g->queue_path == path) return;
+        if (flow->changing() && g->queue_path == path) return;
         g->change_scene(path);
     };
+    CutsceneManager* cm = &context.cutscene_manager;
+    s->start_dialogue = [cm](const eng::Value& script, const std::string& arc, const std::string& key) {
+        cm->start_dialogue(script, arc, key);
+    };
+    s->on_cutscene_finished = &cm->on_cutscene_finished;
+    MusicPlayer* music = &context.music_player;
+    s->play_song = [music](const std::string& track) { music->play_song(track); };
     s->notify_alt = [g](const std::string& title, const std::string& text) { g->notify_alt(title, text); };
     return s;
 }
 
-MachineServicesNode* machine_services_node(eng::SceneTree& tree) {
-    return tree.root()->find_as<MachineServicesNode>(std::string("/") + MachineServicesNode::NAME);
-}
-
-void register_orvane(Game& game) {
-    std::shared_ptr<MachineServices> services = machine_services_of(game);
-    auto node = std::make_unique<MachineServicesNode>();
-    node->set_process_mode(eng::ProcessMode::always);
-    MachineServicesNode* raw = node.get();
-    raw->services = services;
-    services->on_cutscene_finished = &raw->cutscene_finished;
-    if (game.cutscene_manager) {
-        CutsceneManager* cm = game.cutscene_manager;
-        services->start_dialogue = [cm](const eng::Value& script, const std::string& arc,
-                                        const std::string& key) { cm->start_dialogue(script, arc, key); };
-        services->on_cutscene_finished = &cm->on_cutscene_finished;
-    } else {
-        services->start_dialogue = [](const eng::Value&, const std::string& arc, const std::string& key) {
-            eng::log_warning("no dialogue box is installed; the dialogue " + arc + "/" + key +
-                             " is not shown");
-        };
-    }
-    if (game.play_song) services->play_song = [&game](const std::string& track) { game.play_song(track); };
-    game.tree.add_service(std::move(node));
-    register_orvane_parts(game.tree, services, ORVANE_SCREEN);
-    add_orvane_verbs(game.app, game.globals);
+void register_orvane(const ScreenContext& context, eng::App& app) {
+    register_orvane_parts(context.tree, machine_services_of(context), ORVANE_SCREEN);
+    add_orvane_verbs(app, context.globals);
 }
 
 }  // namespace orvane

@@ -1,9 +1,8 @@
 #pragma once
 // Registers the machine screen, its parts' controllers and the services they reach.
 #include <memory>
+#include <string>
 
-#include "engine/core/node.h"
-#include "engine/core/signal.h"
 #include "screens/machine/orvane_services.h"
 
 namespace eng {
@@ -14,33 +13,23 @@ class SceneTree;
 
 namespace orvane {
 
-class Game;
 class Globals;
-
-// The node that holds the machine screen's services in the tree ("/MachineServices"), with a
-// dialogue-end signal for games without the shared dialogue box (tests).
-class MachineServicesNode : public eng::Node {
-public:
-    static constexpr const char* NAME = "MachineServices";
-    MachineServicesNode() : eng::Node(NAME) {}
-    std::shared_ptr<MachineServices> services;
-    eng::Signal<> cutscene_finished;
-};
-
-// The services node of a tree, or nullptr.
-MachineServicesNode* machine_services_node(eng::SceneTree& tree);
+struct ScreenContext;
 
 // The path the machine screen is registered under.
 inline constexpr const char* ORVANE_SCREEN = "main/orvane";
 
-// Registers the controllers Orvane, Dashboard, Doors and TutorialScene over `services`,
-// and the screen under `path` when it is not empty.
+// Registers the controllers Orvane, Dashboard, Doors and TutorialScene over `services`, each factory
+// handing them on, and the screen under `path` when it is not empty. A second call replaces the
+// factories (tests put recorders in the services that way).
 void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
                            const char* path = ORVANE_SCREEN);
 
-// The machine screen's services drawn from the game object, and its registration.
-std::shared_ptr<MachineServices> machine_services_of(Game& game);
-void register_orvane(Game& game);
+// The machine screen's services drawn from the context: the shell's calls go to the context's
+// Globals, dialogue box and music player.
+std::shared_ptr<MachineServices> machine_services_of(const ScreenContext& context);
+// Registers the machine screen over services drawn from the context, and the app's script verbs.
+void register_orvane(const ScreenContext& context, eng::App& app);
 
 // Adds the play-through verbs expect_machine and click_tile.
 void add_orvane_verbs(eng::App& app, Globals& globals);

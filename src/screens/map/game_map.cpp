@@ -110,7 +110,6 @@ std::string GameMap::prompt_name(std::string_view key) {
 }
 
 void GameMap::on_ready() {
-    services_ = game_services(root());
     camera_ = get<eng::ui::Camera>("camera");
     // The view stays on the map picture at every zoom: a zoom on a room by the edge (the hallway
     // along the bottom) stops short of showing the ground beyond it.

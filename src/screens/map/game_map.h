@@ -64,6 +64,8 @@ private:
 
 class GameMap : public eng::Controller {
 public:
+    // The HUD's services, which outlive every screen.
+    explicit GameMap(GameServices& services) : services_(&services) {}
     static constexpr std::string_view LAYOUT = "layouts/game_map.json";
     static constexpr std::string_view CONTROLLER = "GameMap";
     static constexpr std::string_view MUSIC = "bgm_3";

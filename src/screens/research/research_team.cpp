@@ -1,15 +1,17 @@
 #include "screens/research/research_team.h"
 
-#include "shell/dialogue/cutscene_manager.h"
-#include "shell/scene_flow.h"
 #include "engine/core/log.h"
 #include "engine/ui/texture_button.h"
-#include "shell/prompts/action_box.h"
-#include "shell/game_app.h"
+#include "rules/game_data.h"
 #include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "screens/research/research_team_request.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/prompts/action_box.h"
+#include "shell/scene_flow.h"
+#include "shell/screen_context.h"
+#include "state/globals.h"
 
 namespace orvane {
 
@@ -22,7 +24,7 @@ constexpr eng::Color WHITE_SMOKE{245 / 255.0, 245 / 255.0, 245 / 255.0, 1};
 void ResearchTeam::on_ready() {
     hud_ = player_hud_of(get("player_hud"));
     box_ = ActionBox::of(get("action_box"));
-    required_items = game_.globals.required_items();
+    required_items = context_.globals.required_items();
 
     if (eng::Node* buttons = get("buttons")) {
         for (const auto& child : buttons->children()) {
@@ -38,11 +40,10 @@ void ResearchTeam::on_ready() {
                                              [this, researcher] { _on_researcher_mouse_exited(researcher); });
         }
     }
-    if (game_.cutscene_manager)
-        game_.cutscene_manager->dialogue_box().finished.connect(
-            root(), [this](const std::optional<std::string>& outcome, DialogueBox*) {
-                _on_dialogue_box_finished(outcome);
-            });
+    context_.cutscene_manager.dialogue_box().finished.connect(
+        root(), [this](const std::optional<std::string>& outcome, DialogueBox*) {
+            _on_dialogue_box_finished(outcome);
+        });
     if (box_)
         box_->done.connect(root(),
                            [this](const eng::Value& code, bool yes) { _on_action_box_done(code, yes); });
@@ -60,32 +61,28 @@ void ResearchTeam::_on_researcher_mouse_exited(eng::TextureButton* researcher) {
 }
 
 void ResearchTeam::_on_researcher_pressed(const std::string& researcher) {
-    CutsceneManager* manager = game_.cutscene_manager;
-    if (!manager) {
-        eng::log_warning("research team: no dialogue box to answer in");
-        return;
-    }
-    const int64_t level = game_.game_data.get_upgrade_level();
+    CutsceneManager& manager = context_.cutscene_manager;
+    const int64_t level = context_.game_data.get_upgrade_level();
     const std::string_view field = research::researcher_field(researcher);
-    const UpgradeRecord* request = game_.game_data.upgrade_for_level(level);
+    const UpgradeRecord* request = context_.game_data.upgrade_for_level(level);
 
     if (request && !field.empty() && request->field == field) {
         valid = true;
         // Looked up again: a loaded game may have replaced the record since the screen opened.
-        required_items = game_.globals.required_items();
+        required_items = context_.globals.required_items();
         research::open_request(required_items, *request);
         upgrade_info = request->info;
-        manager->start_dialogue(game_.game_data.upgrades_script(), request->field, request->key);
+        manager.start_dialogue(context_.game_data.upgrades_script(), request->field, request->key);
         return;
     }
     valid = false;
     const std::string_view reply = level >= GameData::MAX_UPGRADE_LEVEL ? "current_end" : "default";
-    manager->start_dialogue(game_.content().script(RESPONSE_SCRIPT), RESPONSE_ARC, reply);
+    manager.start_dialogue(context_.content.script(RESPONSE_SCRIPT), RESPONSE_ARC, reply);
 }
 
 void ResearchTeam::_on_dialogue_box_finished(const std::optional<std::string>&) {
     // The manager hears the box first: if it is still showing, the conversation goes on.
-    if (!valid || !game_.cutscene_manager || game_.cutscene_manager->is_showing()) return;
+    if (!valid || context_.cutscene_manager.is_showing()) return;
     if (hud_ && hud_->item_manager()) hud_->item_manager()->show_manager(true, true);
 }
 
@@ -110,18 +107,19 @@ void ResearchTeam::submit_item() {
     const std::string title = submitted_item.get("title").as_text();
     const int64_t held = items->item_list.get(code).get("amount").as_int(0);
 
-    required_items = game_.globals.required_items();
+    required_items = context_.globals.required_items();
     const research::Settlement s = research::settle(required_items, code, held);
     items->add_item(code, -s.taken);
     if (!s.correct) {
-        game_.globals.notify_alt("Wrong Item!", "Item disposed.");
+        context_.globals.notify_alt("Wrong Item!", "Item disposed.");
         return refresh_inventory();
     }
-    game_.globals.notify_alt("Correct Item!", "(x" + std::to_string(s.taken) + ") " + title + " Submitted");
+    context_.globals.notify_alt("Correct Item!",
+                                "(x" + std::to_string(s.taken) + ") " + title + " Submitted");
     if (!s.filled) return refresh_inventory();
 
     required_items.map()->clear();
-    game_.game_data.update_upgrade_level();
+    context_.game_data.update_upgrade_level();
     if (hud_) hud_->adopt_max_power();
     announce_level_up();
 }
@@ -129,14 +127,11 @@ void ResearchTeam::submit_item() {
 void ResearchTeam::announce_level_up() {
     // The notice waits in the overlay, so leaving the screen within the second does not lose it; the
     // refresh of this screen's HUD and panel waits here and ends with the screen.
-    Globals& globals = game_.globals;
+    Globals& globals = context_.globals;
     std::string info = upgrade_info;
-    if (globals.scene_flow)
-        globals.scene_flow->schedule(LEVEL_UP_DELAY, [&globals, info = std::move(info)] {
-            globals.notify_alt(std::string(LEVEL_UP_TITLE), info);
-        });
-    else
+    context_.scene_flow.schedule(LEVEL_UP_DELAY, [&globals, info = std::move(info)] {
         globals.notify_alt(std::string(LEVEL_UP_TITLE), info);
+    });
     start(refresh_after_level_up());
 }
 

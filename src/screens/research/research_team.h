@@ -20,7 +20,7 @@ class TextureButton;
 namespace orvane {
 
 class ActionBox;
-class Game;
+struct ScreenContext;
 class ItemBase;
 class PlayerHud;
 
@@ -36,7 +36,7 @@ public:
     // The hover outline: white smoke, 2 wide.
     static constexpr double OUTLINE_WIDTH = 2.0;
 
-    explicit ResearchTeam(Game& game) : game_(game) {}
+    explicit ResearchTeam(const ScreenContext& context) : context_(context) {}
 
     // The researcher pressed last had a request: the end of the dialogue opens the inventory.
     bool valid = false;
@@ -68,7 +68,7 @@ private:
     // The HUD's counters, a cleared viewer and a rebuilt grid.
     void refresh_inventory();
 
-    Game& game_;
+    const ScreenContext& context_;
     PlayerHud* hud_ = nullptr;
     ActionBox* box_ = nullptr;
 };

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "state/content.h"
-#include "shell/dialogue/cutscene_manager.h"
-#include "state/globals.h"
-#include "state/texts.h"
-#include "engine/core/task.h"
 #include "engine/core/log.h"
-#include "shell/prompts/action_box.h"
-#include "shell/game_app.h"
+#include "engine/core/task.h"
+#include "rules/item_data.h"
 #include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
-#include "rules/item_data.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/prompts/action_box.h"
+#include "shell/screen_context.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/texts.h"
 
 namespace orvane {
 
@@ -45,13 +45,12 @@ void TestingZone::on_ready() {
                            [this](const eng::Value& code, bool yes) { _on_action_box_done(code, yes); });
     // Every dialogue that ends while the zone is open ends the experiment, the unfinished-area notice
     // included (in the idle state that changes nothing).
-    if (game_.cutscene_manager)
-        game_.cutscene_manager->dialogue_box().finished.connect(
-            root(), [this](const std::optional<std::string>&, DialogueBox*) { _on_dialogue_finished(); });
+    context_.cutscene_manager.dialogue_box().finished.connect(
+        root(), [this](const std::optional<std::string>&, DialogueBox*) { _on_dialogue_finished(); });
 }
 
 bool TestingZone::has_reaction(std::string_view code) const {
-    return !code.empty() && game_.content().script(SCRIPT).get(code).is_map();
+    return !code.empty() && context_.content.script(SCRIPT).get(code).is_map();
 }
 
 void TestingZone::_on_platform_pressed() {
@@ -67,14 +66,14 @@ void TestingZone::_on_item_manager_item_selected(ItemBase* tile) {
 
     // 2: its picture, standing on the platform.
     remove_item_picture();
-    const ItemRecord* rec = game_.item_data.find(active_item_id_);
+    const ItemRecord* rec = context_.item_data.find(active_item_id_);
     if (spawnpoint_ && rec && !rec->img.empty()) {
         auto picture = std::make_unique<eng::Sprite>("active_item");
         picture->set_texture(rec->img);
         picture->set_centered(false);
         picture->set_size({PICTURE_SIZE, PICTURE_SIZE});
         const double s = PICTURE_SIZE / 256.0;
-        const auto [dx, dy] = game_.globals.get_item_offset(active_item_id_);
+        const auto [dx, dy] = context_.globals.get_item_offset(active_item_id_);
         picture->set_position({(dx - PICTURE_FOOT_X) * s, (dy - PICTURE_FOOT_Y) * s});
         active_item_ = dynamic_cast<eng::Sprite*>(spawnpoint_->add_child(std::move(picture)));
     }
@@ -102,17 +101,16 @@ eng::Task TestingZone::ask() {
 
 void TestingZone::_on_action_box_done(const eng::Value& code, bool yes) {
     if (code.as_text() != CODE || !in_experiment_) return;
-    if (!yes || !game_.cutscene_manager) {
-        if (yes) eng::log_warning("testing zone: no dialogue box to show the reaction in");
+    if (!yes) {
         end_experiment();
         return;
     }
-    const eng::Value script = game_.content().script(SCRIPT);
+    const eng::Value script = context_.content.script(SCRIPT);
     if (has_reaction(active_item_id_)) {
-        game_.cutscene_manager->start_dialogue(script, active_item_id_, STORY_KEY);
+        context_.cutscene_manager.start_dialogue(script, active_item_id_, STORY_KEY);
         struggle_effect(true);
     } else {
-        game_.cutscene_manager->start_dialogue(script, WIP_ARC, STORY_KEY);
+        context_.cutscene_manager.start_dialogue(script, WIP_ARC, STORY_KEY);
     }
 }
 

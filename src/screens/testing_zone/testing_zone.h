@@ -18,7 +18,7 @@
 namespace orvane {
 
 class ActionBox;
-class Game;
+struct ScreenContext;
 class ItemBase;
 class PlayerHud;
 
@@ -36,7 +36,7 @@ public:
     // Size the item's picture is drawn at on the platform; offsets are given on a 256-unit picture.
     static constexpr double PICTURE_SIZE = 180;
 
-    explicit TestingZone(Game& game) : game_(game) {}
+    explicit TestingZone(const ScreenContext& context) : context_(context) {}
 
     // The picture on the platform (null while it is empty) and the code of the item picked last.
     eng::Sprite* active_item() const { return active_item_; }
@@ -62,7 +62,7 @@ private:
     // The subject's struggle while a scripted reaction plays.
     void struggle_effect(bool on);
 
-    Game& game_;
+    const ScreenContext& context_;
     eng::TextureButton* platform_ = nullptr;
     eng::TextureButton* girl_ = nullptr;
     eng::Node* spawnpoint_ = nullptr;

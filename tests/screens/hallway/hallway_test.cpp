@@ -38,7 +38,7 @@ protected:
                 if (prepare) prepare(g);
             },
             [](eng::App& app, TestGame& g) {
-                register_hallway_parts(app.tree().layouts().registry(),
+                register_hallway_parts(app.tree().layouts().registry(), g.services,
                                        g.content.script(QuestBoard::ALL_DONE_SCRIPT));
                 app.tree().register_scene("main/hallway", std::string(Hallway::LAYOUT));
             });

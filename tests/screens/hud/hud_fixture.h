@@ -42,7 +42,7 @@ struct TestGame {
     std::unique_ptr<SavedRecord> saved_record;
     std::unique_ptr<GameData> game_data;
     eng::Random* random = nullptr;
-    GameServices* services = nullptr;
+    std::shared_ptr<GameServices> services = std::make_shared<GameServices>();
 
     std::vector<std::pair<std::string, std::string>> notifications;
     std::vector<std::string> scene_changes;
@@ -58,7 +58,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
     return [game, extra](eng::App& app) {
         auto& reg = app.tree().layouts().registry();
         if (!reg.has_type("Label")) eng::ui::register_media_types(reg);
-        register_hud_parts(reg);
+        register_hud_parts(reg, game->services);
         reg.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
 
         game->globals = std::make_unique<Globals>(app.assets_dir());
@@ -77,8 +77,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
         game->globals->show_area_wip_notice = [g] { ++g->wip_notices; };
 
-        auto node = std::make_unique<GameServicesNode>();
-        GameServices& s = node->services;
+        GameServices& s = *game->services;
         s.globals = game->globals.get();
         s.save = game->save.get();
         s.item_data = game->item_data.get();
@@ -95,8 +94,6 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
             g->notifications.emplace_back(title, text);
         };
         s.play_music = [g](std::string_view track) { g->music.emplace_back(track); };
-        game->services = &s;
-        app.tree().add_service(std::move(node));
 
         for (const char* path : {"main/orvane", "main/hallway", "main/testing_zone", "main/research_team",
                                  "main/game_map", "game/main_menu"})

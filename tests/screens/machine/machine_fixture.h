@@ -64,7 +64,11 @@ protected:
             if (!game) return;
             game->globals.set_tutorial_done(tutorial_done);
             if (prepare) prepare(game->globals);
-            orvane::MachineServices& s = *orvane::machine_services_node(app.tree())->services;
+            // The machine's parts are registered again over services of the fixture's own, which
+            // record what the screen asks of the shell.
+            services = orvane::machine_services_of(game->context());
+            orvane::register_orvane_parts(app.tree(), services, nullptr);
+            orvane::MachineServices& s = *services;
             auto shown_dialogue = real_shell ? s.start_dialogue : nullptr;
             s.start_dialogue = [this, shown_dialogue](const eng::Value& script, const std::string& arc,
                                                       const std::string& key) {
@@ -95,7 +99,7 @@ protected:
 
     // Ends the dialogue showing, as the shared box does.
     void finish_dialogue() {
-        orvane::machine_services_node(h().tree())->services->on_cutscene_finished->emit();
+        services->on_cutscene_finished->emit();
         h().frames(1);
     }
 
@@ -146,6 +150,7 @@ protected:
     // On: dialogues and notifications are recorded and also shown, in the real box and holder.
     bool real_shell = false;
     std::unique_ptr<orvane::Game> game;
+    std::shared_ptr<orvane::MachineServices> services;
     std::vector<Dialogue> dialogues;
     std::vector<std::pair<std::string, std::string>> notes;
     std::vector<std::string> scenes;

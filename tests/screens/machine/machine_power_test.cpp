@@ -349,7 +349,8 @@ TEST_F(MachineTest, TheMapIsAskedForOnceWhenTheHudAlreadyAskedForIt) {
     const std::string before = globals().queue_path;
     ASSERT_OK(h().click("player_hud/Map"));  // the HUD's own handler asks for the map
     ASSERT_EQ(globals().queue_path, "main/game_map");
-    orvane::machine_services_of(*game)->change_scene("game_map");  // the machine's request, as shipped
+    orvane::machine_services_of(game->context())
+        ->change_scene("game_map");  // the machine's request, as shipped
     EXPECT_EQ(globals().previous_scene, before);
     ASSERT_OK(h().advance_until([&] { return h().tree().current_scene_path() == "main/game_map"; }, 10));
 }
