@@ -14,8 +14,8 @@
 #include "engine/ui/texture_button.h"
 #include "rules/item_data.h"
 #include "shell/parts/item_base.h"
-#include "shell/screen_paths.h"
 #include "shell/screen_context.h"
+#include "shell/screen_paths.h"
 #include "state/globals.h"
 #include "state/save.h"
 

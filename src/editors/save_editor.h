@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/save.h"
 #include "engine/core/controller.h"
 #include "engine/data/value.h"
+#include "state/save.h"
 
 namespace eng {
 struct CommandLine;

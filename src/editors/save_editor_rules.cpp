@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "state/game_record.h"
 #include "engine/data/serialize.h"
+#include "state/game_record.h"
 
 namespace orvane {
 

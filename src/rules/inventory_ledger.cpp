@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "rules/saturating.h"
 #include "engine/core/log.h"
 #include "rules/item_data.h"
+#include "rules/saturating.h"
 
 namespace orvane {
 namespace {

@@ -5,19 +5,19 @@
 #include <future>
 #include <stdexcept>
 
-#include "state/content_boot.h"
-#include "shell/dialogue/cutscene_manager.h"
-#include "shell/music_player.h"
-#include "shell/scene_flow.h"
-#include "engine/audio/audio_server.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
 #include "engine/app/app.h"
 #include "engine/app/input_service.h"
+#include "engine/audio/audio_server.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/platform/open_url.h"
 #include "engine/testing/test_screens.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "shell/dialogue/dialogue_verbs.h"
 #include "shell/link_bar.h"
+#include "shell/music_player.h"
+#include "shell/scene_flow.h"
+#include "state/content_boot.h"
 
 namespace orvane {
 

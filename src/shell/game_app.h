@@ -15,14 +15,13 @@
 
 #include "rules/game_data.h"
 #include "rules/item_data.h"
+#include "shell/screen_context.h"
 #include "shell/shell_platform.h"
 #include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/saved_record.h"
-#include "shell/screen_context.h"
-#include "shell/shell_platform.h"
 #include "state/texts.h"
 
 namespace eng {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.h"
-#include "engine/testing/script_runner.h"
 #include "engine/data/serialize.h"
+#include "engine/testing/script_runner.h"
 #include "shell/game_app.h"
 
 namespace orvane {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/globals.h"
 #include "engine/core/animation_player.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/timer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
+#include "state/globals.h"
 
 namespace orvane {
 

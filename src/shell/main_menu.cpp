@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "shell/scene_flow.h"
 #include "engine/ui/texture_button.h"
-#include "shell/prompts/action_box.h"
 #include "shell/game_app.h"
+#include "shell/prompts/action_box.h"
+#include "shell/scene_flow.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
 

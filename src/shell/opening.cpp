@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "state/globals.h"
 #include "engine/audio/asset_path.h"
 #include "engine/core/animation_player.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/ui/texture_button.h"
 #include "engine/video/video_player.h"
 #include "shell/game_app.h"
+#include "state/globals.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
 #include "shell/scene_flow.h"
 
-#include "state/globals.h"
-#include "shell/loading_screen.h"
 #include "engine/core/animation_player.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/core/log.h"
+#include "shell/loading_screen.h"
+#include "state/globals.h"
 
 namespace orvane {
 

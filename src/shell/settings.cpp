@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/globals.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
+#include "engine/ui/texture_button.h"
+#include "state/globals.h"
 
 namespace orvane {
 

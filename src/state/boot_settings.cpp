@@ -5,9 +5,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "engine/core/log.h"
 
 namespace orvane {
 

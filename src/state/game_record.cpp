@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/saturating.h"
 #include "engine/core/log.h"
 #include "engine/data/serialize.h"
+#include "rules/saturating.h"
 
 namespace orvane {
 namespace {

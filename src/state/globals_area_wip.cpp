@@ -1,10 +1,10 @@
 // The unfinished-area notice that every gameplay screen's HUD asks for at start-up.
 #include <algorithm>
 
-#include "state/globals.h"
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/task.h"
-#include "engine/core/log.h"
+#include "state/globals.h"
 
 namespace orvane {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/log.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "engine/core/log.h"
 
 namespace orvane {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <ctime>
 
-#include "state/game_record.h"
-#include "state/globals.h"
 #include "engine/core/log.h"
 #include "engine/data/serialize.h"
 #include "engine/platform/user_dir.h"
+#include "state/game_record.h"
+#include "state/globals.h"
 
 namespace orvane {
 

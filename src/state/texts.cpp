@@ -1,7 +1,7 @@
 #include "state/texts.h"
 
-#include "engine/core/node.h"
 #include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "engine/data/serialize.h"
 #include "engine/platform/user_dir.h"
 

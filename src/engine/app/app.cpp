@@ -7,20 +7,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/input_service.h"
+#include "engine/app/png_writer.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/platform/user_dir.h"
 #include "engine/render/canvas.h"
-#include "engine/app/input_service.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/render/picture_service.h"
-#include "engine/app/png_writer.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/script_runner.h"
-#include "engine/text/font_service.h"
 #include "engine/testing/test_screens.h"
+#include "engine/text/font_service.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/skin.h"
-#include "engine/platform/user_dir.h"
 
 namespace eng {
 namespace {

@@ -18,16 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/asset_paths.h"
-#include "engine/core/input_event.h"
-#include "engine/core/scene_tree.h"
 #include "engine/app/command_line.h"
 #include "engine/app/cursor.h"
 #include "engine/app/input_map.h"
-#include "engine/render/picture_loader.h"
 #include "engine/app/viewport.h"
 #include "engine/app/window.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/input_event.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/picture_loader.h"
 
 namespace eng {
 

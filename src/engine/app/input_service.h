@@ -3,10 +3,10 @@
 // and announces every input event, so screens need no SDL and no pointer to the app.
 #include <string>
 
+#include "engine/app/input_map.h"
 #include "engine/core/input_event.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
-#include "engine/app/input_map.h"
 
 namespace eng {
 

@@ -33,9 +33,13 @@ AudioServer& AudioServer::current() {
     return fallback;
 }
 
-void AudioServer::install(AudioServer* server) { installed = server; }
+void AudioServer::install(AudioServer* server) {
+    installed = server;
+}
 
-void AudioServer::attach(AudioPlayer* player) { players_.push_back(player); }
+void AudioServer::attach(AudioPlayer* player) {
+    players_.push_back(player);
+}
 
 void AudioServer::detach(AudioPlayer* player) {
     players_.erase(std::remove(players_.begin(), players_.end(), player), players_.end());
@@ -47,7 +51,8 @@ std::shared_ptr<Sound> AudioServer::load(const std::string& path, bool stream) {
         if (auto sound = it->second.lock()) return sound;
     auto sound = backend_->load(path, stream);
     if (!sound) {
-        if (!failed_[path]) log_warning("audio: cannot load '" + path + "': " + backend_->last_error() + " (silent)");
+        if (!failed_[path])
+            log_warning("audio: cannot load '" + path + "': " + backend_->last_error() + " (silent)");
         failed_[path] = true;
         return nullptr;
     }
@@ -62,7 +67,8 @@ void AudioServer::update(double dt) {
     // A finished handler may create or destroy players: walk a copy and skip the ones that left.
     const std::vector<AudioPlayer*> snapshot = players_;
     for (AudioPlayer* p : snapshot)
-        if (!p->self_driven_ && std::find(players_.begin(), players_.end(), p) != players_.end()) p->advance(dt);
+        if (!p->self_driven_ && std::find(players_.begin(), players_.end(), p) != players_.end())
+            p->advance(dt);
 }
 
 AudioPlayer::AudioPlayer(AudioServer* server) : server_(server ? server : &AudioServer::current()) {
@@ -120,13 +126,21 @@ void AudioPlayer::play(double from) {
     if (!voice_) log_warning("audio: cannot play '" + path_ + "': " + server_->backend().last_error());
 }
 
-void AudioPlayer::stop() { voice_.reset(); }
+void AudioPlayer::stop() {
+    voice_.reset();
+}
 
-bool AudioPlayer::playing() const { return voice_ && voice_->playing(); }
+bool AudioPlayer::playing() const {
+    return voice_ && voice_->playing();
+}
 
-double AudioPlayer::playback_position() const { return playing() ? voice_->position() : 0.0; }
+double AudioPlayer::playback_position() const {
+    return playing() ? voice_->position() : 0.0;
+}
 
-double AudioPlayer::length() const { return sound_ ? sound_->length() : 0.0; }
+double AudioPlayer::length() const {
+    return sound_ ? sound_->length() : 0.0;
+}
 
 void AudioPlayer::advance(double dt) {
     if (!voice_ || !server_) return;

@@ -14,7 +14,9 @@ void AudioStreamPlayer::ready() {
     if (autoplay_) play();
 }
 
-void AudioStreamPlayer::process(double dt) { player_.advance(dt); }
+void AudioStreamPlayer::process(double dt) {
+    player_.advance(dt);
+}
 
 bool AudioStreamPlayer::set_property(std::string_view name, const PropertyValue& value) {
     const std::string* s = std::get_if<std::string>(&value);
@@ -28,8 +30,10 @@ bool AudioStreamPlayer::set_property(std::string_view name, const PropertyValue&
     if (name == "autoplay") return b ? (set_autoplay(*b), true) : false;
     if (name == "playing") {
         if (!b) return false;
-        if (*b) play();
-        else stop();
+        if (*b)
+            play();
+        else
+            stop();
         return true;
     }
     return Node::set_property(name, value);

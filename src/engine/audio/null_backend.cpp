@@ -7,7 +7,9 @@
 
 namespace eng::audio {
 
-double probe_length(const std::string& path) { return video::probe_media_length(path); }
+double probe_length(const std::string& path) {
+    return video::probe_media_length(path);
+}
 
 namespace {
 

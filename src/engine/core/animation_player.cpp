@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
-#include "engine/core/log.h"
 
 namespace eng {
 
@@ -32,7 +32,9 @@ void AnimationPlayer::add_animation(std::string name, Animation animation) {
     animations_[std::move(name)] = std::move(animation);
 }
 
-bool AnimationPlayer::has_animation(std::string_view name) const { return animations_.find(name) != animations_.end(); }
+bool AnimationPlayer::has_animation(std::string_view name) const {
+    return animations_.find(name) != animations_.end();
+}
 
 const Animation* AnimationPlayer::animation(std::string_view name) const {
     auto it = animations_.find(name);
@@ -45,8 +47,12 @@ std::vector<std::string> AnimationPlayer::animation_names() const {
     return out;
 }
 
-bool AnimationPlayer::play(std::string_view name) { return start(name, false); }
-bool AnimationPlayer::play_backwards(std::string_view name) { return start(name, true); }
+bool AnimationPlayer::play(std::string_view name) {
+    return start(name, false);
+}
+bool AnimationPlayer::play_backwards(std::string_view name) {
+    return start(name, true);
+}
 
 bool AnimationPlayer::start(std::string_view name, bool backwards) {
     const Animation* anim = animation(name);
@@ -71,7 +77,9 @@ bool AnimationPlayer::start(std::string_view name, bool backwards) {
     return true;
 }
 
-void AnimationPlayer::stop() { playing_ = false; }
+void AnimationPlayer::stop() {
+    playing_ = false;
+}
 
 void AnimationPlayer::seek(double seconds) {
     const Animation* anim = animation(current_);
@@ -98,13 +106,14 @@ void AnimationPlayer::apply(const Animation& anim) {
     for (size_t i = 0; i < anim.tracks.size(); ++i) {
         const AnimationTrack& track = anim.tracks[i];
         std::string why;
-        Node* target = base->find(track.path.empty() ? std::string_view(".") : std::string_view(track.path), &why);
+        Node* target =
+            base->find(track.path.empty() ? std::string_view(".") : std::string_view(track.path), &why);
         bool ok = target && target->set_property(track.property, track.sample(t));
         if (!ok && !reported_missing_[i]) {
             reported_missing_[i] = true;
             const std::string& file = owning_layout_file();
-            log_error((file.empty() ? std::string("(no layout)") : file) + ": animation '" + current_ + "' of '" +
-                      path() + "': track '" + track.path + ":" + track.property + "' " +
+            log_error((file.empty() ? std::string("(no layout)") : file) + ": animation '" + current_ +
+                      "' of '" + path() + "': track '" + track.path + ":" + track.property + "' " +
                       (target ? "cannot set that property" : "finds no node (" + why + ")"));
         }
     }

@@ -68,7 +68,8 @@ public:
     // Counts plays (a waiting step can tell a new play from the one it waited on).
     uint64_t play_serial() const { return play_serial_; }
 
-    // Raised with the animation's name when a non-looping animation reaches its end (or, backwards, its start).
+    // Raised with the animation's name when a non-looping animation reaches its end (or, backwards, its
+    // start).
     Signal<const std::string&> finished;
 
     // current_animation (text), playing (bool), position (seconds).

@@ -41,8 +41,10 @@ bool Control::takes_mouse() const {
 void Control::notify_hover(bool inside) {
     if (inside == hovered_) return;
     hovered_ = inside;
-    if (inside) mouse_entered.emit();
-    else mouse_exited.emit();
+    if (inside)
+        mouse_entered.emit();
+    else
+        mouse_exited.emit();
 }
 
 void Control::grab_focus() {
@@ -53,7 +55,9 @@ void Control::release_focus() {
     if (tree() && has_focus()) tree()->set_focus(nullptr);
 }
 
-bool Control::has_focus() const { return tree() && tree()->focus_owner() == this; }
+bool Control::has_focus() const {
+    return tree() && tree()->focus_owner() == this;
+}
 
 bool Control::set_property(std::string_view name, const PropertyValue& value) {
     if (name == "size") {

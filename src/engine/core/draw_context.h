@@ -34,13 +34,14 @@ public:
     virtual void draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest,
                               const Transform2D& transform, const Color& modulate, bool flip_h = false) = 0;
     // A filled rectangle, or its outline of `line_width` when not filled.
-    virtual void draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled = true,
-                           double line_width = 1.0) = 0;
+    virtual void draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color,
+                           bool filled = true, double line_width = 1.0) = 0;
     // Triangles (three indices each) with an optional texture.
     virtual void draw_geometry(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, const Transform2D& transform,
                                const Color& modulate) = 0;
-    // Restricts drawing to a canvas-space rectangle (intersected with the current clip) until the matching pop.
+    // Restricts drawing to a canvas-space rectangle (intersected with the current clip) until the matching
+    // pop.
     virtual void push_clip_rect(const Rect2& canvas_rect) = 0;
     virtual void pop_clip_rect() = 0;
 };

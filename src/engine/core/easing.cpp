@@ -35,16 +35,23 @@ double ease_in(Trans trans, double t) {
     if (t <= 0.0) return 0.0;
     if (t >= 1.0) return 1.0;
     switch (trans) {
-        case Trans::linear: return t;
-        case Trans::sine: return 1.0 - std::cos(t * PI / 2.0);
-        case Trans::quad: return t * t;
-        case Trans::cubic: return t * t * t;
-        case Trans::quart: return t * t * t * t;
-        case Trans::quint: return t * t * t * t * t;
+        case Trans::linear:
+            return t;
+        case Trans::sine:
+            return 1.0 - std::cos(t * PI / 2.0);
+        case Trans::quad:
+            return t * t;
+        case Trans::cubic:
+            return t * t * t;
+        case Trans::quart:
+            return t * t * t * t;
+        case Trans::quint:
+            return t * t * t * t * t;
         case Trans::expo:
             // Rescaled so that it starts at 0 rather than at 2^-10.
             return (std::exp2(10.0 * t) - 1.0) / 1023.0;
-        case Trans::circ: return 1.0 - std::sqrt(1.0 - t * t);
+        case Trans::circ:
+            return 1.0 - std::sqrt(1.0 - t * t);
         case Trans::back: {
             constexpr double s = 1.70158;  // about 10% undershoot
             return t * t * ((s + 1.0) * t - s);
@@ -55,13 +62,17 @@ double ease_in(Trans trans, double t) {
             const double u = t - 1.0;
             return -std::exp2(10.0 * u) * std::sin((u - shift) * 2.0 * PI / period);
         }
-        case Trans::bounce: return 1.0 - bounce_out(1.0 - t);
-        case Trans::spring: return 1.0 - spring_out(1.0 - t);
+        case Trans::bounce:
+            return 1.0 - bounce_out(1.0 - t);
+        case Trans::spring:
+            return 1.0 - spring_out(1.0 - t);
     }
     return t;
 }
 
-double ease_out(Trans trans, double t) { return 1.0 - ease_in(trans, 1.0 - t); }
+double ease_out(Trans trans, double t) {
+    return 1.0 - ease_in(trans, 1.0 - t);
+}
 
 }  // namespace
 
@@ -69,8 +80,10 @@ double ease(Trans trans, Ease e, double t) {
     if (!(t > 0.0)) return 0.0;  // also catches NaN
     if (t >= 1.0) return 1.0;
     switch (e) {
-        case Ease::in: return ease_in(trans, t);
-        case Ease::out: return ease_out(trans, t);
+        case Ease::in:
+            return ease_in(trans, t);
+        case Ease::out:
+            return ease_out(trans, t);
         case Ease::in_out:
             return t < 0.5 ? ease_in(trans, 2.0 * t) / 2.0 : 0.5 + ease_out(trans, 2.0 * t - 1.0) / 2.0;
         case Ease::out_in:
@@ -81,9 +94,9 @@ double ease(Trans trans, Ease e, double t) {
 
 std::optional<Trans> trans_from_name(std::string_view n) {
     static constexpr std::pair<std::string_view, Trans> names[] = {
-        {"linear", Trans::linear}, {"sine", Trans::sine},       {"quad", Trans::quad},
-        {"cubic", Trans::cubic},   {"quart", Trans::quart},     {"quint", Trans::quint},
-        {"expo", Trans::expo},     {"circ", Trans::circ},       {"back", Trans::back},
+        {"linear", Trans::linear},   {"sine", Trans::sine},     {"quad", Trans::quad},
+        {"cubic", Trans::cubic},     {"quart", Trans::quart},   {"quint", Trans::quint},
+        {"expo", Trans::expo},       {"circ", Trans::circ},     {"back", Trans::back},
         {"elastic", Trans::elastic}, {"bounce", Trans::bounce}, {"spring", Trans::spring}};
     for (auto& [name, value] : names)
         if (name == n) return value;

@@ -20,18 +20,22 @@ struct InputEvent {
     Vec2 local_position;  // in the receiving control's coordinates
     Vec2 relative;        // motion since the previous motion event
     MouseButton button = MouseButton::none;
-    bool pressed = false;       // button or key down (false: released)
+    bool pressed = false;  // button or key down (false: released)
     bool double_click = false;
-    bool echo = false;          // a key repeat
-    Vec2 wheel;                 // wheel steps; +y is away from the user
-    int32_t keycode = 0;        // the platform's key code
-    uint32_t modifiers = 0;     // KeyModifier bits
-    std::string text;           // UTF-8 typed text (text events)
-    std::string action;         // the input action this key maps to, if any ("accept", "left", ...)
+    bool echo = false;       // a key repeat
+    Vec2 wheel;              // wheel steps; +y is away from the user
+    int32_t keycode = 0;     // the platform's key code
+    uint32_t modifiers = 0;  // KeyModifier bits
+    std::string text;        // UTF-8 typed text (text events)
+    std::string action;      // the input action this key maps to, if any ("accept", "left", ...)
 
-    bool is_mouse() const { return type == InputType::mouse_button || type == InputType::mouse_motion ||
-                                   type == InputType::mouse_wheel; }
-    bool is_left_press() const { return type == InputType::mouse_button && button == MouseButton::left && pressed; }
+    bool is_mouse() const {
+        return type == InputType::mouse_button || type == InputType::mouse_motion ||
+               type == InputType::mouse_wheel;
+    }
+    bool is_left_press() const {
+        return type == InputType::mouse_button && button == MouseButton::left && pressed;
+    }
 };
 
 }  // namespace eng

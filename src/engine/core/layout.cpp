@@ -7,9 +7,9 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
 #include "engine/core/layout_json.h"
+#include "engine/core/log.h"
 #include "engine/core/node2d.h"
 #include "engine/core/timer.h"
-#include "engine/core/log.h"
 
 namespace eng {
 

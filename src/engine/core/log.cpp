@@ -32,10 +32,14 @@ LogState& state() {
 
 std::string_view log_level_name(LogLevel level) {
     switch (level) {
-        case LogLevel::debug: return "DEBUG";
-        case LogLevel::info: return "INFO";
-        case LogLevel::warning: return "WARNING";
-        case LogLevel::error: return "ERROR";
+        case LogLevel::debug:
+            return "DEBUG";
+        case LogLevel::info:
+            return "INFO";
+        case LogLevel::warning:
+            return "WARNING";
+        case LogLevel::error:
+            return "ERROR";
     }
     return "?";
 }
@@ -95,7 +99,9 @@ LogCapture::LogCapture(LogLevel min_level) : min_level_(min_level) {
     });
 }
 
-LogCapture::~LogCapture() { remove_log_sink(handle_); }
+LogCapture::~LogCapture() {
+    remove_log_sink(handle_);
+}
 
 std::vector<LogCapture::Line> LogCapture::lines() const {
     std::lock_guard lock(mutex_);

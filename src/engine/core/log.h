@@ -16,10 +16,18 @@ std::string_view log_level_name(LogLevel level);
 
 // Writes one line at the given level to stderr (unless quiet) and to every sink.
 void log(LogLevel level, std::string_view text);
-inline void log_debug(std::string_view text) { log(LogLevel::debug, text); }
-inline void log_info(std::string_view text) { log(LogLevel::info, text); }
-inline void log_warning(std::string_view text) { log(LogLevel::warning, text); }
-inline void log_error(std::string_view text) { log(LogLevel::error, text); }
+inline void log_debug(std::string_view text) {
+    log(LogLevel::debug, text);
+}
+inline void log_info(std::string_view text) {
+    log(LogLevel::info, text);
+}
+inline void log_warning(std::string_view text) {
+    log(LogLevel::warning, text);
+}
+inline void log_error(std::string_view text) {
+    log(LogLevel::error, text);
+}
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 

@@ -34,11 +34,19 @@ Transform2D Transform2D::rotation_degrees(double degrees) {
     double s, c;
     const double m = std::fmod(degrees, 360.0);
     const double norm = m < 0 ? m + 360.0 : m;
-    if (norm == 0.0) { s = 0; c = 1; }
-    else if (norm == 90.0) { s = 1; c = 0; }
-    else if (norm == 180.0) { s = 0; c = -1; }
-    else if (norm == 270.0) { s = -1; c = 0; }
-    else {
+    if (norm == 0.0) {
+        s = 0;
+        c = 1;
+    } else if (norm == 90.0) {
+        s = 1;
+        c = 0;
+    } else if (norm == 180.0) {
+        s = 0;
+        c = -1;
+    } else if (norm == 270.0) {
+        s = -1;
+        c = 0;
+    } else {
         const double rad = degrees * std::numbers::pi / 180.0;
         s = std::sin(rad);
         c = std::cos(rad);

@@ -19,8 +19,16 @@ struct Vec2 {
     constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
     // Component-wise product (used for scales).
     constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     // Euclidean length.
@@ -38,7 +46,8 @@ struct Rect2 {
 
     // True when p lies inside, counting the top and left edges but not the bottom and right ones.
     constexpr bool has_point(Vec2 p) const {
-        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
+        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x &&
+               p.y < position.y + size.y;
     }
     constexpr Vec2 end() const { return position + size; }
     constexpr bool operator==(const Rect2&) const = default;
@@ -75,8 +84,8 @@ struct Transform2D {
 
     // This transform applied after o: (this * o)(p) == this(o(p)).
     Transform2D operator*(const Transform2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // Maps a point.
     Vec2 xform(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -92,8 +101,12 @@ struct Transform2D {
 };
 
 // Linear interpolation helpers used by tweens and animations.
-constexpr double lerp(double from, double to, double w) { return from + (to - from) * w; }
-constexpr Vec2 lerp(Vec2 from, Vec2 to, double w) { return {lerp(from.x, to.x, w), lerp(from.y, to.y, w)}; }
+constexpr double lerp(double from, double to, double w) {
+    return from + (to - from) * w;
+}
+constexpr Vec2 lerp(Vec2 from, Vec2 to, double w) {
+    return {lerp(from.x, to.x, w), lerp(from.y, to.y, w)};
+}
 constexpr Color lerp(const Color& from, const Color& to, double w) {
     return {lerp(from.r, to.r, w), lerp(from.g, to.g, w), lerp(from.b, to.b, w), lerp(from.a, to.a, w)};
 }

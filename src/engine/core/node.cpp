@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/node_internal.h"
 #include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
 
 namespace eng {
 
@@ -232,7 +232,9 @@ const std::string& Node::layout_file() const {
     return extras_ ? extras_->layout_file : empty;
 }
 
-void Node::set_layout_file(std::string file) { extras().layout_file = std::move(file); }
+void Node::set_layout_file(std::string file) {
+    extras().layout_file = std::move(file);
+}
 
 const std::string& Node::owning_layout_file() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -240,7 +242,9 @@ const std::string& Node::owning_layout_file() const {
     return layout_file();
 }
 
-Controller* Node::controller() const { return extras_ ? extras_->controller.get() : nullptr; }
+Controller* Node::controller() const {
+    return extras_ ? extras_->controller.get() : nullptr;
+}
 
 void Node::set_controller(std::unique_ptr<Controller> controller) {
     if (controller) controller->root_ = this;

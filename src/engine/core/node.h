@@ -29,7 +29,9 @@ inline constexpr Ticks TICKS_PER_SECOND = 600000;
 inline constexpr Ticks FRAME_TICKS_60 = TICKS_PER_SECOND / 60;
 // Seconds to ticks, rounded to the nearest tick.
 Ticks ticks_from_seconds(double seconds);
-inline constexpr double seconds_from_ticks(Ticks t) { return static_cast<double>(t) / TICKS_PER_SECOND; }
+inline constexpr double seconds_from_ticks(Ticks t) {
+    return static_cast<double>(t) / TICKS_PER_SECOND;
+}
 
 // How a node behaves while the game is paused. `inherit` takes the parent's mode; the root is `pausable`.
 enum class ProcessMode { inherit, pausable, always };
@@ -56,7 +58,8 @@ public:
     // The direct child with this name, or nullptr.
     Node* child_named(std::string_view name) const;
 
-    // Adopts a child at the end (or before `index`); enters the tree if this node is in one. Returns the child.
+    // Adopts a child at the end (or before `index`); enters the tree if this node is in one. Returns the
+    // child.
     template <typename T>
     T* add_child(std::unique_ptr<T> child, int index = -1) {
         static_assert(std::is_base_of_v<Node, T>);

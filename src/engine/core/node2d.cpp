@@ -75,9 +75,12 @@ bool Node2D::set_property(std::string_view name, const PropertyValue& value) {
         } else {
             return false;
         }
-        if (name == "position") position_ = given;
-        else if (name == "scale") scale_ = given;
-        else offset_ = given;
+        if (name == "position")
+            position_ = given;
+        else if (name == "scale")
+            scale_ = given;
+        else
+            offset_ = given;
         return true;
     }
     if (name == "modulate") {
@@ -93,15 +96,23 @@ bool Node2D::set_property(std::string_view name, const PropertyValue& value) {
         return true;
     }
     if (name == "x" || name == "position:x" || name == "y" || name == "position:y" || name == "rotation" ||
-        name == "alpha" || name == "modulate:a" || name == "scale:x" || name == "scale:y" || name == "z_index") {
+        name == "alpha" || name == "modulate:a" || name == "scale:x" || name == "scale:y" ||
+        name == "z_index") {
         if (!as_real(value, d)) return false;
-        if (name == "x" || name == "position:x") position_.x = d;
-        else if (name == "y" || name == "position:y") position_.y = d;
-        else if (name == "rotation") rotation_ = d;
-        else if (name == "alpha" || name == "modulate:a") modulate_.a = d;
-        else if (name == "scale:x") scale_.x = d;
-        else if (name == "scale:y") scale_.y = d;
-        else z_index_ = static_cast<int>(d);
+        if (name == "x" || name == "position:x")
+            position_.x = d;
+        else if (name == "y" || name == "position:y")
+            position_.y = d;
+        else if (name == "rotation")
+            rotation_ = d;
+        else if (name == "alpha" || name == "modulate:a")
+            modulate_.a = d;
+        else if (name == "scale:x")
+            scale_.x = d;
+        else if (name == "scale:y")
+            scale_.y = d;
+        else
+            z_index_ = static_cast<int>(d);
         return true;
     }
     return Node::set_property(name, value);

@@ -20,7 +20,7 @@ struct PendingWait {
     Ticks remaining = 0;
     bool timed = true;
     ProcessMode mode = ProcessMode::inherit;  // inherit: counts while the owner can process
-    int64_t born_frame = -1;  // a wait made during a frame counts from the next one
+    int64_t born_frame = -1;                  // a wait made during a frame counts from the next one
     std::function<bool()> predicate;
 };
 

@@ -24,7 +24,9 @@ public:
     double randf();
 
     // A uniform index into a container of the given size (size must be > 0).
-    size_t pick_index(size_t size) { return static_cast<size_t>(randi_range(0, static_cast<int64_t>(size) - 1)); }
+    size_t pick_index(size_t size) {
+        return static_cast<size_t>(randi_range(0, static_cast<int64_t>(size) - 1));
+    }
 
     // A uniform choice from a non-empty list.
     template <typename T>

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/control.h"
-#include "engine/core/node_internal.h"
 #include "engine/core/log.h"
+#include "engine/core/node_internal.h"
 
 namespace eng {
 
@@ -55,7 +55,8 @@ void SceneTree::step(Ticks ticks) {
         if (NodeExtras* ex = NodeAccess::extras_if_any(*node); ex && !ex->tweens.empty()) {
             tweens = ex->tweens;  // a callback may add tweens to this node
             for (auto& tw : tweens) {
-                if (tw->is_running() && tw->born_frame() != frame_ && tw->should_advance()) tw->advance(ticks);
+                if (tw->is_running() && tw->born_frame() != frame_ && tw->should_advance())
+                    tw->advance(ticks);
                 if (alive.expired()) break;
             }
             if (alive.expired()) continue;
@@ -85,8 +86,8 @@ void SceneTree::step(Ticks ticks) {
                 continue;
             }
             if (w.timed) {
-                const bool counts = w.mode == ProcessMode::always ||
-                                    (w.mode == ProcessMode::pausable ? !paused_ : can);
+                const bool counts =
+                    w.mode == ProcessMode::always || (w.mode == ProcessMode::pausable ? !paused_ : can);
                 if (w.born_frame != frame_ && counts) w.remaining -= ticks;
                 ready = w.born_frame != frame_ && w.remaining <= 0;
             } else {
@@ -150,7 +151,9 @@ void SceneTree::register_scene(std::string path, std::string layout_file, Contro
     scenes_[std::move(path)] = SceneEntry{std::move(layout_file), std::move(controller)};
 }
 
-bool SceneTree::scene_exists(std::string_view path) const { return scenes_.find(path) != scenes_.end(); }
+bool SceneTree::scene_exists(std::string_view path) const {
+    return scenes_.find(path) != scenes_.end();
+}
 
 bool SceneTree::change_scene(std::string_view path) {
     if (!scene_exists(path)) {
@@ -173,7 +176,9 @@ void SceneTree::change_scene_to_node(std::unique_ptr<Node> scene, std::string pa
     if (!in_step_) perform_scene_change();
 }
 
-Node* SceneTree::current_scene() const { return scene_alive_.expired() ? nullptr : scene_; }
+Node* SceneTree::current_scene() const {
+    return scene_alive_.expired() ? nullptr : scene_;
+}
 
 void SceneTree::perform_scene_change() {
     change_pending_ = false;
@@ -184,8 +189,8 @@ void SceneTree::perform_scene_change() {
         if (it == scenes_.end()) return;
         LayoutResult r = layouts_.load(it->second.layout_file, it->second.controller);
         if (!r.root) {
-            log_error("change_scene: screen '" + path + "' could not be built from '" + it->second.layout_file +
-                      "'; staying on '" + current_path_ + "'");
+            log_error("change_scene: screen '" + path + "' could not be built from '" +
+                      it->second.layout_file + "'; staying on '" + current_path_ + "'");
             return;
         }
         next = std::move(r.root);
@@ -229,7 +234,9 @@ void SceneTree::set_focus(Control* control) {
     if (control) control->focus_entered.emit();
 }
 
-void SceneTree::queue_delete(Node* node) { delete_queue_.emplace_back(node, node->lifetime()); }
+void SceneTree::queue_delete(Node* node) {
+    delete_queue_.emplace_back(node, node->lifetime());
+}
 
 void SceneTree::on_subtree_left(Node* subtree) {
     if (focus_ && !focus_alive_.expired() && subtree->is_ancestor_of(focus_)) {

@@ -29,7 +29,9 @@ public:
         return connect_token(receiver->lifetime(), true, std::move(callback));
     }
     // Connects a callback that is bound to nothing (it lives as long as the signal).
-    ConnectionId connect(std::nullptr_t, Callback callback) { return connect_token({}, false, std::move(callback)); }
+    ConnectionId connect(std::nullptr_t, Callback callback) {
+        return connect_token({}, false, std::move(callback));
+    }
     // Connects a callback bound to an explicit lifetime token.
     ConnectionId connect_token(std::weak_ptr<void> token, bool bound, Callback callback) {
         auto conn = std::make_shared<Connection>();

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/core/animation_player.h"
+#include "engine/core/log.h"
 #include "engine/core/node_internal.h"
 #include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
 
 namespace eng {
 
@@ -53,13 +53,25 @@ void PredicateAwaiter::await_suspend(Task::Handle h) {
     register_wait(h, std::move(w));
 }
 
-WaitAwaiter wait(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::inherit}; }
-WaitAwaiter wait_unpaused(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::pausable}; }
-WaitAwaiter wait_always(double seconds) { return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::always}; }
-WaitAwaiter wait_ticks(Ticks ticks, ProcessMode mode) { return WaitAwaiter{ticks, mode}; }
-WaitAwaiter next_frame() { return WaitAwaiter{1, ProcessMode::always}; }
+WaitAwaiter wait(double seconds) {
+    return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::inherit};
+}
+WaitAwaiter wait_unpaused(double seconds) {
+    return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::pausable};
+}
+WaitAwaiter wait_always(double seconds) {
+    return WaitAwaiter{ticks_from_seconds(seconds), ProcessMode::always};
+}
+WaitAwaiter wait_ticks(Ticks ticks, ProcessMode mode) {
+    return WaitAwaiter{ticks, mode};
+}
+WaitAwaiter next_frame() {
+    return WaitAwaiter{1, ProcessMode::always};
+}
 
-PredicateAwaiter wait_until(std::function<bool()> predicate) { return PredicateAwaiter{std::move(predicate)}; }
+PredicateAwaiter wait_until(std::function<bool()> predicate) {
+    return PredicateAwaiter{std::move(predicate)};
+}
 
 PredicateAwaiter wait_tween(std::shared_ptr<Tween> tween) {
     std::weak_ptr<Tween> weak = tween;

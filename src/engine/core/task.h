@@ -21,8 +21,8 @@ class AnimationPlayer;
 class [[nodiscard]] Task {
 public:
     struct promise_type {
-        Node* owner = nullptr;                     // the node whose waits this step uses
-        std::coroutine_handle<> continuation;      // the step awaiting this one, if any
+        Node* owner = nullptr;                                    // the node whose waits this step uses
+        std::coroutine_handle<> continuation;                     // the step awaiting this one, if any
         std::shared_ptr<char> alive = std::make_shared<char>(0);  // expires with the coroutine frame
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -8,7 +8,9 @@ namespace eng {
 
 Timer::Timer(std::string name) : Node(std::move(name)) {}
 
-void Timer::set_wait_time(double seconds) { period_ = std::max<Ticks>(1, ticks_from_seconds(seconds)); }
+void Timer::set_wait_time(double seconds) {
+    period_ = std::max<Ticks>(1, ticks_from_seconds(seconds));
+}
 
 void Timer::start(double seconds) {
     if (seconds > 0.0) set_wait_time(seconds);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 
 namespace eng {
 
@@ -46,8 +46,8 @@ Ticks Tween::Step::length() const {
 Tweener& Tween::add(std::unique_ptr<Tweener> t) {
     t->trans = default_trans_;
     t->ease_kind = default_ease_;
-    const bool join = !steps_.empty() && !force_new_step_ && (next_parallel_ || all_parallel_) &&
-                      !steps_.back().started;
+    const bool join =
+        !steps_.empty() && !force_new_step_ && (next_parallel_ || all_parallel_) && !steps_.back().started;
     if (!join) steps_.emplace_back();
     next_parallel_ = false;
     force_new_step_ = false;
@@ -91,16 +91,23 @@ Tweener& Tween::tween_interval(double seconds) {
     return add(std::move(t));
 }
 
-void Tween::kill() { running_ = false; }
+void Tween::kill() {
+    running_ = false;
+}
 
-bool Tween::is_running() const { return running_ && !owner_alive_.expired(); }
+bool Tween::is_running() const {
+    return running_ && !owner_alive_.expired();
+}
 
 bool Tween::should_advance() const {
     if (!is_running() || !owner_->tree()) return false;
     switch (process_mode_) {
-        case ProcessMode::inherit: return owner_->can_process();
-        case ProcessMode::always: return true;
-        case ProcessMode::pausable: return !owner_->tree()->is_paused();
+        case ProcessMode::inherit:
+            return owner_->can_process();
+        case ProcessMode::always:
+            return true;
+        case ProcessMode::pausable:
+            return !owner_->tree()->is_paused();
     }
     return false;
 }
@@ -124,9 +131,10 @@ void Tween::start_step(Step& s) {
         }
         t->start_value = start;
         t->end_value = t->relative ? add_values(start, t->to_value) : t->to_value;
-        if (start.index() != t->end_value.index() &&
-            !(std::holds_alternative<bool>(t->end_value) || std::holds_alternative<std::string>(t->end_value))) {
-            log_error("tween: value for '" + t->property + "' of '" + t->target->path() + "' has the wrong type");
+        if (start.index() != t->end_value.index() && !(std::holds_alternative<bool>(t->end_value) ||
+                                                       std::holds_alternative<std::string>(t->end_value))) {
+            log_error("tween: value for '" + t->property + "' of '" + t->target->path() +
+                      "' has the wrong type");
             t->broken = true;
         }
     }
@@ -139,7 +147,8 @@ bool Tween::apply_step(Step& s) {
         const Ticks local = s.elapsed - t.delay;
         if (local < 0) continue;
         switch (t.kind) {
-            case Tweener::Kind::interval: break;
+            case Tweener::Kind::interval:
+                break;
             case Tweener::Kind::callback:
                 if (!t.fired) {
                     t.fired = true;
@@ -187,7 +196,8 @@ void Tween::advance(Ticks ticks) {
         if (current_ >= steps_.size()) {
             ++loops_done_;
             // A pass that took no time (only callbacks) ends the loops: it would spin forever in one frame.
-            const bool again = (loops_ == 0 || loops_done_ < loops_) && !steps_.empty() && consumed_this_loop > 0;
+            const bool again =
+                (loops_ == 0 || loops_done_ < loops_) && !steps_.empty() && consumed_this_loop > 0;
             if (!again) {
                 finish();
                 return;

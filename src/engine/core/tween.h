@@ -23,14 +23,27 @@ class Tween;
 // One animated piece of a tween step; the setters chain: `.set_trans(...).set_ease(...).set_delay(...)`.
 class Tweener {
 public:
-    Tweener& set_trans(Trans t) { trans = t; return *this; }
-    Tweener& set_ease(Ease e) { ease_kind = e; return *this; }
+    Tweener& set_trans(Trans t) {
+        trans = t;
+        return *this;
+    }
+    Tweener& set_ease(Ease e) {
+        ease_kind = e;
+        return *this;
+    }
     // Waits this long within its step before starting.
     Tweener& set_delay(double seconds);
     // Starts from this value instead of the property's value when the step starts.
-    Tweener& from(PropertyValue value) { from_value = std::move(value); has_from = true; return *this; }
+    Tweener& from(PropertyValue value) {
+        from_value = std::move(value);
+        has_from = true;
+        return *this;
+    }
     // The final value is added to the start value instead of replacing it.
-    Tweener& as_relative() { relative = true; return *this; }
+    Tweener& as_relative() {
+        relative = true;
+        return *this;
+    }
 
 private:
     friend class Tween;
@@ -71,17 +84,38 @@ public:
     Tweener& tween_interval(double seconds);
 
     // The next tweener runs alongside the previous one instead of after it.
-    Tween& parallel() { next_parallel_ = true; return *this; }
+    Tween& parallel() {
+        next_parallel_ = true;
+        return *this;
+    }
     // With set_parallel(true) every tweener joins the current step; chain() starts a new step.
-    Tween& set_parallel(bool on) { all_parallel_ = on; return *this; }
-    Tween& chain() { force_new_step_ = true; return *this; }
+    Tween& set_parallel(bool on) {
+        all_parallel_ = on;
+        return *this;
+    }
+    Tween& chain() {
+        force_new_step_ = true;
+        return *this;
+    }
     // Default curve for the tweeners added after this call.
-    Tween& set_trans(Trans t) { default_trans_ = t; return *this; }
-    Tween& set_ease(Ease e) { default_ease_ = e; return *this; }
+    Tween& set_trans(Trans t) {
+        default_trans_ = t;
+        return *this;
+    }
+    Tween& set_ease(Ease e) {
+        default_ease_ = e;
+        return *this;
+    }
     // Runs the whole sequence this many times (0 = until killed).
-    Tween& set_loops(int loops) { loops_ = loops; return *this; }
+    Tween& set_loops(int loops) {
+        loops_ = loops;
+        return *this;
+    }
     // `inherit` follows the owner node; `always` runs through a pause; `pausable` stops in a pause.
-    Tween& set_process_mode(ProcessMode mode) { process_mode_ = mode; return *this; }
+    Tween& set_process_mode(ProcessMode mode) {
+        process_mode_ = mode;
+        return *this;
+    }
 
     // Stops the tween where it stands; `finished` is not raised.
     void kill();

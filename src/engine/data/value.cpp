@@ -17,7 +17,9 @@ long ValueMap::position(std::string_view key) const {
     return it == index_.end() ? -1 : static_cast<long>(it->second);
 }
 
-bool ValueMap::has(std::string_view key) const { return position(key) >= 0; }
+bool ValueMap::has(std::string_view key) const {
+    return position(key) >= 0;
+}
 
 const Value* ValueMap::find(std::string_view key) const {
     const long i = position(key);
@@ -40,7 +42,9 @@ Value& ValueMap::operator[](std::string_view key) {
     return entries_.back().second;
 }
 
-void ValueMap::set(std::string_view key, Value value) { (*this)[key] = std::move(value); }
+void ValueMap::set(std::string_view key, Value value) {
+    (*this)[key] = std::move(value);
+}
 
 bool ValueMap::erase(std::string_view key) {
     const long i = position(key);
@@ -77,7 +81,9 @@ Value Value::map_of(std::initializer_list<std::pair<std::string, Value>> items) 
     return Value(std::move(m));
 }
 
-Value Value::list_of(std::initializer_list<Value> items) { return Value(ValueList(items)); }
+Value Value::list_of(std::initializer_list<Value> items) {
+    return Value(ValueList(items));
+}
 
 bool Value::as_bool(bool fallback) const {
     if (const bool* b = std::get_if<bool>(&data_)) return *b;
@@ -150,11 +156,16 @@ bool Value::same_container(const Value& other) const {
 bool operator==(const Value& a, const Value& b) {
     if (a.type() != b.type()) return false;
     switch (a.type()) {
-        case Value::Type::null: return true;
-        case Value::Type::boolean: return a.as_bool() == b.as_bool();
-        case Value::Type::integer: return std::get<int64_t>(a.data_) == std::get<int64_t>(b.data_);
-        case Value::Type::real: return std::get<double>(a.data_) == std::get<double>(b.data_);
-        case Value::Type::text: return a.as_text() == b.as_text();
+        case Value::Type::null:
+            return true;
+        case Value::Type::boolean:
+            return a.as_bool() == b.as_bool();
+        case Value::Type::integer:
+            return std::get<int64_t>(a.data_) == std::get<int64_t>(b.data_);
+        case Value::Type::real:
+            return std::get<double>(a.data_) == std::get<double>(b.data_);
+        case Value::Type::text:
+            return a.as_text() == b.as_text();
         case Value::Type::list: {
             const auto& x = *a.list();
             const auto& y = *b.list();
@@ -179,13 +190,20 @@ bool operator==(const Value& a, const Value& b) {
 
 std::string_view Value::type_name(Type type) {
     switch (type) {
-        case Type::null: return "null";
-        case Type::boolean: return "bool";
-        case Type::integer: return "int";
-        case Type::real: return "real";
-        case Type::text: return "text";
-        case Type::list: return "list";
-        case Type::map: return "map";
+        case Type::null:
+            return "null";
+        case Type::boolean:
+            return "bool";
+        case Type::integer:
+            return "int";
+        case Type::real:
+            return "real";
+        case Type::text:
+            return "text";
+        case Type::list:
+            return "list";
+        case Type::map:
+            return "map";
     }
     return "?";
 }

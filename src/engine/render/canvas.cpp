@@ -119,7 +119,8 @@ void draw_tree(Node* root, DrawContext& context) {
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
     for (const Node* p = &control; !clip_role(p).top_level && (p = p->parent());) {
         auto* c = dynamic_cast<const Control*>(p);
-        if (c && reads_true(*c, "clip_contents") && !c->rect().has_point(c->to_local(canvas_point))) return false;
+        if (c && reads_true(*c, "clip_contents") && !c->rect().has_point(c->to_local(canvas_point)))
+            return false;
     }
     return true;
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/asset_paths.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
 
 namespace eng {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/testing/test_screens.h"
 
 namespace eng {

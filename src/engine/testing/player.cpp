@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/scene_tree.h"
 #include "engine/app/app.h"
+#include "engine/app/viewport.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
 #include "engine/testing/script_text.h"
-#include "engine/app/viewport.h"
 
 namespace eng {
 namespace {
@@ -203,9 +203,13 @@ Check send_key(App& app, const std::string& action, bool pressed) {
 
 }  // namespace
 
-Check Player::key_down(const std::string& action) { return send_key(app_, action, true); }
+Check Player::key_down(const std::string& action) {
+    return send_key(app_, action, true);
+}
 
-Check Player::key_up(const std::string& action) { return send_key(app_, action, false); }
+Check Player::key_up(const std::string& action) {
+    return send_key(app_, action, false);
+}
 
 Check Player::read(const std::string& path, const std::string& property, PropertyValue& out) const {
     std::string why;

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <regex>
 
-#include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
 #include "engine/app/app.h"
-#include "engine/testing/layout_check.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/platform/user_dir.h"
+#include "engine/testing/layout_check.h"
 
 namespace eng {
 namespace {

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/app.h"
+#include "engine/app/input_service.h"
 #include "engine/core/control.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
-#include "engine/core/log.h"
-#include "engine/app/app.h"
-#include "engine/app/input_service.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/text/plain_text.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/control_gallery.h"
 #include "engine/ui/range.h"
+#include "engine/ui/texture_button.h"
 
 namespace eng {
 namespace {

@@ -14,14 +14,22 @@ struct NamedColor {
 
 // Names the game's texts may use. Kept to clear, readable hues on the dark slate of the UI.
 constexpr std::array<NamedColor, 16> NAMED_COLORS{{
-    {"white", {255, 255, 255, 255}},  {"black", {0, 0, 0, 255}},
-    {"red", {255, 64, 64, 255}},      {"green", {64, 220, 96, 255}},
-    {"blue", {80, 140, 255, 255}},    {"yellow", {252, 240, 0, 255}},
-    {"orange", {255, 160, 32, 255}},  {"purple", {190, 110, 240, 255}},
-    {"cyan", {64, 224, 240, 255}},    {"magenta", {240, 80, 220, 255}},
-    {"pink", {255, 150, 200, 255}},   {"gray", {160, 160, 160, 255}},
-    {"grey", {160, 160, 160, 255}},   {"lime", {160, 255, 80, 255}},
-    {"gold", {230, 190, 60, 255}},    {"brown", {150, 100, 50, 255}},
+    {"white", {255, 255, 255, 255}},
+    {"black", {0, 0, 0, 255}},
+    {"red", {255, 64, 64, 255}},
+    {"green", {64, 220, 96, 255}},
+    {"blue", {80, 140, 255, 255}},
+    {"yellow", {252, 240, 0, 255}},
+    {"orange", {255, 160, 32, 255}},
+    {"purple", {190, 110, 240, 255}},
+    {"cyan", {64, 224, 240, 255}},
+    {"magenta", {240, 80, 220, 255}},
+    {"pink", {255, 150, 200, 255}},
+    {"gray", {160, 160, 160, 255}},
+    {"grey", {160, 160, 160, 255}},
+    {"lime", {160, 255, 80, 255}},
+    {"gold", {230, 190, 60, 255}},
+    {"brown", {150, 100, 50, 255}},
 }};
 
 int hex_digit(char c) {
@@ -157,7 +165,9 @@ private:
     Markup out_;
 };
 
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool is_continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -179,7 +189,9 @@ std::optional<Rgba> parse_color(std::string_view text) {
     return std::nullopt;
 }
 
-Markup parse_markup(std::string_view source) { return Parser(source).run(); }
+Markup parse_markup(std::string_view source) {
+    return Parser(source).run();
+}
 
 int utf8_length(std::string_view text) {
     int n = 0;

@@ -47,7 +47,9 @@ struct Markup {
 Markup parse_markup(std::string_view source);
 
 // True for a line-break span.
-inline bool is_break(const Span& span) { return span.text == "\n"; }
+inline bool is_break(const Span& span) {
+    return span.text == "\n";
+}
 
 // Number of code points in UTF-8 text (continuation bytes are not counted).
 int utf8_length(std::string_view text);

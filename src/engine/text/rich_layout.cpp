@@ -6,7 +6,9 @@ namespace eng::text {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ RichLayout::RichLayout(const Markup& markup, FontLibrary& fonts, const LayoutOpt
             i = j;
         }
     }
-    if (!line_.empty() || lines_.empty() || markup.spans.empty() || is_break(markup.spans.back())) close_line();
+    if (!line_.empty() || lines_.empty() || markup.spans.empty() || is_break(markup.spans.back()))
+        close_line();
 
     box_width_ = options_.wrap_width > 0 ? options_.wrap_width : width_;
     for (LayoutLine& line : lines_) {
@@ -74,7 +77,8 @@ void RichLayout::add_piece(const std::string& text, const TextStyle& style, int 
             int lo = 1, hi = rest_chars - 1;
             while (lo <= hi) {  // largest prefix that fits
                 const int mid = (lo + hi) / 2;
-                if (fonts_->measure(face, size, rest.substr(0, utf8_offset(rest, mid))) <= wrap - line_width_) {
+                if (fonts_->measure(face, size, rest.substr(0, utf8_offset(rest, mid))) <=
+                    wrap - line_width_) {
                     fit = mid;
                     lo = mid + 1;
                 } else {
@@ -82,7 +86,8 @@ void RichLayout::add_piece(const std::string& text, const TextStyle& style, int 
                 }
             }
             if (fit == 0) {
-                if (line_.empty()) fit = 1;  // not even one letter fits: one per line
+                if (line_.empty())
+                    fit = 1;  // not even one letter fits: one per line
                 else {
                     wrapped_ = true;
                     close_line();
@@ -171,7 +176,8 @@ int RichLayout::visible_width(LayoutRun& run, int visible) {
     const int n = visible - run.first_char;
     if (run.clip_count != n) {
         run.clip_count = n;
-        run.clip_width = fonts_->measure(run.face, options_.font_size, run.text.substr(0, utf8_offset(run.text, n)));
+        run.clip_width =
+            fonts_->measure(run.face, options_.font_size, run.text.substr(0, utf8_offset(run.text, n)));
     }
     return run.clip_width;
 }

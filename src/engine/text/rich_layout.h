@@ -17,12 +17,12 @@ struct LayoutRun {
     std::string text;
     FontFace face = FontFace::regular;
     std::optional<Rgba> color;
-    int x = 0;            // left edge in pixels, from the layout's left
-    int y = 0;            // top of its line
-    int width = 0;        // measured width of the whole run
-    int first_char = 0;   // index of its first character among the countable characters
-    int char_count = 0;   // countable characters in it (spaces dropped at a wrap are not in any run)
-    SurfacePtr surface;   // the rasterised run, made on first use
+    int x = 0;           // left edge in pixels, from the layout's left
+    int y = 0;           // top of its line
+    int width = 0;       // measured width of the whole run
+    int first_char = 0;  // index of its first character among the countable characters
+    int char_count = 0;  // countable characters in it (spaces dropped at a wrap are not in any run)
+    SurfacePtr surface;  // the rasterised run, made on first use
     bool rendered = false;
     // Width of the first n characters, measured once per n (typing asks for one n after another).
     int clip_count = -1;
@@ -42,9 +42,9 @@ struct LayoutLine {
 // Options of a layout, all in pixels of the raster (on-screen) size.
 struct LayoutOptions {
     int font_size = 16;
-    int wrap_width = 0;    // 0 or less: no wrap
-    bool center = false;   // centre every line (a [center] tag centres its own lines too)
-    bool mono = false;     // use the monospaced faces
+    int wrap_width = 0;   // 0 or less: no wrap
+    bool center = false;  // centre every line (a [center] tag centres its own lines too)
+    bool mono = false;    // use the monospaced faces
 };
 
 class RichLayout {

@@ -1,6 +1,6 @@
 #pragma once
-// The gallery of every control: a test screen (tests/engine/testing/screens/controls.json, "test/controls") that
-// shows each control in its states, types its rich text and zooms its camera, for looking at the
+// The gallery of every control: a test screen (tests/engine/testing/screens/controls.json, "test/controls")
+// that shows each control in its states, types its rich text and zooms its camera, for looking at the
 // controls' drawing at any window size.
 #include "engine/core/layout.h"
 

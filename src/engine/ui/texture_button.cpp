@@ -4,8 +4,8 @@
 
 #include "engine/render/picture_loader.h"
 
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 
 namespace eng {
 

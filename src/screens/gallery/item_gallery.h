@@ -19,8 +19,8 @@
 #include "engine/core/controller.h"
 #include "engine/core/tween.h"
 #include "engine/render/picture_nodes.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 
 namespace orvane {
 

@@ -1,18 +1,18 @@
 #include "screens/hallway/hallway.h"
 
-#include "state/globals.h"
-#include "rules/saturating.h"
-#include "state/save.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/core/log.h"
-#include "shell/prompts/action_box.h"
-#include "shell/game_services.h"
+#include "rules/game_data.h"
+#include "rules/saturating.h"
 #include "screens/hallway/hallway_board.h"
-#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
-#include "rules/game_data.h"
+#include "shell/game_services.h"
+#include "shell/parts/item_base.h"
+#include "shell/prompts/action_box.h"
+#include "state/globals.h"
+#include "state/save.h"
 
 namespace orvane {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/content.h"
 #include "engine/data/value.h"
+#include "state/content.h"
 
 namespace orvane {
 

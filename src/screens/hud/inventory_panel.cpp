@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/globals.h"
 #include "engine/core/easing.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/picture_service.h"
+#include "screens/hud/item_manager.h"
 #include "shell/game_services.h"
 #include "shell/parts/item_base.h"
-#include "screens/hud/item_manager.h"
+#include "state/globals.h"
 
 namespace orvane {
 

@@ -1,15 +1,15 @@
 // The ledger half of the inventory component and the starter grant.
 #include "screens/hud/item_manager.h"
 
-#include "state/globals.h"
-#include "state/save.h"
-#include "engine/core/task.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "shell/game_services.h"
+#include "engine/core/task.h"
 #include "rules/game_data.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
+#include "shell/game_services.h"
+#include "state/globals.h"
+#include "state/save.h"
 
 namespace orvane {
 

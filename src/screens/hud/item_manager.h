@@ -17,11 +17,11 @@
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
 #include "engine/core/tween.h"
+#include "engine/data/value.h"
 #include "engine/render/picture_nodes.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
-#include "engine/data/value.h"
+#include "engine/ui/texture_button.h"
 
 namespace orvane {
 

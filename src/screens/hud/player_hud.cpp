@@ -4,17 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/tween.h"
+#include "rules/item_data.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud_bar.h"
+#include "shell/game_services.h"
+#include "shell/settings.h"
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/texts.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/tween.h"
-#include "engine/core/log.h"
-#include "shell/game_services.h"
-#include "screens/hud/item_manager.h"
-#include "screens/hud/player_hud_bar.h"
-#include "shell/settings.h"
-#include "rules/item_data.h"
 
 namespace orvane {
 

@@ -32,8 +32,8 @@
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
 #include "engine/core/timer.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 #include "shell/screen_paths.h"
 
 namespace orvane {

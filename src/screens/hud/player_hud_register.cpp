@@ -1,10 +1,10 @@
 #include "engine/core/layout.h"
-#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "screens/hud/player_hud_bar.h"
 #include "screens/map/game_map.h"
 #include "shell/game_services.h"
+#include "shell/parts/item_base.h"
 
 namespace orvane {
 

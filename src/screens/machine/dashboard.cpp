@@ -4,8 +4,8 @@
 #include "engine/core/node2d.h"
 #include "engine/core/tween.h"
 #include "engine/ui/texture_button.h"
-#include "screens/machine/orvane_sounds.h"
 #include "rules/item_data.h"
+#include "screens/machine/orvane_sounds.h"
 
 namespace orvane {
 

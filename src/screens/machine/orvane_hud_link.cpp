@@ -1,9 +1,9 @@
 #include "screens/machine/orvane_hud_link.h"
 
-#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "screens/hud/player_hud_bar.h"
+#include "shell/parts/item_base.h"
 
 namespace orvane {
 

@@ -7,14 +7,14 @@
 #include <charconv>
 #include <string>
 
-#include "state/globals.h"
-#include "engine/core/scene_tree.h"
 #include "engine/app/app.h"
+#include "engine/core/scene_tree.h"
 #include "engine/testing/script_runner.h"
+#include "rules/inventory_ledger.h"
 #include "screens/machine/orvane.h"
 #include "screens/machine/orvane_hud.h"
 #include "screens/machine/orvane_install.h"
-#include "rules/inventory_ledger.h"
+#include "state/globals.h"
 
 namespace orvane {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "state/content.h"
-#include "state/globals.h"
-#include "state/save.h"
 #include "engine/core/animation_player.h"
-#include "engine/core/task.h"
 #include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "engine/ui/texture_button.h"
 #include "screens/machine/orvane_services.h"
 #include "shell/prompts/notification_holder.h"
+#include "state/content.h"
+#include "state/globals.h"
+#include "state/save.h"
 
 namespace orvane {
 

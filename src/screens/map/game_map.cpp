@@ -4,17 +4,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/globals.h"
-#include "state/texts.h"
 #include "engine/core/easing.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/core/log.h"
 #include "engine/data/serialize.h"
-#include "shell/prompts/action_box.h"
-#include "shell/game_services.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
+#include "shell/game_services.h"
+#include "shell/prompts/action_box.h"
+#include "state/globals.h"
+#include "state/texts.h"
 
 namespace orvane {
 

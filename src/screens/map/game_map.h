@@ -13,10 +13,10 @@
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
 #include "engine/core/tween.h"
-#include "engine/ui/texture_button.h"
+#include "engine/data/value.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/label.h"
-#include "engine/data/value.h"
+#include "engine/ui/texture_button.h"
 
 namespace orvane {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/content.h"
 #include "engine/data/value.h"
+#include "state/content.h"
 
 namespace orvane::research {
 

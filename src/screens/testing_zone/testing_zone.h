@@ -11,9 +11,9 @@
 
 #include "engine/core/controller.h"
 #include "engine/core/task.h"
+#include "engine/data/value.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/ui/texture_button.h"
-#include "engine/data/value.h"
 
 namespace orvane {
 

@@ -1,10 +1,10 @@
 #include "shell/dialogue/cutscene_manager.h"
 
-#include "state/globals.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "state/globals.h"
 
 namespace orvane {
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "state/globals.h"
-#include "engine/core/scene_tree.h"
-#include "engine/core/log.h"
 #include "engine/app/input_map.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/text/markup.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/render_support.h"
 #include "engine/ui/theme.h"
+#include "state/globals.h"
 
 namespace orvane {
 

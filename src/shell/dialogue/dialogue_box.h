@@ -16,10 +16,10 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
 #include "engine/core/layout.h"
-#include "engine/ui/texture_button.h"
+#include "engine/data/value.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_view.h"
-#include "engine/data/value.h"
+#include "engine/ui/texture_button.h"
 #include "shell/dialogue/dialogue_reader.h"
 
 namespace eng {

@@ -1,9 +1,9 @@
 #include "shell/dialogue/dialogue_verbs.h"
 
-#include "state/content.h"
-#include "shell/dialogue/cutscene_manager.h"
 #include "engine/testing/script_runner.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "shell/dialogue/dialogue_reader.h"
+#include "state/content.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 #include "shell/prompts/action_box.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 
 namespace orvane {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/timer.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 #include "shell/prompts/notification_holder.h"
 
 namespace orvane {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/viewport.h"
 #include "engine/core/control.h"
 #include "engine/core/scene_tree.h"
-#include "engine/app/viewport.h"
 
 namespace orvane {
 
