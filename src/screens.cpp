@@ -1,6 +1,6 @@
 // Every screen of the game and every controller its layouts name, one registration a line. This file
 // sits at the top of src/, beside main.cpp, because it alone includes every screen and editor. Factories
-// capture the Game, which outlives every screen.
+// capture the context or the Game's services, which outlive every screen.
 #include <memory>
 
 #include "editors/inventory_editor.h"
@@ -52,17 +52,19 @@ void register_screens(Game& game) {
     eng::Layouts& layouts = tree.layouts();
 
     // ---- parts that layouts name with "controller" ----
-    layouts.registry().register_controller("LinkBar", make<LinkBar>(game));
+    layouts.registry().register_controller("LinkBar", make<LinkBar>(game.save, context.shell));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
     std::shared_ptr<GameServices> hud_services = install_hud(context);
     layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
     layouts.registry().register_controller("TestingZone", make<TestingZone>(context));
 
     // ---- screens ----
-    tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(game));
-    tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json", make<MainIntro>(game));
-    tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json", make<Disclaimer>(game));
-    tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(game));
+    tree.register_scene(std::string(paths::BOOT), "layouts/intro_scene.json", make<IntroScene>(context));
+    tree.register_scene(std::string(paths::MAIN_INTRO), "layouts/main_intro.json",
+                        make<MainIntro>(game.globals, game.texts));
+    tree.register_scene(std::string(paths::DISCLAIMER), "layouts/disclaimer.json",
+                        make<Disclaimer>(game.globals));
+    tree.register_scene(std::string(paths::MAIN_MENU), "layouts/main_menu.json", make<MainMenu>(context));
     tree.register_scene(std::string(paths::GAME_MAP), "layouts/game_map.json");
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
     tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));

@@ -117,8 +117,8 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     register_overlay_parts(*this);
     install_overlay();
     context_ = std::make_unique<ScreenContext>(ScreenContext{globals, save, item_data, game_data, content_,
-                                                             boot, *cutscene_manager, *music_player,
-                                                             *scene_flow_, texts, app.random(), tree});
+                                                             boot, *cutscene_manager_, *music_player_,
+                                                             *scene_flow_, texts, app.random(), tree, *this});
     register_screens(*this);
     install_script_verbs();
     // Told once the overlay stands, so the panel shows over the first screen.
@@ -160,10 +160,9 @@ void Game::install_services() {
     audio_node_ = tree.add_service(std::make_unique<AudioPump>(*audio_));
     // The shared dialogue box sits above every screen but below the overlay, so a change of screen
     // fades over it too.
-    cutscene_manager = &install_cutscene_manager(tree, globals, app.random(), app.input());
-    music_player = &install_music_player(tree, assets_dir, audio_.get());
-    play_song = [this](std::string_view track) { music_player->play_song(track); };
-    install_dialogue_verbs(app.script_verbs(), *cutscene_manager, content_);
+    cutscene_manager_ = &install_cutscene_manager(tree, globals, app.random(), app.input());
+    music_player_ = &install_music_player(tree, assets_dir, audio_.get());
+    install_dialogue_verbs(app.script_verbs(), *cutscene_manager_, content_);
 }
 
 void Game::install_overlay() {

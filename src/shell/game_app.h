@@ -16,6 +16,7 @@
 #include "rules/game_data.h"
 #include "rules/item_data.h"
 #include "shell/screen_context.h"
+#include "shell/shell_calls.h"
 #include "shell/shell_platform.h"
 #include "state/boot_settings.h"
 #include "state/content.h"
@@ -38,7 +39,7 @@ class CutsceneManager;
 class MusicPlayer;
 class SceneFlow;
 
-class Game {
+class Game final : public ShellCalls {
 public:
     // Builds and starts the services (cursor, fresh record, settings file with the window applied and
     // the stored volumes on the buses), the overlay and the screens, and reads the boot settings.
@@ -90,12 +91,6 @@ public:
 
     // The overlay's scene flow (set once the overlay is in the tree).
     SceneFlow* scene_flow() const { return scene_flow_; }
-    // Services of the dialogue and music, set by their installers (null until then).
-    CutsceneManager* cutscene_manager = nullptr;
-    MusicPlayer* music_player = nullptr;
-    // Asks the music player for a track ("bgm_menu", "bgm_1", "bgm_3"); set by the music player's
-    // installer, empty (silence) until then.
-    std::function<void(std::string_view track)> play_song;
 
     const Content& content() const { return content_; }
     // What every screen's factory is handed; built once the services and the overlay stand (before
@@ -103,14 +98,13 @@ public:
     const ScreenContext& context() const { return *context_; }
     eng::audio::AudioServer& audio() { return *audio_; }
 
-    // Opens an outside page when its address is a plain http(s) address; otherwise opens nothing and
-    // logs why (an empty address quietly does nothing). True when the system was asked to open it.
-    bool open_link(const std::string& address);
+    // See ShellCalls: vetted by is_safe_link, then handed to platform.open_url.
+    bool open_link(const std::string& address) override;
     // Saves a picture of the game's view as "<random 32-bit number>.png" in the data directory and
     // logs its path. The path, or nothing when it could not be written.
     std::optional<std::filesystem::path> take_screenshot();
-    // Ends the program after this frame, as the main menu's quit does.
-    void quit();
+    // See ShellCalls: platform.quit with exit code 0.
+    void quit() override;
     // Takes the current screen down now (its exit handlers run while the services live).
     void take_down_screen();
 
@@ -123,6 +117,10 @@ private:
     eng::Node* audio_node_ = nullptr;
     eng::Node* overlay_ = nullptr;
     SceneFlow* scene_flow_ = nullptr;
+    // The services of the dialogue and the music, set by install_services; screens reach them
+    // through the context.
+    CutsceneManager* cutscene_manager_ = nullptr;
+    MusicPlayer* music_player_ = nullptr;
     std::unique_ptr<ScreenContext> context_;
     std::vector<const eng::Node*> before_game_;
 };

@@ -2,13 +2,13 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "shell/game_app.h"
 #include "shell/screen_paths.h"
+#include "state/boot_settings.h"
 
 namespace orvane {
 
 void IntroScene::on_ready() {
-    game_.boot.apply(game_.globals, game_.save);
+    context_.boot.apply(context_.globals, context_.save);
     start(begin());
 }
 
@@ -17,7 +17,7 @@ eng::Task IntroScene::begin() {
     // overlay: the run's first change_scene (the opening's) still leaves previous_scene empty.
     co_await eng::next_frame();
     const std::string_view next =
-        game_.boot.opening == Opening::disclaimer ? paths::DISCLAIMER : paths::MAIN_INTRO;
+        context_.boot.opening == Opening::disclaimer ? paths::DISCLAIMER : paths::MAIN_INTRO;
     if (tree()) tree()->change_scene(next);
 }
 

@@ -3,20 +3,19 @@
 // Globals and hands over to the opening chosen there, the intro video or the disclaimer. It shows
 // nothing itself.
 #include "engine/core/controller.h"
+#include "shell/screen_context.h"
 
 namespace orvane {
-
-class Game;
 
 class IntroScene : public eng::Controller {
 public:
     static constexpr std::string_view PATH = "intro_scene";
-    explicit IntroScene(Game& game) : game_(game) {}
+    explicit IntroScene(const ScreenContext& context) : context_(context) {}
     void on_ready() override;
 
 private:
     eng::Task begin();
-    Game& game_;
+    const ScreenContext& context_;
 };
 
 }  // namespace orvane

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "engine/ui/texture_button.h"
-#include "shell/game_app.h"
+#include "shell/shell_calls.h"
+#include "state/save.h"
 
 namespace orvane {
 
@@ -49,15 +50,15 @@ bool is_safe_link(const std::string& address, std::string* why) {
 }
 
 void LinkBar::on_ready() {
-    const std::pair<const char*, std::string> links[] = {{"Links/Patreon", game_.save.link_patreon},
-                                                         {"Links/Discord", game_.save.link_discord},
-                                                         {"Links/Itch", game_.save.link_itch},
-                                                         {"Links/X", game_.save.link_twitter}};
+    const std::pair<const char*, std::string> links[] = {{"Links/Patreon", save_.link_patreon},
+                                                         {"Links/Discord", save_.link_discord},
+                                                         {"Links/Itch", save_.link_itch},
+                                                         {"Links/X", save_.link_twitter}};
     for (const auto& [path, address] : links) {
         auto* button = get<eng::TextureButton>(path);
         if (!button) continue;
         // The address held now is the one the button keeps.
-        button->pressed.connect(root(), [this, address = address] { game_.open_link(address); });
+        button->pressed.connect(root(), [this, address = address] { shell_.open_link(address); });
     }
 }
 

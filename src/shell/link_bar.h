@@ -7,7 +7,8 @@
 
 namespace orvane {
 
-class Game;
+class Save;
+class ShellCalls;
 
 // True when address is an http or https address with a host, without spaces, control characters
 // or characters a shell would act on (` $ ; | & < > \ " ' ( ) { } ^), and not absurdly long;
@@ -16,11 +17,12 @@ bool is_safe_link(const std::string& address, std::string* why = nullptr);
 
 class LinkBar : public eng::Controller {
 public:
-    explicit LinkBar(Game& game) : game_(game) {}
+    LinkBar(const Save& save, ShellCalls& shell) : save_(save), shell_(shell) {}
     void on_ready() override;
 
 private:
-    Game& game_;
+    const Save& save_;
+    ShellCalls& shell_;
 };
 
 }  // namespace orvane

@@ -3,16 +3,20 @@
 #include <filesystem>
 
 #include "engine/ui/texture_button.h"
-#include "shell/game_app.h"
+#include "shell/music_player.h"
 #include "shell/prompts/action_box.h"
 #include "shell/scene_flow.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
+#include "shell/shell_calls.h"
+#include "state/globals.h"
+#include "state/save.h"
+#include "state/texts.h"
 
 namespace orvane {
 
 void MainMenu::on_ready() {
-    if (game_.play_song) game_.play_song("bgm_menu");
+    context_.music_player.play_song("bgm_menu");
     box_ = ActionBox::of(get<eng::Node>("action_box"));
     settings_ = Settings::of(get<eng::Node>("settings"));
     auto connect = [this](const char* path, void (MainMenu::*handler)()) {
@@ -28,29 +32,30 @@ void MainMenu::on_ready() {
         box_->done.connect(
             root(), [this](const eng::Value& code, bool answer) { _on_action_box_done(code, answer); });
     if (auto* label = get<eng::Node>("VersionLabel"))
-        label->set_property("text", "v" + game_.globals.version_code);
+        label->set_property("text", "v" + context_.globals.version_code);
     update_load_game();
 }
 
 void MainMenu::update_load_game() {
     auto* b = get<eng::TextureButton>("Menu/LoadGame");
     if (!b) return;
-    b->set_disabled(!game_.save.exists());
+    b->set_disabled(!context_.save.exists());
     // The caption dims with the button, so a disabled continue reads as such.
     if (eng::Node* label = b->find("Label")) label->set_property("alpha", b->disabled() ? 0.4 : 1.0);
 }
 
 void MainMenu::_on_new_game_pressed() {
-    if (!game_.save.exists() || !box_) {
+    if (!context_.save.exists() || !box_) {
         start_new_game();
         return;
     }
     // A new game replaces the save file, so one that does not read is copied first; one that can be
     // neither read nor copied stays as it is, and the question says the new game goes unsaved.
     std::string question(NEW_GAME_QUESTION);
-    if (!game_.save.left_as_is() && !game_.save.save_reads() && game_.save.keep_unreadable_save().copied)
-        question = game_.texts.get("save_unreadable.new_game");
-    if (game_.save.left_as_is()) question = game_.texts.get("save_left_as_is.new_game");
+    if (!context_.save.left_as_is() && !context_.save.save_reads() &&
+        context_.save.keep_unreadable_save().copied)
+        question = context_.texts.get("save_unreadable.new_game");
+    if (context_.save.left_as_is()) question = context_.texts.get("save_left_as_is.new_game");
     box_->show_action(eng::Value("newgame"), question, false, "YES", "NO");
 }
 
@@ -62,36 +67,36 @@ void MainMenu::_on_action_box_done(const eng::Value& code, bool answer) {
 void MainMenu::start_new_game() {
     // With the save file left as it is, the write is refused and the player told once, as at every
     // later save point of this run.
-    game_.save.update_save(true);
+    context_.save.update_save(true);
     update_load_game();
-    game_.globals.change_scene(paths::MACHINE);
+    context_.globals.change_scene(paths::MACHINE);
 }
 
 void MainMenu::_on_load_game_pressed() {
-    if (!game_.save.continue_save() && !keep_unreadable_save()) {
+    if (!context_.save.continue_save() && !keep_unreadable_save()) {
         // Nothing may replace the file, and there is no game in it to go on with: stay here.
         update_load_game();
         return;
     }
     update_load_game();
-    game_.globals.change_scene(paths::GAME_MAP);
+    context_.globals.change_scene(paths::GAME_MAP);
 }
 
 bool MainMenu::keep_unreadable_save() {
     std::error_code ec;
-    if (!std::filesystem::exists(game_.save.get_save_path(), ec)) return true;
-    if (game_.save.keep_unreadable_save().copied) {
-        game_.globals.notify_alt(game_.texts.get("save_unreadable.title"),
-                                 game_.texts.get("save_unreadable.text"));
+    if (!std::filesystem::exists(context_.save.get_save_path(), ec)) return true;
+    if (context_.save.keep_unreadable_save().copied) {
+        context_.globals.notify_alt(context_.texts.get("save_unreadable.title"),
+                                    context_.texts.get("save_unreadable.text"));
         return true;
     }
-    game_.globals.notify_alt(game_.texts.get("save_left_as_is.title"),
-                             game_.texts.get("save_left_as_is.text"));
+    context_.globals.notify_alt(context_.texts.get("save_left_as_is.title"),
+                                context_.texts.get("save_left_as_is.text"));
     return false;
 }
 
 void MainMenu::_on_gallery_pressed() {
-    game_.globals.change_scene(paths::ITEM_GALLERY);
+    context_.globals.change_scene(paths::ITEM_GALLERY);
 }
 
 void MainMenu::_on_settings_button_pressed() {
@@ -99,7 +104,7 @@ void MainMenu::_on_settings_button_pressed() {
 }
 
 void MainMenu::_on_quit_game_pressed() {
-    game_.quit();
+    context_.shell.quit();
 }
 
 }  // namespace orvane

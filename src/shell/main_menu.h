@@ -3,11 +3,11 @@
 // quit, the version label, its own confirmation box and settings screen, and the link bar.
 #include "engine/core/controller.h"
 #include "engine/data/value.h"
+#include "shell/screen_context.h"
 
 namespace orvane {
 
 class ActionBox;
-class Game;
 class Settings;
 
 class MainMenu : public eng::Controller {
@@ -16,7 +16,7 @@ public:
         "Starting a new game will delete your current save file. \nAre you sure you want to start a new "
         "game?";
 
-    explicit MainMenu(Game& game) : game_(game) {}
+    explicit MainMenu(const ScreenContext& context) : context_(context) {}
     void on_ready() override;
 
     void _on_new_game_pressed();
@@ -34,7 +34,7 @@ private:
     // go on with).
     bool keep_unreadable_save();
 
-    Game& game_;
+    const ScreenContext& context_;
     ActionBox* box_ = nullptr;
     Settings* settings_ = nullptr;
 };

@@ -8,8 +8,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/ui/texture_button.h"
 #include "engine/video/video_player.h"
-#include "shell/game_app.h"
 #include "state/globals.h"
+#include "state/texts.h"
 
 namespace orvane {
 
@@ -32,18 +32,17 @@ void MainIntro::_on_video_finished() {
     splash_shown_ = true;
     std::unique_ptr<eng::Node> splash = tree()->layouts().instance(SPLASH_LAYOUT);
     if (!splash) {
-        game_.globals.change_scene(Globals::path_menu);
+        globals_.change_scene(Globals::path_menu);
         return;
     }
-    game_.texts.apply(splash.get());
+    texts_.apply(splash.get());
     eng::Node* placed = root()->add_child_node(std::move(splash));
     auto* anim = placed->find_as<eng::AnimationPlayer>("Anim");
     if (!anim) {
-        game_.globals.change_scene(Globals::path_menu);
+        globals_.change_scene(Globals::path_menu);
         return;
     }
-    anim->finished.connect(root(),
-                           [this](const std::string&) { game_.globals.change_scene(Globals::path_menu); });
+    anim->finished.connect(root(), [this](const std::string&) { globals_.change_scene(Globals::path_menu); });
     if (!anim->is_playing()) anim->play("splash");
 }
 
@@ -55,7 +54,7 @@ void Disclaimer::on_ready() {
 
 void Disclaimer::_on_continue_pressed() {
     if (anim_ && anim_->is_playing()) return;
-    game_.globals.change_scene(Globals::path_menu);
+    globals_.change_scene(Globals::path_menu);
 }
 
 }  // namespace orvane

@@ -9,33 +9,35 @@ class AnimationPlayer;
 
 namespace orvane {
 
-class Game;
+class Globals;
+class Texts;
 
 class MainIntro : public eng::Controller {
 public:
     static constexpr std::string_view VIDEO = "video/intro.mp4";
     static constexpr std::string_view SPLASH_LAYOUT = "layouts/studio_splash.json";
 
-    explicit MainIntro(Game& game) : game_(game) {}
+    MainIntro(Globals& globals, const Texts& texts) : globals_(globals), texts_(texts) {}
     void on_ready() override;
 
     // Places the studio splash on top; its animation's end leads to the main menu.
     void _on_video_finished();
 
 private:
-    Game& game_;
+    Globals& globals_;
+    const Texts& texts_;
     bool splash_shown_ = false;
 };
 
 class Disclaimer : public eng::Controller {
 public:
-    explicit Disclaimer(Game& game) : game_(game) {}
+    explicit Disclaimer(Globals& globals) : globals_(globals) {}
     void on_ready() override;
     // Leads to the main menu, unless the disclaimer's animation still plays.
     void _on_continue_pressed();
 
 private:
-    Game& game_;
+    Globals& globals_;
     eng::AnimationPlayer* anim_ = nullptr;
 };
 

@@ -19,6 +19,7 @@ class ItemData;
 class MusicPlayer;
 class Save;
 class SceneFlow;
+class ShellCalls;
 class Texts;
 
 struct ScreenContext {
@@ -34,6 +35,7 @@ struct ScreenContext {
     const BootSettings& boot;
     // The shared dialogue box.
     CutsceneManager& cutscene_manager;
+    // The background music (MusicPlayer::play_song).
     MusicPlayer& music_player;
     // The overlay: the change of screen under way, waits that outlive a screen, the overlay's
     // notifications.
@@ -43,6 +45,8 @@ struct ScreenContext {
     eng::Random& random;
     // The scene tree, for whether a screen is registered (scene_exists).
     eng::SceneTree& tree;
+    // Opening an outside page and ending the run.
+    ShellCalls& shell;
 };
 
 }  // namespace orvane

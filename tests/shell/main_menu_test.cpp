@@ -3,6 +3,7 @@
 #include "../state/test_util.h"
 #include "engine/ui/texture_button.h"
 #include "shell/link_bar.h"
+#include "shell/music_player.h"
 #include "shell_fixture.h"
 
 using shell_test::read_bytes;
@@ -14,6 +15,8 @@ using MenuTest = ShellTest;
 
 TEST_F(MenuTest, FirstRunHasNoContinueAndNewGameStartsAtOnce) {
     start();
+    // The menu asks the game's music player for its own track.
+    EXPECT_EQ(game().context().music_player.current_track(), "bgm_menu");
     EXPECT_FALSE(h().is_enabled("Menu/LoadGame"));
     EXPECT_FAILS(h().click("Menu/LoadGame"), "disabled");
     EXPECT_OK(h().click("Menu/NewGame"));

@@ -36,13 +36,14 @@ protected:
 
 TEST_F(GameWiringTest, UnfinishedAreaNoticePlaysInTheDialogueBox) {
     ASSERT_OK(harness_->goto_scene("main/testing_zone"));
-    ASSERT_TRUE(game_->cutscene_manager);
+    // The game's one dialogue service, the one every screen's context names.
+    const CutsceneManager& manager = game_->context().cutscene_manager;
     harness_->advance(0.9);
-    EXPECT_FALSE(game_->cutscene_manager->is_showing());
+    EXPECT_FALSE(manager.is_showing());
     harness_->advance(0.2);
-    ASSERT_TRUE(game_->cutscene_manager->is_showing());
-    EXPECT_EQ(game_->cutscene_manager->active_arc(), "wip");
-    EXPECT_EQ(game_->cutscene_manager->active_story_key(), "wip1");
+    ASSERT_TRUE(manager.is_showing());
+    EXPECT_EQ(manager.active_arc(), "wip");
+    EXPECT_EQ(manager.active_story_key(), "wip1");
 }
 
 TEST_F(GameWiringTest, TheMapIsRegisteredAndReachesTheGamesRecord) {

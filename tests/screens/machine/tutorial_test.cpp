@@ -177,7 +177,7 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
     };
     auto read_out = [&] {
         const size_t before = dialogues.size();
-        for (int i = 0; i < 40 && dialogues.size() == before && game->cutscene_manager->is_showing(); ++i) {
+        for (int i = 0; i < 40 && dialogues.size() == before && game->context().cutscene_manager.is_showing(); ++i) {
             EXPECT_OK(h().key("accept"));
             h().advance(0.1);
         }

@@ -41,7 +41,7 @@ protected:
     eng::Harness& h() { return *harness_; }
     Game& game() { return *game_; }
     Globals& globals() { return game_->globals; }
-    CutsceneManager& manager() { return *game_->cutscene_manager; }
+    CutsceneManager& manager() { return game_->context().cutscene_manager; }
     ResearchTeam* team() { return dynamic_cast<ResearchTeam*>(h().scene()->controller()); }
     ItemManager& items() { return *team()->hud()->item_manager(); }
 

@@ -42,7 +42,7 @@ protected:
         EXPECT_FALSE(zone()->in_experiment());
     }
     TestingZone* zone() { return dynamic_cast<TestingZone*>(h().scene()->controller()); }
-    orvane::CutsceneManager& dialogue() { return *game_->cutscene_manager; }
+    orvane::CutsceneManager& dialogue() { return game_->context().cutscene_manager; }
     int64_t held(const char* code) {
         const eng::Value* e = game_->globals.item_list().map()->find(code);
         return e ? e->get("amount").as_int() : 0;

@@ -38,7 +38,7 @@ protected:
         harness_.reset();
     }
     eng::Harness& h() { return *harness_; }
-    orvane::CutsceneManager& manager() { return *game_->cutscene_manager; }
+    orvane::CutsceneManager& manager() { return game_->context().cutscene_manager; }
     orvane::DialogueBox& box() { return manager().dialogue_box(); }
     void type_out() {
         ASSERT_OK(h().advance_until([&] { return !box().is_typing(); }, 3.0));
