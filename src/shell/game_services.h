@@ -14,6 +14,7 @@ class Random;
 
 namespace orvane {
 
+class Content;
 class GameData;
 class Globals;
 class ItemData;
@@ -26,6 +27,8 @@ struct GameServices {
     ItemData* item_data = nullptr;
     GameData* game_data = nullptr;
     const Texts* texts = nullptr;
+    // Every table under assets/data, checked at start (the map reads its location texts here).
+    const Content* content = nullptr;
     eng::Random* random = nullptr;
 
     // Starts a change of screen (Globals.change_scene); false when the path names no screen.

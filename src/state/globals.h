@@ -94,8 +94,12 @@ public:
     static bool all_bool_is_true(std::initializer_list<bool> list);
     static bool all_bool_is_true(const std::vector<bool>& list);
 
-    // The 41 quest keys "q0" ... "q40", in order, each once. Not part of the record.
-    const std::vector<std::string> all_quests_arr;
+    // Every quest key of the quest table ("q0", "q1", ...), in order, each once; the placeholder "01" is
+    // not among them. Not part of the record. Empty until use_content_lists.
+    std::vector<std::string> all_quests_arr;
+    // Takes the quest keys and the unfinished areas from the checked content; the game calls it once at
+    // start, before any screen.
+    void use_content_lists(std::vector<std::string> quest_keys, std::vector<std::string> unfinished_areas);
 
     // The pixel shift of an item's large illustration; (0, 0) for codes without an entry.
     std::pair<int, int> get_item_offset(std::string_view code) const;
@@ -195,11 +199,9 @@ public:
 
     // ---- unfinished areas (the HUD's part, globals_area_wip.cpp) ----
 
-    // The screens of areas still in development, which greet the player with a one-line notice.
-    static constexpr std::array<std::string_view, 5> WIP_AREAS = {"keltra_212", "keltra_291", "testing_zone",
-                                                                  "keltra_038", "materials_research_lab"};
-    // Whether a screen name is one of WIP_AREAS.
-    static bool is_area_wip(std::string_view scene_name);
+    // Whether a screen name is one of the areas still in development (the map's unfinished locations),
+    // which greet the player with a one-line notice.
+    bool is_area_wip(std::string_view scene_name) const;
     // On an unfinished area's screen: after one second of running game time (a pause holds the wait),
     // shows the notice. The wait belongs to owner (the screen's HUD) and ends with it.
     void check_area_wip(std::string_view scene_name, eng::Node& owner);
@@ -214,6 +216,7 @@ private:
     void load_item_offsets(const std::filesystem::path& file);
 
     std::filesystem::path assets_dir_;
+    std::vector<std::string> wip_areas_;
     std::unordered_map<std::string, std::pair<int, int>> item_offsets_;
     std::vector<std::function<void()>> record_replaced_;
     Save* save_ = nullptr;

@@ -20,8 +20,8 @@ eng::Task notice_after_a_second(Globals* globals) {
 
 }  // namespace
 
-bool Globals::is_area_wip(std::string_view scene_name) {
-    return std::find(WIP_AREAS.begin(), WIP_AREAS.end(), scene_name) != WIP_AREAS.end();
+bool Globals::is_area_wip(std::string_view scene_name) const {
+    return std::find(wip_areas_.begin(), wip_areas_.end(), scene_name) != wip_areas_.end();
 }
 
 void Globals::check_area_wip(std::string_view scene_name, eng::Node& owner) {

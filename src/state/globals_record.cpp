@@ -11,23 +11,8 @@
 #include "state/globals.h"
 
 namespace orvane {
-namespace {
 
-std::vector<std::string> build_quest_keys() {
-    std::vector<std::string> keys;
-    for (int n = 0; n <= 40; ++n) {
-        std::string k = "q" + std::to_string(n);
-        bool seen = false;
-        for (const auto& e : keys) seen = seen || e == k;
-        if (!seen) keys.push_back(std::move(k));
-    }
-    return keys;
-}
-
-}  // namespace
-
-Globals::Globals(std::filesystem::path assets_dir)
-    : all_quests_arr(build_quest_keys()), assets_dir_(std::move(assets_dir)) {
+Globals::Globals(std::filesystem::path assets_dir) : assets_dir_(std::move(assets_dir)) {
     reset_data();
     reset_settings_data();
     // The first start differs from the reset values in the window mode only.
@@ -36,6 +21,12 @@ Globals::Globals(std::filesystem::path assets_dir)
 }
 
 Globals::~Globals() = default;
+
+void Globals::use_content_lists(std::vector<std::string> quest_keys,
+                                std::vector<std::string> unfinished_areas) {
+    all_quests_arr = std::move(quest_keys);
+    wip_areas_ = std::move(unfinished_areas);
+}
 
 void Globals::reset_data() {
     replace_data(fresh_game_record());

@@ -15,7 +15,7 @@ void register_hallway_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameS
     registry.register_controller(std::string(Hallway::CONTROLLER),
                                  [] { return std::make_unique<Hallway>(); });
     registry.register_controller(std::string(QuestBoard::CONTROLLER), [services, all_done_script] {
-        return std::make_unique<QuestBoard>(*services, all_done_script.deep_copy());
+        return std::make_unique<QuestBoard>(*services, all_done_script);
     });
     registry.register_controller(std::string(QuestItem::CONTROLLER),
                                  [] { return std::make_unique<QuestItem>(); });

@@ -20,6 +20,7 @@ std::shared_ptr<GameServices> install_hud(const ScreenContext& context) {
     s.item_data = &context.item_data;
     s.game_data = &context.game_data;
     s.texts = &context.texts;
+    s.content = &context.content;
     s.random = &context.random;
     const ScreenContext* c = &context;
     s.change_scene = [c](std::string_view path) { return c->globals.change_scene(path); };

@@ -16,10 +16,10 @@
 #include "rules/game_data.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
-#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "shell/game_services.h"
+#include "shell/parts/item_base.h"
 #include "shell/prompts/action_box.h"
 #include "shell/settings.h"
 #include "state/content.h"
@@ -68,6 +68,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
             return std::chrono::system_clock::time_point(std::chrono::seconds(1790000000));
         });
         if (auto err = Content::load(app.assets_dir() / "data", game->content)) ADD_FAILURE() << err->text();
+        game->globals->use_content_lists(game->content.quest_keys(), game->content.unfinished_areas());
         game->item_data = std::make_unique<ItemData>(game->content.items());
         game->saved_record = std::make_unique<SavedRecord>(*game->globals, *game->save);
         game->game_data =
@@ -83,6 +84,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         s.item_data = game->item_data.get();
         s.game_data = game->game_data.get();
         s.texts = game->texts.get();
+        s.content = &game->content;
         s.random = &app.random();
         eng::SceneTree* tree = &app.tree();
         s.change_scene = [g, tree](std::string_view path) {
