@@ -25,9 +25,8 @@ class SceneChanger;
 
 class Globals {
 public:
-    // Builds a fresh record, the quest key list and the display offset table from
-    // assets_dir/data/item_offsets.json. Throws std::runtime_error naming the file and the entry
-    // when that file is missing or broken.
+    // Builds a fresh record and the display offset table from assets_dir/data/item_offsets.json.
+    // Throws std::runtime_error naming the file and the entry when that file is missing or broken.
     explicit Globals(std::filesystem::path assets_dir);
     ~Globals();
     Globals(const Globals&) = delete;
