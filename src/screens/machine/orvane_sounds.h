@@ -1,6 +1,6 @@
 #pragma once
 // The machine screen's sound players: looked up by name, the run sound chosen by setting, and the
-// names of the latest plays kept for the play-through checks and the tests.
+// names of the latest plays kept for the tests.
 #include <cstddef>
 #include <string>
 #include <vector>
