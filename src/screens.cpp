@@ -54,7 +54,7 @@ void register_screens(Game& game) {
     // ---- parts that layouts name with "controller" ----
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game.save, context.shell));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals));
-    std::shared_ptr<GameServices> hud_services = install_hud(context);
+    install_hud(context);
     layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
     layouts.registry().register_controller("TestingZone", make<TestingZone>(context));
 
@@ -69,7 +69,7 @@ void register_screens(Game& game) {
     tree.register_scene(std::string(paths::ITEM_GALLERY), std::string(ItemGallery::LAYOUT));
     tree.register_scene(std::string(TestingZone::PATH), std::string(TestingZone::LAYOUT));
     register_orvane(context, game.app);
-    register_hallway(context, hud_services);
+    register_hallway(context);
     tree.register_scene(std::string(ResearchTeam::PATH), std::string(ResearchTeam::LAYOUT),
                         make<ResearchTeam>(context));
     register_inventory_editor(context, game.app.options());

@@ -37,6 +37,8 @@ void MusicPlayer::play_song(std::string_view track) {
     dummy_.set_volume_db(TRACK_DB);
     dummy_.play(0.0);
     fading_ = true;
+    const std::string requested = current_track_;  // a listener may ask for another track
+    on_song_requested.emit(requested);
 }
 
 void MusicPlayer::process(double dt) {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 class SceneTree;
@@ -34,6 +35,8 @@ public:
     // Switches the music to a track by name; always restarts it, even when it is already playing.
     // A track without a file logs one line and the music goes silent.
     void play_song(std::string_view track);
+    // Raised with the track's name at every play_song.
+    eng::Signal<const std::string&> on_song_requested;
 
     // The file a track name maps to.
     std::filesystem::path track_path(std::string_view track) const;

@@ -1,224 +1,178 @@
 #pragma once
-// Globals: the game state record with its typed accessors and rules, the display offset table,
-// and the player's settings. A plain class: every run (and every test) builds its own.
-#include <array>
-#include <cstdint>
+// Globals: the service every screen reaches the game's state through. It owns one small piece per
+// job and forwards to it under the names the game uses: GameState (the record and its accessors),
+// PlayerSettings (the settings and the hooks that apply them), SceneRequests (changes of screen and
+// notifications), UnfinishedAreas and ItemOffsets. A plain class: every run (and every test) builds
+// its own.
+//
+// Fields that callers read and write directly (game_data, text_speed, queue_path, ...) are reference
+// members bound to the piece that holds them, so `globals.game_data = ...` and
+// `globals.game_state().game_data` are one object.
 #include <filesystem>
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
-#include <vector>
 
-#include "engine/data/value.h"
-
-namespace eng {
-class Node;
-}
+#include "state/game_state.h"
+#include "state/item_offsets.h"
+#include "state/player_settings.h"
+#include "state/scene_requests.h"
+#include "state/unfinished_areas.h"
 
 namespace orvane {
 
-class Save;
-class SceneChanger;
-
 class Globals {
+    // Declared first: the reference members below bind to these at construction.
+    GameState state_;
+    PlayerSettings settings_;
+    SceneRequests scenes_;
+    UnfinishedAreas areas_;
+    ItemOffsets offsets_;
+
 public:
-    // Builds a fresh record and the display offset table from assets_dir/data/item_offsets.json.
-    // Throws std::runtime_error naming the file and the entry when that file is missing or broken.
-    explicit Globals(std::filesystem::path assets_dir);
-    ~Globals();
+    // Builds a fresh record, the quest key list, the first-start settings and the display offset
+    // table from assets_dir/data/item_offsets.json. Throws std::runtime_error naming the file and the
+    // entry when that file is missing or broken.
+    explicit Globals(const std::filesystem::path& assets_dir);
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;
 
-    // ---- game state record ----
+    // The pieces, for code that needs only one of them.
+    GameState& game_state() { return state_; }
+    const GameState& game_state() const { return state_; }
+    PlayerSettings& player_settings() { return settings_; }
+    const PlayerSettings& player_settings() const { return settings_; }
+    SceneRequests& scene_requests() { return scenes_; }
+    UnfinishedAreas& unfinished_areas() { return areas_; }
+    const ItemOffsets& item_offsets() const { return offsets_; }
+
+    // ---- game state record (GameState) ----
 
     // The record itself (a map); read and written directly by the rules.
-    eng::Value game_data;
-
-    // Replaces game_data with a fresh record of new containers; anything bound to the previous
-    // record's containers no longer reaches the current one.
-    void reset_data();
-
-    // Replaces game_data whole with record (a map already checked key by key) and tells the listeners.
-    void replace_data(eng::Value record);
-
-    // Called after every replacement of the record (reset_data, replace_data), in order of adding.
-    void add_record_replaced_listener(std::function<void()> listener);
-
-    // Live containers of the record: handles that share the record's own map or list, so a change
-    // through one is a change of the record. Each repairs an ill-typed key to its fresh value first.
-    eng::Value item_list();
-    eng::Value item_discovered();
-    eng::Value misc_discovered();
-    eng::Value active_quests();
-    eng::Value completed_quests();
-    eng::Value xprogress();
-    eng::Value required_items();
-
-    // Scalar keys of the record.
-    int64_t max_power() const;
-    void set_max_power(int64_t v);
-    // The stored power level, an int or a real as it was written.
-    eng::Value power() const;
-    // The stored power level as a real, whichever way it is held.
-    double power_real() const;
-    void set_power(int64_t v);
-    void set_power(double v);
-    // Stores the power gauge's level as the saves keep it: within 0 to max_power, a whole level as an
-    // int and a fractional one as a real.
-    void store_power(double level);
-    int64_t energy_regen_rate() const;
-    void set_energy_regen_rate(int64_t v);
-    int64_t base_energy_increase() const;
-    void set_base_energy_increase(int64_t v);
-    int64_t output_increase() const;
-    void set_output_increase(int64_t v);
-    int64_t research_level() const;
-    void set_research_level(int64_t v);
-    int64_t reputation() const;
-    void set_reputation(int64_t v);
-    int64_t upgrade_level() const;
-    void set_upgrade_level(int64_t v);
-    bool improved_rough_to_fine_conversion() const;
-    void set_improved_rough_to_fine_conversion(bool v);
-    bool tutorial_done() const;
-    void set_tutorial_done(bool v);
-
-    // The end test: false for an empty record, else research level >= 4 and upgrade level >= 9.
-    bool has_completed_all_end_conditions() const;
-
-    // True when every element is true; an empty list gives true.
-    static bool all_bool_is_true(std::initializer_list<bool> list);
-    static bool all_bool_is_true(const std::vector<bool>& list);
-
-    // Every quest key of the quest table ("q0", "q1", ...), in order, each once; the placeholder "01" is
-    // not among them. Not part of the record. Empty until use_content_lists.
-    std::vector<std::string> all_quests_arr;
+    eng::Value& game_data = state_.game_data;
+    // Every quest key of the quest table, in order (GameState's); empty until use_content_lists.
+    const std::vector<std::string>& all_quests_arr = state_.all_quests_arr;
     // Takes the quest keys and the unfinished areas from the checked content; the game calls it once at
     // start, before any screen.
-    void use_content_lists(std::vector<std::string> quest_keys, std::vector<std::string> unfinished_areas);
+    void use_content_lists(std::vector<std::string> quest_keys, std::vector<std::string> unfinished_areas) {
+        state_.all_quests_arr = std::move(quest_keys);
+        areas_.wip_areas = std::move(unfinished_areas);
+    }
+
+    // Each of these is GameState's member of the same name.
+    void reset_data() { state_.reset_data(); }
+    void replace_data(eng::Value record) { state_.replace_data(std::move(record)); }
+    void add_record_replaced_listener(std::function<void()> listener) {
+        state_.add_record_replaced_listener(std::move(listener));
+    }
+    eng::Value item_list() { return state_.item_list(); }
+    eng::Value item_discovered() { return state_.item_discovered(); }
+    eng::Value misc_discovered() { return state_.misc_discovered(); }
+    eng::Value active_quests() { return state_.active_quests(); }
+    eng::Value completed_quests() { return state_.completed_quests(); }
+    eng::Value xprogress() { return state_.xprogress(); }
+    eng::Value required_items() { return state_.required_items(); }
+    int64_t max_power() const { return state_.max_power(); }
+    void set_max_power(int64_t v) { state_.set_max_power(v); }
+    eng::Value power() const { return state_.power(); }
+    double power_real() const { return state_.power_real(); }
+    void set_power(int64_t v) { state_.set_power(v); }
+    void set_power(double v) { state_.set_power(v); }
+    void store_power(double level) { state_.store_power(level); }
+    int64_t energy_regen_rate() const { return state_.energy_regen_rate(); }
+    void set_energy_regen_rate(int64_t v) { state_.set_energy_regen_rate(v); }
+    int64_t base_energy_increase() const { return state_.base_energy_increase(); }
+    void set_base_energy_increase(int64_t v) { state_.set_base_energy_increase(v); }
+    int64_t output_increase() const { return state_.output_increase(); }
+    void set_output_increase(int64_t v) { state_.set_output_increase(v); }
+    int64_t research_level() const { return state_.research_level(); }
+    void set_research_level(int64_t v) { state_.set_research_level(v); }
+    int64_t reputation() const { return state_.reputation(); }
+    void set_reputation(int64_t v) { state_.set_reputation(v); }
+    int64_t upgrade_level() const { return state_.upgrade_level(); }
+    void set_upgrade_level(int64_t v) { state_.set_upgrade_level(v); }
+    bool improved_rough_to_fine_conversion() const { return state_.improved_rough_to_fine_conversion(); }
+    void set_improved_rough_to_fine_conversion(bool v) { state_.set_improved_rough_to_fine_conversion(v); }
+    bool tutorial_done() const { return state_.tutorial_done(); }
+    void set_tutorial_done(bool v) { state_.set_tutorial_done(v); }
+    bool has_completed_all_end_conditions() const { return state_.has_completed_all_end_conditions(); }
+    static bool all_bool_is_true(std::initializer_list<bool> list) {
+        return GameState::all_bool_is_true(list);
+    }
+    static bool all_bool_is_true(const std::vector<bool>& list) { return GameState::all_bool_is_true(list); }
+
+    // ---- display offsets (ItemOffsets) ----
 
     // The pixel shift of an item's large illustration; (0, 0) for codes without an entry.
-    std::pair<int, int> get_item_offset(std::string_view code) const;
+    std::pair<int, int> get_item_offset(std::string_view code) const {
+        return offsets_.get_item_offset(code);
+    }
 
-    // ---- settings ----
+    // ---- settings (PlayerSettings) ----
 
-    // Title of the settings file.
-    static constexpr std::string_view SETTINGS = "settings";
-    // Window mode labels by index: 0 bordered window, 1 borderless window, 2 full screen.
-    static constexpr std::array<std::string_view, 3> WINDOW_MODES = {"Windowed", "Borderless", "Fullscreen"};
-    struct Resolution {
-        std::string_view label;
-        int width;
-        int height;
-    };
-    // Window sizes by index, with their labels.
-    static constexpr std::array<Resolution, 3> RESOLUTION_OPTIONS = {Resolution{"1152 x 648", 1152, 648},
-                                                                     Resolution{"1280 x 720", 1280, 720},
-                                                                     Resolution{"1920 x 1080", 1920, 1080}};
-    // Seconds per character of the dialogue typing, by text speed slider position (0 slowest).
-    static constexpr std::array<double, 5> text_speeds = {0.1, 0.08, 0.05, 0.03, 0.01};
-    // The audio buses, in the settings record's order.
-    static constexpr std::array<std::string_view, 3> AUDIO_BUSES = {"Master", "BGM", "SFX"};
+    // The tables and types are PlayerSettings' own, under the same names.
+    static constexpr std::string_view SETTINGS = PlayerSettings::SETTINGS;
+    static constexpr const auto& WINDOW_MODES = PlayerSettings::WINDOW_MODES;
+    using Resolution = PlayerSettings::Resolution;
+    static constexpr const auto& RESOLUTION_OPTIONS = PlayerSettings::RESOLUTION_OPTIONS;
+    static constexpr const auto& text_speeds = PlayerSettings::text_speeds;
+    static constexpr const auto& AUDIO_BUSES = PlayerSettings::AUDIO_BUSES;
+    using WindowHooks = PlayerSettings::WindowHooks;
+    using SettingsStart = PlayerSettings::SettingsStart;
 
-    // Seconds per character of the dialogue typing effect; always one of text_speeds.
-    double text_speed = 0.05;
-    // {"Master", "BGM", "SFX"} -> linear volume 0..1.
-    eng::Value audio_settings_data;
-    // {"window_mode", "resolution"} -> index into WINDOW_MODES / RESOLUTION_OPTIONS.
-    eng::Value video_settings_data;
+    // The values and hooks, bound to PlayerSettings' fields of the same names.
+    double& text_speed = settings_.text_speed;
+    eng::Value& audio_settings_data = settings_.audio_settings_data;
+    eng::Value& video_settings_data = settings_.video_settings_data;
+    WindowHooks& window_hooks = settings_.window_hooks;
+    std::function<void(std::string_view bus, double linear)>& apply_bus_volume = settings_.apply_bus_volume;
 
-    // What the shell supplies to act on the real window; unset hooks do nothing.
-    struct WindowHooks {
-        std::function<void(int mode_index)> set_window_mode;  // 0 windowed, 1 borderless, 2 full screen
-        std::function<void(int width, int height)> set_window_size;
-        std::function<void()> center_window;
-    };
-    WindowHooks window_hooks;
-    // Sets the linear volume (0..1) of the named audio bus; supplied by the shell.
-    std::function<void(std::string_view bus, double linear)> apply_bus_volume;
+    // Each of these is PlayerSettings' member of the same name.
+    eng::Value get_settings_data() const { return settings_.get_settings_data(); }
+    bool update_settings_data() { return settings_.update_settings_data(); }
+    SettingsStart load_settings_data() { return settings_.load_settings_data(); }
+    void reset_settings_data() { settings_.reset_settings_data(); }
+    void apply_settings_record(const eng::Value& record) { settings_.apply_settings_record(record); }
+    void _on_window_mode_select(int64_t index) { settings_._on_window_mode_select(index); }
+    void _on_resolution_select(int64_t index) { settings_._on_resolution_select(index); }
+    void center_window() { settings_.center_window(); }
+    void apply_volumes() { settings_.apply_volumes(); }
+    static double nearest_text_speed(double seconds) { return PlayerSettings::nearest_text_speed(seconds); }
+    // Connects the save store whose file operations the settings use (done by Save itself).
+    void attach_save(Save* save) { settings_.attach_save(save); }
 
-    // The settings record built from the current values.
-    eng::Value get_settings_data() const;
-    // Writes the settings record to the settings file; false (logged) when it could not be written.
-    bool update_settings_data();
-    // How the settings file fared at start-up.
-    enum class SettingsStart {
-        read,        // its values are in force (repaired where out of range)
-        missing,     // there was none: the first-start defaults are in force and were written
-        copied,      // it could not be read; a copy was kept beside it, and the defaults replaced it
-        left_as_is,  // it could be neither read nor copied: the defaults are in force and no settings
-                     // write replaces the file in this run
-    };
-    // Start-up: reads the settings file (writing the first-start defaults when there is none, or when
-    // it cannot be read and a copy of it was kept first), takes its values with out-of-range entries
-    // repaired, applies the window mode and resolution, and applies the stored volumes to the buses.
-    SettingsStart load_settings_data();
-    // Puts the reset values in force, in memory only.
-    void reset_settings_data();
-    // Takes the values of a settings record; unlisted text speeds, volumes outside 0..1 and
-    // indexes outside the tables are repaired with a warning line each.
-    void apply_settings_record(const eng::Value& record);
-    // Applies and records a window mode, then centres the window. An index outside the table is
-    // ignored.
-    void _on_window_mode_select(int64_t index);
-    // Sets the window size of that index, records it and centres the window. An index outside the
-    // table is ignored.
-    void _on_resolution_select(int64_t index);
-    // Centres the window on the usable area of its screen (through the shell's hook).
-    void center_window();
-    // Sends the stored volume of every bus to the buses.
-    void apply_volumes();
-    // The listed text speed closest to seconds (the default when it is not a finite number).
-    static double nearest_text_speed(double seconds);
+    // ---- boot values, set by the boot scene ----
 
-    // ---- boot settings, scene flow and notifications (the shell's part) ----
+    // The build's version code, shown by the main menu.
+    std::string version_code = "0.0.00";
+    // Developer mode (the HUD's inventory-editor button).
+    bool dev_mode = false;
+
+    // ---- changes of screen and notifications (SceneRequests) ----
 
     // Path of the main menu screen.
-    static constexpr std::string_view path_menu = "game/main_menu";
-    // The build's version code, shown by the main menu; set by the boot scene.
-    std::string version_code = "0.0.00";
-    // Developer mode (the HUD's inventory-editor button); set by the boot scene.
-    bool dev_mode = false;
-    // Screen paths whose change shows the loading screen; compared by exact text.
-    std::vector<std::string> loader_scenes = {std::string(path_menu)};
-    // The screen most recently asked for through change_scene; empty before the first change.
-    std::string queue_path;
-    // What queue_path held when the latest change was asked for; empty before the second change.
-    std::string previous_scene;
-    // The shell's scene flow, set by it once its overlay stands; null where no shell runs.
-    SceneChanger* scene_changer = nullptr;
+    static constexpr std::string_view path_menu = SceneRequests::path_menu;
+    // Bound to SceneRequests' fields of the same names.
+    std::vector<std::string>& loader_scenes = scenes_.loader_scenes;
+    std::string& queue_path = scenes_.queue_path;
+    std::string& previous_scene = scenes_.previous_scene;
+    SceneChanger*& scene_changer = scenes_.scene_changer;
     // Starts a change of screen behind the overlay. False, with a log line and nothing paused, when no
     // screen is registered under the path or no shell runs.
-    bool change_scene(std::string_view path);
+    bool change_scene(std::string_view path) { return scenes_.change_scene(path); }
     // Raises a notification panel in the current screen's notif_holder, else in the overlay's.
-    void notify_alt(const std::string& title, const std::string& text);
+    void notify_alt(const std::string& title, const std::string& text) { scenes_.notify_alt(title, text); }
 
-    // ---- unfinished areas (the HUD's part, globals_area_wip.cpp) ----
+    // ---- unfinished areas (UnfinishedAreas) ----
 
-    // Whether a screen name is one of the areas still in development (the map's unfinished locations),
-    // which greet the player with a one-line notice.
-    bool is_area_wip(std::string_view scene_name) const;
-    // On an unfinished area's screen: after one second of running game time (a pause holds the wait),
-    // shows the notice. The wait belongs to owner (the screen's HUD) and ends with it.
-    void check_area_wip(std::string_view scene_name, eng::Node& owner);
-    // Shows the notice: the dialogue script "wip", arc "wip", story key "wip1", through the cutscene
-    // manager; set by the game object. Unset, the notice is only logged.
-    std::function<void()> show_area_wip_notice;
-
-    // Connects the save store whose file operations the settings use (done by Save itself).
-    void attach_save(Save* save) { save_ = save; }
-
-private:
-    void load_item_offsets(const std::filesystem::path& file);
-
-    std::filesystem::path assets_dir_;
-    std::vector<std::string> wip_areas_;
-    std::unordered_map<std::string, std::pair<int, int>> item_offsets_;
-    std::vector<std::function<void()>> record_replaced_;
-    Save* save_ = nullptr;
+    // Whether a screen name is one of the unfinished areas.
+    bool is_area_wip(std::string_view scene_name) const { return areas_.is_area_wip(scene_name); }
+    // After one second of running game time on an unfinished area's screen, shows the notice; the
+    // wait belongs to owner.
+    void check_area_wip(std::string_view scene_name, eng::Node& owner) {
+        areas_.check_area_wip(scene_name, owner);
+    }
+    // Shows the notice (set by the game object); bound to UnfinishedAreas' field.
+    std::function<void()>& show_area_wip_notice = areas_.show_area_wip_notice;
 };
 
 }  // namespace orvane

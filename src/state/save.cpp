@@ -11,15 +11,18 @@
 namespace orvane {
 
 Save::Save(Globals& globals, std::filesystem::path data_dir, Clock clock)
-    : globals_(globals), data_dir_(std::move(data_dir)), clock_(std::move(clock)) {
-    globals_.attach_save(this);
+    : state_(globals.game_state()),
+      settings_(globals.player_settings()),
+      data_dir_(std::move(data_dir)),
+      clock_(std::move(clock)) {
+    settings_.attach_save(this);
     if (int n = eng::remove_stale_temporaries(data_dir_); n > 0)
         eng::log_info("removed " + std::to_string(n) + " unfinished record file(s) from " +
                       data_dir_.string());
 }
 
 Save::~Save() {
-    globals_.attach_save(nullptr);
+    settings_.attach_save(nullptr);
 }
 
 std::filesystem::path Save::record_path(std::string_view title) const {
@@ -84,8 +87,8 @@ eng::Value Save::_game_load(std::string_view title) const {
 }
 
 bool Save::update_save(bool reset) {
-    if (reset) globals_.reset_data();
-    const eng::Value record = eng::Value::map_of({{"game_data", globals_.game_data}, {"time", timestamp()}});
+    if (reset) state_.reset_data();
+    const eng::Value record = eng::Value::map_of({{"game_data", state_.game_data}, {"time", timestamp()}});
     return _game_save(save_name, record);
 }
 
@@ -112,7 +115,7 @@ bool Save::continue_save() {
         eng::log_warning("could not load the saved game " + path.string() + ": " + why);
         return false;
     }
-    globals_.replace_data(*record);
+    state_.replace_data(*record);
     // It reads after all (its owner mended it): it may be saved over again.
     left_as_is_.erase(path.string());
     refusal_told_.erase(path.string());

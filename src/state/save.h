@@ -14,7 +14,9 @@
 
 namespace orvane {
 
+class GameState;
 class Globals;
+class PlayerSettings;
 
 // What became of a save file that could not be read.
 struct UnreadableSave {
@@ -29,8 +31,9 @@ class Save {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // A store over data_dir (already resolved and created), attached to globals for its record
-    // and its settings file. clock gives the time for stamps (the system clock when empty).
+    // A store over data_dir (already resolved and created): it writes and reads globals' record and
+    // connects itself to globals' settings as their file store until it is destroyed. clock gives the time
+    // for stamps (the system clock when empty).
     Save(Globals& globals, std::filesystem::path data_dir, Clock clock = {});
     ~Save();
     Save(const Save&) = delete;
@@ -100,7 +103,9 @@ public:
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
 private:
-    Globals& globals_;
+    // Of the Globals it was given, the store needs only these two.
+    GameState& state_;
+    PlayerSettings& settings_;
     std::filesystem::path data_dir_;
     Clock clock_;
     // Paths of files left as they are, and of those whose refused write was already reported.

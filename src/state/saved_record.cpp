@@ -5,8 +5,10 @@
 
 namespace orvane {
 
+SavedRecord::SavedRecord(Globals& globals, Save& save) : state_(globals.game_state()), save_(save) {}
+
 eng::Value& SavedRecord::record() {
-    return globals_.game_data;
+    return state_.game_data;
 }
 
 void SavedRecord::save_record() {
@@ -14,7 +16,7 @@ void SavedRecord::save_record() {
 }
 
 void SavedRecord::add_record_replaced_listener(std::function<void()> listener) {
-    globals_.add_record_replaced_listener(std::move(listener));
+    state_.add_record_replaced_listener(std::move(listener));
 }
 
 }  // namespace orvane

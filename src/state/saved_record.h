@@ -7,23 +7,24 @@
 
 namespace orvane {
 
+class GameState;
 class Globals;
 class Save;
 
 class SavedRecord final : public RecordKeeper {
 public:
-    // Keeps globals' record and saves it through save; both must outlive it.
-    SavedRecord(Globals& globals, Save& save) : globals_(globals), save_(save) {}
+    // Keeps globals' record (its GameState) and saves it through save; both must outlive it.
+    SavedRecord(Globals& globals, Save& save);
 
     // Globals.game_data, the same slot across replacements.
     eng::Value& record() override;
     // Save::update_save; a failed write is logged and told by Save, and the game goes on.
     void save_record() override;
-    // Globals' record-replaced listeners (a new game, a load).
+    // The record's replacement listeners (a new game, a load).
     void add_record_replaced_listener(std::function<void()> listener) override;
 
 private:
-    Globals& globals_;
+    GameState& state_;
     Save& save_;
 };
 

@@ -177,3 +177,33 @@ TEST(Globals, ChangesOfScreenAndNotificationsGoToTheSceneChangerAndAreRefusedWit
     EXPECT_EQ(changer.changes, (std::vector<std::string>{"main/orvane", "main/nowhere"}));
     EXPECT_EQ(changer.notes, (std::vector<std::string>{"Title|Text"}));
 }
+
+TEST(Globals, ItsFieldsAreThePiecesOwnSoEitherWayReachesTheSameValue) {
+    Globals g(ORVANE_SOURCE_ASSETS);
+    // The record: a replacement through the piece shows through Globals and a write through Globals
+    // shows through the piece, before and after the replacement.
+    Value record = fresh_reference();
+    record["research_level"] = 3;
+    g.game_state().replace_data(record);
+    EXPECT_EQ(g.game_data, record);
+    g.game_data["upgrade_level"] = 7;
+    EXPECT_EQ(g.game_state().upgrade_level(), 7);
+    g.reset_data();
+    g.game_data["reputation"] = 250;
+    EXPECT_EQ(g.game_state().reputation(), 250);
+
+    g.text_speed = 0.01;
+    g.audio_settings_data["SFX"] = 0.5;
+    EXPECT_EQ(g.player_settings().get_settings_data().get("text_speed"), Value(0.01));
+    EXPECT_EQ(g.player_settings().audio_settings_data.get("SFX"), Value(0.5));
+
+    RecordingChanger changer;
+    g.scene_changer = &changer;
+    g.previous_scene = "game/main_menu";
+    EXPECT_TRUE(g.scene_requests().change_scene("main/orvane"));
+    EXPECT_EQ(changer.changes, (std::vector<std::string>{"main/orvane"}));
+    EXPECT_EQ(g.scene_requests().previous_scene, "game/main_menu");
+
+    g.show_area_wip_notice = [] {};
+    EXPECT_TRUE(g.unfinished_areas().show_area_wip_notice);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "state/globals.h"
+#include "state/player_settings.h"
 #include "state/save.h"
 #include "engine/data/serialize.h"
 #include "store_fixture.h"
@@ -142,4 +143,24 @@ TEST(Settings, WindowChoicesOutsideTheTablesChangeNothing) {
     f.globals._on_resolution_select(2);
     EXPECT_EQ(w.calls, (std::vector<std::string>{"mode 2", "center", "size 1920x1080", "center"}));
     EXPECT_EQ(f.globals.video_settings_data, Value::map_of({{"window_mode", 2}, {"resolution", 2}}));
+}
+
+TEST(Settings, StandAloneSettingsStartBorderedAndStillApplyWithoutAStore) {
+    orvane::PlayerSettings s;
+    EXPECT_EQ(s.video_settings_data, Value::map_of({{"window_mode", 0}, {"resolution", 1}}));
+    std::vector<std::string> calls;
+    s.window_hooks.set_window_mode = [&](int m) { calls.push_back("mode " + std::to_string(m)); };
+    s.window_hooks.set_window_size = [&](int w, int h) {
+        calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+    };
+    s.apply_bus_volume = [&](std::string_view bus, double) { calls.emplace_back(bus); };
+
+    LogRecorder log;
+    // No save store: nothing can be read or written, which is said, and the values in force still
+    // reach the window and the buses.
+    EXPECT_EQ(s.load_settings_data(), orvane::PlayerSettings::SettingsStart::missing);
+    EXPECT_FALSE(s.update_settings_data());
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"mode 0", "size 1280x720", "Master", "BGM", "SFX"}));
+    EXPECT_EQ(s.get_settings_data().get("text_speed"), Value(0.05));
 }

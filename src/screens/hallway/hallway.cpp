@@ -8,9 +8,10 @@
 #include "screens/hallway/hallway_board.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
-#include "shell/game_services.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "shell/parts/item_base.h"
 #include "shell/prompts/action_box.h"
+#include "shell/screen_context.h"
 #include "state/globals.h"
 #include "state/save.h"
 
@@ -85,19 +86,14 @@ void QuestBoard::on_ready() {
 }
 
 void QuestBoard::on_exit_tree() {
-    if (research_listener_ && services_ && services_->game_data)
-        services_->game_data->disconnect_research_level_increased(research_listener_);
+    if (research_listener_) context_.game_data.disconnect_research_level_increased(research_listener_);
     research_listener_ = 0;
 }
 
 void QuestBoard::open(PlayerHud* hud, ActionBox* box) {
     hud_ = hud;
     box_ = box;
-    if (!services_ || !services_->globals || !services_->game_data) {
-        eng::log_error("hallway: the quest board has no game services");
-        return;
-    }
-    Globals& globals = *services_->globals;
+    Globals& globals = context_.globals;
     active_quests = globals.active_quests();
     completed_quests = globals.completed_quests();
 
@@ -123,10 +119,10 @@ void QuestBoard::open(PlayerHud* hud, ActionBox* box) {
     }
 
     std::weak_ptr<void> alive = lifetime();
-    research_listener_ = services_->game_data->connect_research_level_increased([this, alive] {
+    research_listener_ = context_.game_data.connect_research_level_increased([this, alive] {
         if (!alive.expired()) _on_research_level_increased();
     });
-    services_->game_data->check_reputation_points();
+    context_.game_data.check_reputation_points();
 }
 
 void QuestBoard::show_task(bool show) {
@@ -170,18 +166,17 @@ void QuestBoard::toggle_close_button(bool show) {
 }
 
 void QuestBoard::update_save() {
-    if (!services_ || !services_->globals || !services_->save) return;
     // Put the board's containers back in case the record repaired or lost either key meanwhile.
-    if (eng::ValueMap* record = services_->globals->game_data.map()) {
+    if (eng::ValueMap* record = context_.globals.game_data.map()) {
         if (active_quests.is_map()) record->set("active_quests", active_quests);
         if (completed_quests.is_list()) record->set("completed_quests", completed_quests);
     }
-    services_->save->update_save();
+    context_.save.update_save();
 }
 
 void QuestBoard::offer_quests(int64_t research_level) {
-    if (!active_quests.is_map() || !services_ || !services_->game_data) return;
-    hallway::offer_quests(*active_quests.map(), research_level, *services_->game_data);
+    if (!active_quests.is_map()) return;
+    hallway::offer_quests(*active_quests.map(), research_level, context_.game_data);
 }
 
 std::vector<QuestItem*> QuestBoard::entries() const {
@@ -203,9 +198,9 @@ void QuestBoard::build_list() {
         child->queue_free();
     }
     const eng::ValueMap* active = active_quests.map();
-    if (!active || !services_ || !services_->game_data) return;
+    if (!active) return;
     for (const auto& [key, record] : *active) {
-        const QuestRecord* quest = services_->game_data->quest(key);
+        const QuestRecord* quest = context_.game_data.quest(key);
         if (!quest) {
             eng::log_warning("hallway: posted quest \"" + key + "\" is not in the quest table; not listed");
             continue;
@@ -225,13 +220,13 @@ void QuestBoard::build_list() {
 }
 
 void QuestBoard::refresh_list() {
-    if (!list_ || !services_ || !services_->game_data || !services_->globals) return;
+    if (!list_) return;
     const eng::ValueList no_keys;
     const eng::ValueList& done = completed_quests.list() ? *completed_quests.list() : no_keys;
     const eng::ValueMap no_quests;
     const eng::ValueMap& active = active_quests.map() ? *active_quests.map() : no_quests;
     int index = 0;
-    for (const std::string& key : hallway::list_order(active, done, *services_->game_data)) {
+    for (const std::string& key : hallway::list_order(active, done, context_.game_data)) {
         eng::Node* node = list_->find(key);
         QuestItem* item = quest_item_of(node);
         if (!item) continue;
@@ -240,22 +235,18 @@ void QuestBoard::refresh_list() {
     }
     list_->arrange();
     if (list_scroll_) list_scroll_->arrange();
-    if (hallway::all_quests_done(done, services_->globals->all_quests_arr)) start(show_all_done());
+    if (hallway::all_quests_done(done, context_.globals.all_quests_arr)) start(show_all_done());
 }
 
 eng::Task QuestBoard::show_all_done() {
     co_await eng::wait(ALL_DONE_DELAY);
-    if (!services_ || !services_->start_dialogue) {
-        eng::log_info("hallway: " + std::string(ALL_DONE_LINE));
-        co_return;
-    }
     eng::Value script = all_done_script_;
     if (!script.get("tasks").get("default").is_map()) {
         const eng::Value node =
             eng::Value::map_of({{"content", eng::Value::list_of({std::string(ALL_DONE_LINE)})}});
         script = eng::Value::map_of({{"tasks", eng::Value::map_of({{"default", node}})}});
     }
-    services_->start_dialogue(script, "tasks", "default");
+    context_.cutscene_manager.start_dialogue(script, "tasks", "default");
 }
 
 void QuestBoard::show_quest(const std::string& key) {
@@ -312,15 +303,14 @@ void QuestBoard::_on_action_box_done(const eng::Value& code, bool yes) {
 }
 
 void QuestBoard::settle_submission() {
-    if (!target_quest || !target_item.is_map() || !services_ || !services_->game_data || !services_->globals)
-        return;
+    if (!target_quest || !target_item.is_map()) return;
     ItemManager* items = hud_ ? hud_->item_manager() : nullptr;
-    const QuestRecord* quest = services_->game_data->quest(*target_quest);
+    const QuestRecord* quest = context_.game_data.quest(*target_quest);
     if (!items || !quest) {
         eng::log_warning("hallway: submission to \"" + *target_quest + "\" cannot be settled");
         return;
     }
-    Globals& globals = *services_->globals;
+    Globals& globals = context_.globals;
     const std::string code = target_item.get("item_code").as_text();
     const std::string id = target_item.get("item_id").is_text() ? target_item.get("item_id").as_text() : code;
     const int64_t held = items->item_list.get(id).get("amount").as_int(0);
@@ -335,26 +325,25 @@ void QuestBoard::settle_submission() {
         const int64_t reputation = saturating_add(globals.reputation(), s.reputation);
         if (hud_) hud_->reputation = reputation;
         globals.set_reputation(reputation);
-        if (services_->notify_alt) services_->notify_alt("Quest Completed!", "Reputation gained.");
+        globals.notify_alt("Quest Completed!", "Reputation gained.");
         if (eng::ValueList* done = completed_quests.list();
             done && !hallway::is_completed(*done, *target_quest))
             done->push_back(eng::Value(*target_quest));
-    } else if (services_->notify_alt) {
-        services_->notify_alt("Wrong Item Submitted!", "Item destroyed.");
+    } else {
+        globals.notify_alt("Wrong Item Submitted!", "Item destroyed.");
     }
 
     show_quest(*target_quest);
     refresh_list();
     if (hud_) hud_->update_hud();
-    services_->game_data->check_reputation_points();
+    context_.game_data.check_reputation_points();
     items->clear_selection();
     items->update_grid();
     update_save();
 }
 
 void QuestBoard::_on_research_level_increased() {
-    if (!services_ || !services_->globals) return;
-    offer_quests(services_->globals->research_level());
+    offer_quests(context_.globals.research_level());
     build_list();
     // The viewer keeps its quest; a board that had none takes the first.
     if (!target_quest) {

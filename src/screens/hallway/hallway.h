@@ -22,7 +22,7 @@ namespace orvane {
 class ActionBox;
 class ItemBase;
 class PlayerHud;
-struct GameServices;
+struct ScreenContext;
 
 // One entry of the board's list (layouts/quest_item.json): shows its quest's title, turns dark green
 // when the quest is done, and raises `clicked` with the quest key when pressed.
@@ -74,8 +74,8 @@ public:
 
     // all_done_script: the content's dialogue script of the all-done line (arc "tasks", key "default");
     // without one the board plays the line from a script of its own.
-    QuestBoard(GameServices& services, eng::Value all_done_script)
-        : all_done_script_(std::move(all_done_script)), services_(&services) {}
+    QuestBoard(const ScreenContext& context, eng::Value all_done_script)
+        : all_done_script_(std::move(all_done_script)), context_(context) {}
 
     // The selected quest: submissions answer it.
     std::optional<std::string> target_quest;
@@ -128,7 +128,7 @@ private:
     eng::Task show_all_done();
 
     eng::Value all_done_script_;
-    GameServices* services_ = nullptr;
+    const ScreenContext& context_;
     PlayerHud* hud_ = nullptr;
     ActionBox* box_ = nullptr;
     eng::Control* backdrop_ = nullptr;

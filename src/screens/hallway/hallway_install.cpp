@@ -10,20 +10,16 @@
 
 namespace orvane {
 
-void register_hallway_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services,
-                            const eng::Value& all_done_script) {
+void register_hallway(const ScreenContext& context) {
+    eng::LayoutRegistry& registry = context.tree.layouts().registry();
     registry.register_controller(std::string(Hallway::CONTROLLER),
                                  [] { return std::make_unique<Hallway>(); });
-    registry.register_controller(std::string(QuestBoard::CONTROLLER), [services, all_done_script] {
-        return std::make_unique<QuestBoard>(*services, all_done_script);
+    const ScreenContext* c = &context;
+    registry.register_controller(std::string(QuestBoard::CONTROLLER), [c] {
+        return std::make_unique<QuestBoard>(*c, c->content.script(QuestBoard::ALL_DONE_SCRIPT));
     });
     registry.register_controller(std::string(QuestItem::CONTROLLER),
                                  [] { return std::make_unique<QuestItem>(); });
-}
-
-void register_hallway(const ScreenContext& context, std::shared_ptr<GameServices> services) {
-    register_hallway_parts(context.tree.layouts().registry(), std::move(services),
-                           context.content.script(QuestBoard::ALL_DONE_SCRIPT));
     context.tree.register_scene(std::string(paths::HALLWAY), std::string(Hallway::LAYOUT));
 }
 

@@ -7,8 +7,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/picture_service.h"
 #include "screens/hud/item_manager.h"
-#include "shell/game_services.h"
 #include "shell/parts/item_base.h"
+#include "shell/screen_context.h"
 #include "state/globals.h"
 
 namespace orvane {
@@ -57,7 +57,7 @@ void ItemManager::on_ready() {
     }
     if (backdrop_) backdrop_->set_mouse_filter(eng::MouseFilter::ignore);
 
-    if (services_ && services_->globals) item_list = services_->globals->item_list();
+    item_list = context_.globals.item_list();
     if (!item_list.is_map()) item_list = eng::Value::new_map();
     update_grid();
     const auto made = tiles();
@@ -150,8 +150,8 @@ void ItemManager::show_item(const eng::Value& info) {
         picture_->set_texture(img.as_text());
         eng::Vec2 at = picture_home_;
         const eng::Value id = info.get("item_id");
-        if (id.is_text() && services_ && services_->globals) {
-            const auto [dx, dy] = services_->globals->get_item_offset(id.as_text());
+        if (id.is_text()) {
+            const auto [dx, dy] = context_.globals.get_item_offset(id.as_text());
             at = at + eng::Vec2(dx, dy) * (PICTURE_SIZE / OFFSET_ART_SIZE);
         }
         picture_->set_position(at);

@@ -7,7 +7,7 @@
 #include "rules/game_data.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
-#include "shell/game_services.h"
+#include "shell/screen_context.h"
 #include "state/globals.h"
 #include "state/save.h"
 
@@ -24,19 +24,17 @@ int64_t ItemManager::get_amounts() const {
 
 bool ItemManager::item_list_has(std::string_view category) const {
     const eng::ValueMap* m = item_list.map();
-    return m && services_ && services_->item_data &&
-           orvane::item_list_has(*m, *services_->item_data, category);
+    return m && orvane::item_list_has(*m, context_.item_data, category);
 }
 
 std::vector<std::string> ItemManager::append_items(std::string_view category) const {
-    if (!services_ || !services_->item_data) return {};
-    return orvane::append_items(*services_->item_data, category);
+    return orvane::append_items(context_.item_data, category);
 }
 
 std::optional<eng::Value> ItemManager::get_item_info(std::string_view key) const {
     const eng::ValueMap* m = item_list.map();
-    if (!m || !services_ || !services_->item_data) return std::nullopt;
-    return orvane::get_item_info(*m, *services_->item_data, key);
+    if (!m) return std::nullopt;
+    return orvane::get_item_info(*m, context_.item_data, key);
 }
 
 void ItemManager::check_item_list() {
@@ -44,19 +42,17 @@ void ItemManager::check_item_list() {
 }
 
 eng::Task ItemManager::grant_missing_categories() {
-    if (!services_ || !services_->globals || !services_->random) co_return;
-    const int64_t level = services_->globals->research_level();
+    const int64_t level = context_.globals.research_level();
     for (const std::string& category : categories_kept_stocked(level)) {
         // Tested when reached: a category stocked meanwhile (by a reward) gets nothing.
         if (item_list_has(category)) continue;
         const std::vector<std::string> candidates = append_items(category);
         if (candidates.empty()) continue;
-        add_item(services_->random->pick(candidates), 1);
-        if (services_->notify_alt)
-            services_->notify_alt(std::string(GameData::NEW_ITEM_TITLE),
-                                  std::string(GameData::NEW_ITEM_TEXT));
+        add_item(context_.random.pick(candidates), 1);
+        context_.globals.notify_alt(std::string(GameData::NEW_ITEM_TITLE),
+                                    std::string(GameData::NEW_ITEM_TEXT));
         update_grid();
-        if (services_->save) services_->save->update_save();
+        context_.save.update_save();
         co_await eng::wait(1.0);
     }
 }

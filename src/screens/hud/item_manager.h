@@ -26,12 +26,12 @@
 namespace orvane {
 
 class ItemBase;
-struct GameServices;
+struct ScreenContext;
 
 class ItemManager : public eng::Controller {
 public:
-    // The HUD's services, which outlive every screen.
-    explicit ItemManager(GameServices& services) : services_(&services) {}
+    // The panel over the game's context, which outlives every screen.
+    explicit ItemManager(const ScreenContext& context) : context_(context) {}
     static constexpr std::string_view LAYOUT = "layouts/item_manager.json";
     static constexpr std::string_view CONTROLLER = "ItemManager";
     // Where the panel rests when shown and when hidden (off the right edge).
@@ -102,7 +102,7 @@ private:
     void set_active(ItemBase* tile);
     eng::Task grant_missing_categories();
 
-    GameServices* services_ = nullptr;
+    const ScreenContext& context_;
     eng::Control* panel_ = nullptr;
     eng::Control* backdrop_ = nullptr;
     eng::ui::Grid* grid_ = nullptr;

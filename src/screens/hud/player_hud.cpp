@@ -10,7 +10,8 @@
 #include "rules/item_data.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud_bar.h"
-#include "shell/game_services.h"
+#include "shell/screen_context.h"
+#include "shell/screen_paths.h"
 #include "shell/settings.h"
 #include "state/globals.h"
 #include "state/save.h"
@@ -50,14 +51,12 @@ void PlayerHud::on_ready() {
     settings_ = get("settings");
     item_manager_ =
         dynamic_cast<ItemManager*>(get("item_manager") ? get("item_manager")->controller() : nullptr);
-    Globals* globals = services_ ? services_->globals : nullptr;
-    if (services_ && services_->texts) services_->texts->apply(root());
+    Globals& globals = context_.globals;
+    context_.texts.apply(root());
 
     // The record's values onto the bars.
-    if (globals) {
-        max_power = globals->max_power();
-        power = globals->power_real();
-    }
+    max_power = globals.max_power();
+    power = globals.power_real();
     if (power_bar_) {
         power_bar_->set_range(0, double(max_power));
         power_bar_->set_value(power);
@@ -74,7 +73,7 @@ void PlayerHud::on_ready() {
     }
     // The texts.
     update_power_notice();
-    if (globals) reputation = globals->reputation();
+    reputation = globals.reputation();
     update_hud();
 
     // What this screen shows.
@@ -82,8 +81,8 @@ void PlayerHud::on_ready() {
     const bool on_map = root()->parent() && root()->parent()->name() == "HUD";
     if (map_) map_->set_visible(!on_map);
     if (power_notice_) power_notice_->set_visible(screen == "orvane");
-    if (inventory_editor_) inventory_editor_->set_visible(globals && globals->dev_mode);
-    if (globals) globals->check_area_wip(screen, *root());
+    if (inventory_editor_) inventory_editor_->set_visible(globals.dev_mode);
+    globals.check_area_wip(screen, *root());
     if (bg_black_ && (screen == "hallway" || screen == "orvane")) bg_black_->hide();
     fit_button_backing();
 
@@ -112,8 +111,7 @@ void PlayerHud::on_process(double) {
 }
 
 void PlayerHud::adopt_max_power() {
-    if (!services_ || !services_->globals) return;
-    const int64_t record_max = services_->globals->max_power();
+    const int64_t record_max = context_.globals.max_power();
     if (record_max == max_power) return;
     max_power = record_max;
     if (power_bar_) power_bar_->set_max(double(max_power));
@@ -122,7 +120,7 @@ void PlayerHud::adopt_max_power() {
 
 void PlayerHud::_on_power_timer_timeout() {
     adopt_max_power();
-    const int64_t regen = services_ && services_->globals ? services_->globals->energy_regen_rate() : 0;
+    const int64_t regen = context_.globals.energy_regen_rate();
     power = std::round(std::clamp(power + 1.0 + double(regen), 0.0, double(max_power)));
     if (power_bar_) {
         if (bar_tween_) bar_tween_->kill();
@@ -136,8 +134,7 @@ void PlayerHud::_on_power_timer_timeout() {
 void PlayerHud::update_power_notice(std::optional<std::string_view> setting) {
     if (setting && power_notice_ && requirement_bar_) {
         const std::string share = format_percent(requirement_bar_->fraction() * 100.0);
-        const int64_t cost =
-            services_ && services_->item_data ? services_->item_data->refine_power(*setting) : 0;
+        const int64_t cost = context_.item_data.refine_power(*setting);
         if (power < double(cost))
             power_notice_->set_text("[color=red]INSUFFICIENT POWER[/color] (" + share + "% required)");
         else
@@ -165,18 +162,17 @@ void PlayerHud::fit_button_backing() {
 
 void PlayerHud::update_hud() {
     if (reputation_label_) reputation_label_->set_text("[center]" + std::to_string(reputation));
-    if (services_ && services_->globals) services_->globals->set_reputation(reputation);
+    context_.globals.set_reputation(reputation);
 }
 
 void PlayerHud::update_power() {
-    if (!services_ || !services_->globals) return;
-    Globals& g = *services_->globals;
+    Globals& g = context_.globals;
     // Never write back a maximum older than the record's.
     adopt_max_power();
     g.set_max_power(max_power);
     const double shown = power_bar_ ? power_bar_->value() : power;
     g.store_power(shown);
-    if (services_->save) services_->save->update_save();
+    context_.save.update_save();
 }
 
 void PlayerHud::show_pausemenu(bool open) {
@@ -195,7 +191,7 @@ void PlayerHud::show_pausemenu(bool open) {
 
 void PlayerHud::_on_map_scene_pressed() {
     update_power();
-    if (services_ && services_->change_scene) services_->change_scene(PATH_MAP);
+    context_.globals.change_scene(PATH_MAP);
 }
 
 void PlayerHud::_on_inventory_pressed() {
@@ -212,7 +208,7 @@ void PlayerHud::_on_resume_pressed() {
 
 void PlayerHud::_on_menu_pressed() {
     update_power();
-    if (services_ && services_->change_scene) services_->change_scene(Globals::path_menu);
+    context_.globals.change_scene(Globals::path_menu);
 }
 
 void PlayerHud::_on_settings_pressed() {
@@ -221,7 +217,7 @@ void PlayerHud::_on_settings_pressed() {
 
 void PlayerHud::_on_inventory_editor_pressed() {
     update_power();
-    if (services_ && services_->change_scene) services_->change_scene(PATH_INVENTORY_EDITOR);
+    context_.globals.change_scene(PATH_INVENTORY_EDITOR);
 }
 
 }  // namespace orvane

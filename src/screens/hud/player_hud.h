@@ -40,12 +40,12 @@ namespace orvane {
 
 class ItemManager;
 class TextureProgressBar;
-struct GameServices;
+struct ScreenContext;
 
 class PlayerHud : public eng::Controller {
 public:
-    // The HUD's services, which outlive every screen.
-    explicit PlayerHud(GameServices& services) : services_(&services) {}
+    // The HUD over the game's context, which outlives every screen.
+    explicit PlayerHud(const ScreenContext& context) : context_(context) {}
     static constexpr std::string_view LAYOUT = "layouts/player_hud.json";
     static constexpr std::string_view CONTROLLER = "PlayerHud";
     static constexpr double TICK_SECONDS = 0.5;
@@ -94,7 +94,7 @@ public:
 
 private:
     void fit_button_backing();
-    GameServices* services_ = nullptr;
+    const ScreenContext& context_;
     TextureProgressBar* power_bar_ = nullptr;
     TextureProgressBar* requirement_bar_ = nullptr;
     eng::ui::Label* percentage_ = nullptr;
@@ -130,7 +130,7 @@ class LayoutRegistry;
 namespace orvane {
 
 // Registers the HUD's node type and the controllers of the HUD, the inventory panel and the item tile.
-void register_hud_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services);
+void register_hud_parts(eng::LayoutRegistry& registry, const ScreenContext& context);
 
 }  // namespace orvane
 
@@ -138,8 +138,8 @@ namespace orvane {
 
 struct ScreenContext;
 
-// Installs the HUD, inventory and map parts into a game: their layout types and controllers, over
-// services filled from the context (which the hallway's parts share).
-std::shared_ptr<GameServices> install_hud(const ScreenContext& context);
+// Installs the HUD, inventory and map parts into a game (their layout types and controllers over the
+// context) and plays the unfinished-area notice through the shared dialogue box.
+void install_hud(const ScreenContext& context);
 
 }  // namespace orvane

@@ -3,17 +3,17 @@
 #include "screens/hud/player_hud.h"
 #include "screens/hud/player_hud_bar.h"
 #include "screens/map/game_map.h"
-#include "shell/game_services.h"
 #include "shell/parts/item_base.h"
 
 namespace orvane {
 
-void register_hud_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services) {
+void register_hud_parts(eng::LayoutRegistry& registry, const ScreenContext& context) {
+    const ScreenContext* c = &context;
     if (!registry.has_type("TextureProgressBar")) register_texture_progress_bar(registry);
     registry.register_controller(std::string(PlayerHud::CONTROLLER),
-                                 [services] { return std::make_unique<PlayerHud>(*services); });
+                                 [c] { return std::make_unique<PlayerHud>(*c); });
     registry.register_controller(std::string(ItemManager::CONTROLLER),
-                                 [services] { return std::make_unique<ItemManager>(*services); });
+                                 [c] { return std::make_unique<ItemManager>(*c); });
     registry.register_controller(std::string(ItemBase::CONTROLLER),
                                  [] { return std::make_unique<ItemBase>(); });
     registry.register_controller(std::string(MapButton::CONTROLLER),
@@ -21,7 +21,7 @@ void register_hud_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServi
     registry.register_controller(std::string(GameEnd::CONTROLLER),
                                  [] { return std::make_unique<GameEnd>(); });
     registry.register_controller(std::string(GameMap::CONTROLLER),
-                                 [services] { return std::make_unique<GameMap>(*services); });
+                                 [c] { return std::make_unique<GameMap>(*c); });
 }
 
 }  // namespace orvane

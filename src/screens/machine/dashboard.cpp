@@ -61,7 +61,7 @@ void Dashboard::highlight_label(std::optional<int> index) {
 
 void Dashboard::_on_settings_pressed() {
     idx = idx < 4 ? idx + 1 : 0;
-    play_sound(root(), "sfx", services_);
+    sounds_.play(root(), "sfx");
     swing_to(settings[size_t(idx)]);
     highlight_label(idx);
     update.emit(get_setting());

@@ -18,7 +18,7 @@ class Tween;
 
 namespace orvane {
 
-struct MachineServices;
+class MachineSounds;
 
 class Dashboard : public eng::Controller {
 public:
@@ -30,7 +30,8 @@ public:
     // Seconds of the pointer's elastic swing.
     static constexpr double SWING_SECONDS = 1.1;
 
-    explicit Dashboard(const MachineServices* services = nullptr) : services_(services) {}
+    // The part plays its sounds through the machine's `sounds`.
+    explicit Dashboard(MachineSounds& sounds) : sounds_(sounds) {}
 
     // The chosen setting's index; -1 at rest.
     int idx = -1;
@@ -60,7 +61,7 @@ public:
 private:
     void swing_to(double angle);
 
-    const MachineServices* services_;
+    MachineSounds& sounds_;
     std::shared_ptr<eng::Tween> swing_;
 };
 

@@ -58,14 +58,14 @@ void Doors::slide_door(std::string_view action, eng::TextureButton* button) {
     if (intake) {
         target = close ? intake_door_final_pos.x : intake_door_initial_pos.x;
         if (close) {
-            play_sound(root(), "close_l", services_);
-            play_sound(root(), "close_r", services_);
+            sounds_.play(root(), "close_l");
+            sounds_.play(root(), "close_r");
         } else {
-            play_sound(root(), "open_l", services_);
+            sounds_.play(root(), "open_l");
         }
     } else {
         target = close ? output_door_final_pos.x : output_door_initial_pos.x;
-        if (!close) play_sound(root(), "open_r", services_);
+        if (!close) sounds_.play(root(), "open_r");
     }
     // Each slide runs its own second, even toward where the door already stands; an earlier slide
     // is not stopped.

@@ -13,7 +13,7 @@ class TextureButton;
 
 namespace orvane {
 
-struct MachineServices;
+class MachineSounds;
 
 class Doors : public eng::Controller {
 public:
@@ -24,7 +24,8 @@ public:
     // Seconds of one slide.
     static constexpr double SLIDE_SECONDS = 1.0;
 
-    explicit Doors(const MachineServices* services = nullptr) : services_(services) {}
+    // The part plays its sounds through the machine's `sounds`.
+    explicit Doors(MachineSounds& sounds) : sounds_(sounds) {}
 
     // The door and the platform of the last slide; none before the first.
     eng::TextureButton* active_door = nullptr;
@@ -51,7 +52,7 @@ public:
     eng::TextureButton* output_door() const;
 
 private:
-    const MachineServices* services_;
+    MachineSounds& sounds_;
 };
 
 }  // namespace orvane

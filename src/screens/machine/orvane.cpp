@@ -23,9 +23,12 @@
 #include "screens/machine/doors.h"
 #include "screens/machine/orvane_hud.h"
 #include "screens/machine/orvane_hud_link.h"
-#include "screens/machine/orvane_services.h"
+#include "screens/machine/orvane_install.h"
 #include "screens/machine/orvane_sounds.h"
 #include "screens/machine/tutorial_scene.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/music_player.h"
+#include "shell/screen_context.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
@@ -72,11 +75,10 @@ eng::PredicateAwaiter wait_finite_animations(eng::Node* top) {
 
 }  // namespace
 
-Orvane::Orvane(const MachineServices* services) : services_(services) {
+Orvane::Orvane(const ScreenContext& context, MachineSounds& sounds) : context_(context), sounds_(sounds) {
     // The descriptions are content (machine.json); the title is made from the key.
-    if (services_ && services_->content)
-        for (const auto& [key, text] : services_->content->setting_info())
-            setting_info_dict_[key] = SettingInfo{info_title(key), text};
+    for (const auto& [key, text] : context_.content.setting_info())
+        setting_info_dict_[key] = SettingInfo{info_title(key), text};
 }
 
 Orvane::~Orvane() = default;
@@ -114,7 +116,7 @@ void Orvane::show(const char* path, bool visible) {
 }
 
 int64_t Orvane::cost_of(const std::string& setting) const {
-    return services_ && services_->item_data ? services_->item_data->refine_power(setting) : 0;
+    return context_.item_data.refine_power(setting);
 }
 
 std::string Orvane::item_id_of(const eng::Value& record) const {
@@ -124,7 +126,7 @@ std::string Orvane::item_id_of(const eng::Value& record) const {
 }
 
 bool Orvane::tutorial_running() const {
-    return services_ && services_->globals && !services_->globals->tutorial_done();
+    return !context_.globals.tutorial_done();
 }
 
 void Orvane::advance_tutorial() {
@@ -133,11 +135,10 @@ void Orvane::advance_tutorial() {
 }
 
 void Orvane::on_ready() {
-    if (services_ && services_->item_data && services_->globals && services_->random)
-        item_calculator_ = std::make_unique<ItemCalculator>(
-            *services_->item_data, services_->globals->game_data, *services_->random);
+    item_calculator_ =
+        std::make_unique<ItemCalculator>(context_.item_data, context_.globals.game_data, context_.random);
 
-    if (services_ && services_->play_song) services_->play_song("bgm_1");
+    context_.music_player.play_song("bgm_1");
     if (MachineHud* h = hud()) h->update_power_notice();
     reset_machine();
 
@@ -241,7 +242,7 @@ void Orvane::add_power_check() {
         eng::Value list = inv->item_list();
         if (const eng::ValueMap* m = list.map())
             for (const auto& [key, entry] : m->entries())
-                if (!key.empty() && services_ && services_->item_data && services_->item_data->has(key))
+                if (!key.empty() && context_.item_data.has(key))
                     held = saturating_add(held, std::max<int64_t>(0, entry.get("amount").as_int()));
     }
     if (auto* b = get<eng::TextureButton>("dashboard/AddPower")) b->set_disabled(held <= 1);
@@ -270,12 +271,10 @@ void Orvane::spawn_item(const std::string& item_code, const std::string& item_id
         remove_picture(slot);
     }
     auto picture = std::make_unique<eng::Sprite>("item");
-    const ItemRecord* rec =
-        services_ && services_->item_data ? services_->item_data->find(item_code) : nullptr;
+    const ItemRecord* rec = context_.item_data.find(item_code);
     if (rec && !rec->img.empty()) picture->set_texture(rec->img);
     const double s = PICTURE_SIZE / 256.0;
-    const auto [ox, oy] =
-        services_ && services_->globals ? services_->globals->get_item_offset(item_code) : std::pair{0, 0};
+    const auto [ox, oy] = context_.globals.get_item_offset(item_code);
     picture->set_centered(false);
     picture->set_size({PICTURE_SIZE, PICTURE_SIZE});
     picture->set_position({-PICTURE_SIZE / 2 + ox * s, -PICTURE_SIZE + oy * s});
@@ -290,12 +289,12 @@ void Orvane::_on_select_item_pressed() {
     if (power_choice_ == PowerChoice::opening) {
         // The panel about to open is for power; opening it for the intake now would hand the
         // player's intake choice to the power slot when the cover arrives.
-        if (Dashboard* d = dashboard()) play_sound(d->root(), "sfx", services_);
+        if (Dashboard* d = dashboard()) sounds_.play(d->root(), "sfx");
         return;
     }
     if (output_item) {
-        if (services_ && services_->start_dialogue && services_->content)
-            services_->start_dialogue(services_->content->script("machine_response"), "response", "default");
+        context_.cutscene_manager.start_dialogue(context_.content.script("machine_response"), "response",
+                                                 "default");
         return;
     }
     power_sacrifice_mode = false;
@@ -400,9 +399,8 @@ eng::Task Orvane::convert_item(std::string item_id) {
         add_power_check();
         co_return;
     }
-    const int64_t bonus = services_ && services_->globals ? services_->globals->base_energy_increase() : 0;
-    const int64_t gain = saturating_add(
-        (services_ && services_->random ? services_->random->randi_range(4, 6) : 4) * 110, bonus);
+    const int64_t bonus = context_.globals.base_energy_increase();
+    const int64_t gain = saturating_add(context_.random.randi_range(4, 6) * 110, bonus);
     h->set_power(h->power() + double(gain));
     if (active_setting) h->update_power_notice(*active_setting);
     inv->add_item(item_id, -1);
@@ -460,8 +458,8 @@ void Orvane::_on_confirm_pressed() {
         const std::string file = sound_file(run_sound(setting));
         if (!file.empty()) player->set_stream_path(file);
     }
-    play_sound(root(), "cogs", services_);
-    if (services_ && services_->sound_log) services_->sound_log->push_back(run_sound(setting));
+    sounds_.play(root(), "cogs");
+    sounds_.note(run_sound(setting));
     h->set_power(h->power() - double(cost));
     if (Doors* dr = doors()) {
         dr->slide_door("close", dr->intake_door());
@@ -500,7 +498,7 @@ void Orvane::_on_refine_timer_timeout() {
         dr->slide_door("open", dr->output_door());
     }
     if (!output->empty()) spawn_item(output->front().item_code, output->front().item_code, false);
-    play_sound(root(), "done", services_);
+    sounds_.play(root(), "done");
     if (auto* anim = get<eng::AnimationPlayer>("Cogs/Anim")) anim->stop();
     if (tutorial_running()) {
         start(after_run_end());
@@ -519,24 +517,23 @@ void Orvane::_on_get_item_pressed() {
     MachineInventory* inv = inventory();
     if (inv) inv->show_item(eng::Value::new_map());
     if (Dashboard* d = dashboard()) d->reset_dashboard();
-    Globals* g = services_ ? services_->globals : nullptr;
-    eng::Value discovered = g ? g->item_discovered() : eng::Value();
+    Globals& g = context_.globals;
+    eng::Value discovered = g.item_discovered();
     for (const OutputLine& line : *output) {
         if (inv) inv->add_item(line.item_code, line.amount);
         if (eng::ValueList* list = discovered.list())
             if (std::find(list->begin(), list->end(), eng::Value(line.item_code)) == list->end())
                 list->push_back(line.item_code);
     }
-    if (g && active_setting) {
-        eng::Value misc = g->misc_discovered();
+    if (active_setting) {
+        eng::Value misc = g.misc_discovered();
         if (eng::ValueList* list = misc.list())
             if (std::find(list->begin(), list->end(), eng::Value(*active_setting)) == list->end())
                 list->push_back(*active_setting);
     }
-    if (!output->empty() && services_ && services_->notify_alt) {
-        const ItemRecord* rec =
-            services_->item_data ? services_->item_data->find(output->front().item_code) : nullptr;
-        services_->notify_alt("Item refined!", (rec ? rec->title : output->front().item_code) + " acquired.");
+    if (!output->empty()) {
+        const ItemRecord* rec = context_.item_data.find(output->front().item_code);
+        g.notify_alt("Item refined!", (rec ? rec->title : output->front().item_code) + " acquired.");
     }
     if (Doors* dr = doors()) dr->slide_door("open", dr->intake_door());
     if (inv) inv->update_grid();
@@ -588,18 +585,18 @@ void Orvane::cancel_machine(bool changing_scene) {
 }
 
 void Orvane::update_save() {
-    Globals* g = services_ ? services_->globals : nullptr;
+    Globals& g = context_.globals;
     MachineHud* h = hud();
-    if (!g || !h) return;
+    if (!h) return;
     // A maximum raised in the record meanwhile is never written back lower.
-    g->set_max_power(std::max(g->max_power(), h->max_power()));
+    g.set_max_power(std::max(g.max_power(), h->max_power()));
     const double bar = h->power_bar() ? h->power_bar()->value() : h->power();
-    g->store_power(bar);
+    g.store_power(bar);
     if (MachineInventory* inv = inventory()) {
         eng::Value ledger = inv->item_list();
-        if (!ledger.same_container(g->game_data.get("item_list"))) g->game_data["item_list"] = ledger;
+        if (!ledger.same_container(g.game_data.get("item_list"))) g.game_data["item_list"] = ledger;
     }
-    if (services_->save) services_->save->update_save();
+    context_.save.update_save();
 }
 
 void Orvane::_on_map_scene_pressed() {
@@ -607,7 +604,7 @@ void Orvane::_on_map_scene_pressed() {
     cancel_machine(true);
     update_save();
     left_ = true;
-    if (services_ && services_->change_scene) services_->change_scene("game_map");
+    request_screen(context_, "game_map");
 }
 
 void Orvane::_on_tree_exited() {

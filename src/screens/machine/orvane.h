@@ -23,8 +23,9 @@ class Tween;
 
 namespace orvane {
 
-struct MachineServices;
 class MachineHud;
+class MachineSounds;
+struct ScreenContext;
 class MachineInventory;
 class Dashboard;
 class Doors;
@@ -48,7 +49,8 @@ public:
     // Size the item illustrations are drawn at on a platform.
     static constexpr double PICTURE_SIZE = 210.0;
 
-    explicit Orvane(const MachineServices* services);
+    // The screen over the game's context; its sounds (and the dashboard's and doors') go through `sounds`.
+    Orvane(const ScreenContext& context, MachineSounds& sounds);
     ~Orvane() override;
 
     // --- state, as the rules name it ---
@@ -113,6 +115,8 @@ public:
     int pending_conversions() const { return pending_conversions_; }
     // Items turned into power since the screen opened.
     int conversions_done() const { return conversions_done_; }
+    // The screen's sound players and the log of what they played.
+    MachineSounds& sounds() const { return sounds_; }
 
 private:
     eng::Task convert_item(std::string item_id);
@@ -131,7 +135,8 @@ private:
     void stop_run_sound();
     std::shared_ptr<eng::Tween> slide_cover(double y);
 
-    const MachineServices* services_;
+    const ScreenContext& context_;
+    MachineSounds& sounds_;
     mutable std::unique_ptr<PlayerHudLink> hud_link_;
     std::unique_ptr<ItemCalculator> item_calculator_;
     std::map<std::string, SettingInfo> setting_info_dict_;

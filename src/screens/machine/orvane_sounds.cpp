@@ -5,7 +5,6 @@
 #include "engine/audio/asset_path.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/node.h"
-#include "screens/machine/orvane_services.h"
 
 namespace orvane {
 namespace {
@@ -31,10 +30,15 @@ std::string sound_file(const std::string& name) {
     return {};
 }
 
-void play_sound(eng::Node* from, const std::string& name, const MachineServices* services) {
-    if (services && services->sound_log) services->sound_log->push_back(name);
+void MachineSounds::play(eng::Node* from, const std::string& name) {
+    note(name);
     auto* p = find_player(from, name);
     if (p && !p->stream_path().empty()) p->play();
+}
+
+void MachineSounds::note(const std::string& name) {
+    if (log_.size() >= LOG_SIZE) log_.erase(log_.begin());
+    log_.push_back(name);
 }
 
 void stop_sound(eng::Node* from, const std::string& name) {

@@ -6,8 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/ui/texture_button.h"
-#include "screens/machine/orvane_services.h"
+#include "screens/machine/orvane_install.h"
+#include "shell/dialogue/cutscene_manager.h"
 #include "shell/prompts/notification_holder.h"
+#include "shell/screen_context.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
@@ -22,12 +24,11 @@ void TutorialScene::on_ready() {
     root()->hide();
     if (auto* skip = get<eng::TextureButton>("Skip"))
         skip->pressed.connect(root(), [this] { _on_skip_pressed(); });
-    if (!services_ || !services_->globals || services_->globals->tutorial_done()) {
+    if (context_.globals.tutorial_done()) {
         ended_ = true;
         return;
     }
-    if (services_->on_cutscene_finished)
-        services_->on_cutscene_finished->connect(root(), [this] { on_cutscene_finished(); });
+    context_.cutscene_manager.on_cutscene_finished.connect(root(), [this] { on_cutscene_finished(); });
     button_visibility();
     start(first_step());
 }
@@ -40,12 +41,10 @@ eng::Task TutorialScene::first_step() {
 void TutorialScene::play_tutorial() {
     if (ended_) return;
     const std::string key = "t" + std::to_string(idx);
-    if (services_ && services_->start_dialogue && services_->content) {
-        const eng::Value& script = services_->content->script("tutorial");
-        services_->start_dialogue(script, "tuto", key);
-        const eng::Value box = script.get("tuto").get(key).get("box");
-        show_notif_place(box.is_text() ? box.as_text() : std::string());
-    }
+    const eng::Value& script = context_.content.script("tutorial");
+    context_.cutscene_manager.start_dialogue(script, "tuto", key);
+    const eng::Value box = script.get("tuto").get(key).get("box");
+    show_notif_place(box.is_text() ? box.as_text() : std::string());
     auto* anim = root()->find_as<eng::AnimationPlayer>("Arrow/Anim");
     if (!anim) return;
     if (arrow_hidden(idx))
@@ -90,9 +89,9 @@ void TutorialScene::on_cutscene_finished() {
         _on_next_pressed();
     else
         root()->hide();
-    if (idx == 13 && services_ && services_->globals) {
-        services_->globals->set_tutorial_done(true);
-        if (services_->save) services_->save->update_save();
+    if (idx == 13) {
+        context_.globals.set_tutorial_done(true);
+        context_.save.update_save();
         root()->hide();
     }
 }
@@ -101,14 +100,12 @@ void TutorialScene::finish() {
     ended_ = true;
     root()->hide();
     if (auto* anim = get<eng::AnimationPlayer>("Arrow/Anim")) anim->stop();
-    if (services_ && services_->globals) {
-        services_->globals->set_tutorial_done(true);
-        if (services_->save) services_->save->update_save();
-    }
+    context_.globals.set_tutorial_done(true);
+    context_.save.update_save();
 }
 
 void TutorialScene::_on_skip_pressed() {
-    if (services_ && services_->change_scene) services_->change_scene("orvane");
+    request_screen(context_, "orvane");
 }
 
 }  // namespace orvane

@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-struct MachineServices;
+struct ScreenContext;
 
 class TutorialScene : public eng::Controller {
 public:
@@ -26,7 +26,8 @@ public:
     // step whose box has another placement uses the place named NOTIF_PLACE + "_" + that placement.
     static constexpr std::string_view NOTIF_PLACE = "notif_place";
 
-    explicit TutorialScene(const MachineServices* services = nullptr) : services_(services) {}
+    // The layer over the game's context: its record, save, dialogue box and change of screen.
+    explicit TutorialScene(const ScreenContext& context) : context_(context) {}
 
     // The current step number, 1 to end_idx.
     int idx = 1;
@@ -55,7 +56,7 @@ private:
     void show_notif_place(const std::string& box);
     void finish();
 
-    const MachineServices* services_;
+    const ScreenContext& context_;
     bool ended_ = false;
 };
 

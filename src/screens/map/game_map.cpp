@@ -8,8 +8,9 @@
 #include "engine/core/task.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
-#include "shell/game_services.h"
+#include "shell/music_player.h"
 #include "shell/prompts/action_box.h"
+#include "shell/screen_context.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/texts.h"
@@ -99,12 +100,11 @@ void GameMap::on_ready() {
     box_header_ = get<eng::ui::RichTextLabel>("action_box/Info/Scene");
     box_description_ = get<eng::ui::RichTextLabel>("action_box/Info/Scene2");
     game_end_ = dynamic_cast<GameEnd*>(get("game_end") ? get("game_end")->controller() : nullptr);
-    if (services_ && services_->texts) services_->texts->apply(root());
-    // Checked at start with the other content; without it (a part test) no location has texts.
-    scene_info_ = services_ && services_->content ? services_->content->scene_info() : eng::Value::new_map();
+    context_.texts.apply(root());
+    scene_info_ = context_.content.scene_info();
 
     // The music, the box's answers and every location's press.
-    if (services_ && services_->play_music) services_->play_music(MUSIC);
+    context_.music_player.play_song(MUSIC);
     if (box_)
         box_->done.connect(root(),
                            [this](const eng::Value& code, bool yes) { _on_action_box_done(code, yes); });
@@ -121,9 +121,7 @@ void GameMap::on_ready() {
 
 eng::Task GameMap::arrive() {
     co_await eng::wait(1.0);
-    if (services_ && services_->globals && services_->globals->has_completed_all_end_conditions() &&
-        game_end_)
-        game_end_->show_panel(true);
+    if (context_.globals.has_completed_all_end_conditions() && game_end_) game_end_->show_panel(true);
     if (hud_ && hud_->item_manager()) hud_->item_manager()->check_item_list();
 }
 
@@ -161,8 +159,7 @@ void GameMap::navigate_to(const std::string& key) {
     if (hud_) hud_->update_power();
     const std::string path = std::string(SCREEN_FOLDER) + key;
     // A location without a screen stays zoomed in; the player may pick another.
-    if (services_ && services_->scene_exists && services_->scene_exists(path) && services_->change_scene)
-        services_->change_scene(path);
+    if (context_.tree.scene_exists(path)) context_.globals.change_scene(path);
 }
 
 void GameMap::zoom_in(MapButton* button) {

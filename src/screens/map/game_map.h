@@ -22,7 +22,7 @@ namespace orvane {
 
 class ActionBox;
 class PlayerHud;
-struct GameServices;
+struct ScreenContext;
 
 // A location on the map (layouts/map_button.json): its picture is its click area; while the pointer
 // is on it an outline of the same shape shows. A left press inside raises button_pressed.
@@ -64,8 +64,8 @@ private:
 
 class GameMap : public eng::Controller {
 public:
-    // The HUD's services, which outlive every screen.
-    explicit GameMap(GameServices& services) : services_(&services) {}
+    // The map over the game's context, which outlives every screen.
+    explicit GameMap(const ScreenContext& context) : context_(context) {}
     static constexpr std::string_view LAYOUT = "layouts/game_map.json";
     static constexpr std::string_view CONTROLLER = "GameMap";
     static constexpr std::string_view MUSIC = "bgm_3";
@@ -104,7 +104,7 @@ public:
 private:
     eng::Task arrive();
 
-    GameServices* services_ = nullptr;
+    const ScreenContext& context_;
     eng::ui::Camera* camera_ = nullptr;
     eng::Node* hud_container_ = nullptr;
     PlayerHud* hud_ = nullptr;

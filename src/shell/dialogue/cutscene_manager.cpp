@@ -45,6 +45,9 @@ void CutsceneManager::start_dialogue(const eng::Value& script, std::string_view 
         intro_ = intro_for(box_->dialogue_reader().get_box());
         anim->play(intro_);
     }
+    // Copies: a listener may start another dialogue.
+    const std::string started_arc = *active_arc_, started_key = *active_story_key_;
+    on_dialogue_started.emit(started_arc, started_key);
 }
 
 std::string CutsceneManager::intro_for(const std::string& box) const {

@@ -46,6 +46,9 @@ public:
 
     // Raised once when a dialogue ends by its outcome.
     eng::Signal<> on_cutscene_finished;
+    // Raised with the arc and the story key each time start_dialogue shows a dialogue, once the box
+    // holds it (active_script() is the caller's script by then).
+    eng::Signal<const std::string&, const std::string&> on_dialogue_started;
 
     // The shared box (screens may subscribe to its `finished`).
     DialogueBox& dialogue_box() { return *box_; }

@@ -21,27 +21,8 @@ constexpr const char* GRID = "player_hud/item_manager/Panel/Scroll/Grid/";
 
 class HallwayTest : public GameTest {
 protected:
-    struct Dialogue {
-        std::string arc, key, line;
-    };
-
     eng::Harness& enter(const std::function<void(TestGame&)>& prepare = nullptr) {
-        return boot(
-            "main/hallway",
-            [this, prepare](TestGame& g) {
-                g.services->start_dialogue = [this](const eng::Value& script, const std::string& arc,
-                                                    const std::string& key) {
-                    const eng::Value lines = script.get(arc).get(key).get("content");
-                    const bool has_line = lines.is_list() && !lines.list()->empty();
-                    dialogues.push_back({arc, key, has_line ? lines.list()->front().as_text() : ""});
-                };
-                if (prepare) prepare(g);
-            },
-            [](eng::App& app, TestGame& g) {
-                register_hallway_parts(app.tree().layouts().registry(), g.services,
-                                       g.content.script(QuestBoard::ALL_DONE_SCRIPT));
-                app.tree().register_scene("main/hallway", std::string(Hallway::LAYOUT));
-            });
+        return boot("main/hallway", prepare, [](eng::App&, TestGame& g) { register_hallway(*g.context); });
     }
     Hallway* hallway() { return dynamic_cast<Hallway*>(h().scene()->controller()); }
     QuestBoard* board() { return hallway() ? hallway()->board() : nullptr; }
@@ -74,8 +55,8 @@ protected:
         return out;
     }
     std::string catalogue_title(const char* key) { return game().game_data->quest(key)->title; }
-
-    std::vector<Dialogue> dialogues;
+    // The dialogues the shared box was asked to show.
+    const std::vector<ShellRecorder::Dialogue>& dialogues() { return game().shell->dialogues; }
 };
 
 std::vector<std::string> keys(int first, int last) {
@@ -110,7 +91,7 @@ TEST_F(HallwayTest, NewGameBoardListsLevelOneAndAnswersTheFirstQuestWithoutAPres
     EXPECT_EQ(globals().reputation(), 200);
     EXPECT_EQ(h().text_of("player_hud/Reputation"), "[center]200");
     EXPECT_EQ(completed(), std::vector<std::string>{"q0"});
-    EXPECT_EQ(game().notifications.back(),
+    EXPECT_EQ(game().shell->notifications.back(),
               std::make_pair(std::string("Quest Completed!"), std::string("Reputation gained.")));
     // q0 moves to the end, marked done in dark green, and can no longer be answered.
     auto order = keys(1, 7);
@@ -132,7 +113,7 @@ TEST_F(HallwayTest, WrongItemIsDestroyedAndTheQuestStaysOpen) {
     EXPECT_EQ(ledger(), std::vector<std::string>{"m3f x1"});
     EXPECT_EQ(globals().reputation(), 500);
     EXPECT_TRUE(completed().empty());
-    EXPECT_EQ(game().notifications.back(),
+    EXPECT_EQ(game().shell->notifications.back(),
               std::make_pair(std::string("Wrong Item Submitted!"), std::string("Item destroyed.")));
     EXPECT_EQ(list(), keys(0, 7));
     EXPECT_TRUE(h().is_visible(part("Submit")));
@@ -234,7 +215,7 @@ TEST_F(HallwayTest, LeavingAndComingBackKeepsTheListAndItsMarks) {
     const int saves = game().save_writes;
     ASSERT_OK(h().click("player_hud/Map"));
     EXPECT_GT(game().save_writes, saves);
-    EXPECT_EQ(game().scene_changes, std::vector<std::string>{"main/game_map"});
+    EXPECT_EQ(game().shell->scene_changes, std::vector<std::string>{"main/game_map"});
     h().advance(0.1);
     // A raise while the hallway is gone reaches no board.
     globals().set_reputation(1000);
@@ -258,19 +239,19 @@ TEST_F(HallwayTest, AllDoneLineOneSecondAfterEveryVisit) {
             g.globals->completed_quests().list()->push_back(eng::Value(key));
     });
     h().advance(0.9);
-    EXPECT_TRUE(dialogues.empty());
+    EXPECT_TRUE(dialogues().empty());
     h().advance(0.15);
-    ASSERT_EQ(dialogues.size(), 1u);
-    EXPECT_EQ(dialogues[0].arc, "tasks");
-    EXPECT_EQ(dialogues[0].key, "default");
-    EXPECT_EQ(dialogues[0].line, QuestBoard::ALL_DONE_LINE);
+    ASSERT_EQ(dialogues().size(), 1u);
+    EXPECT_EQ(dialogues()[0].arc, "tasks");
+    EXPECT_EQ(dialogues()[0].key, "default");
+    EXPECT_EQ(dialogues()[0].line, QuestBoard::ALL_DONE_LINE);
     // Every quest of every level is listed as done, and the viewer offers no Submit.
     open_board();
     EXPECT_EQ(list().size(), 41u);
     EXPECT_FALSE(h().is_visible(part("Submit")));
     ASSERT_OK(h().goto_scene("main/hallway"));
     h().advance(1.05);
-    EXPECT_EQ(dialogues.size(), 2u);
+    EXPECT_EQ(dialogues().size(), 2u);
 }
 
 TEST_F(HallwayTest, WithNothingPostedSubmitSaysSo) {

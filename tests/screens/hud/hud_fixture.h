@@ -1,7 +1,8 @@
 #pragma once
 // A booted game for the HUD, inventory and map tests: the real global services over a data directory
-// of the harness's own, the HUD's parts registered, and recorders in the shell's hooks. Screens under
-// gameplay paths are a plain test screen that carries the HUD, unless a test registers the real one.
+// of the harness's own, the HUD's parts registered over a context of them, and a recorder of what the
+// screens ask of the shell. Screens under gameplay paths are a plain test screen that carries the HUD,
+// unless a test registers the real one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "../context_fixture.h"
+#include "engine/audio/audio_server.h"
 #include "engine/core/scene_tree.h"
 #include "engine/testing/harness_gtest.h"
 #include "engine/ui/register_media.h"
@@ -18,10 +21,14 @@
 #include "rules/item_data.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
-#include "shell/game_services.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/music_player.h"
 #include "shell/parts/item_base.h"
 #include "shell/prompts/action_box.h"
+#include "shell/scene_flow.h"
+#include "shell/screen_context.h"
 #include "shell/settings.h"
+#include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
@@ -32,7 +39,7 @@ namespace orvane::testing {
 
 inline constexpr const char* TEST_SCREEN = "../tests/screens/hud/screens/hud_screen.json";
 
-// The services and what the hooks saw.
+// The services, the context over them and what the recorder saw.
 struct TestGame {
     std::unique_ptr<Globals> globals;
     std::unique_ptr<Save> save;
@@ -42,11 +49,13 @@ struct TestGame {
     std::unique_ptr<SavedRecord> saved_record;
     std::unique_ptr<GameData> game_data;
     eng::Random* random = nullptr;
-    std::shared_ptr<GameServices> services = std::make_shared<GameServices>();
+    BootSettings boot;
+    eng::audio::AudioServer audio;          // silent: the music player's
+    std::unique_ptr<SceneFlow> scene_flow;  // never on screen: the recorder takes the changes of screen
+    ShellCallsRecorder shell_calls;
+    std::unique_ptr<ShellRecorder> shell;
+    std::unique_ptr<ScreenContext> context;
 
-    std::vector<std::pair<std::string, std::string>> notifications;
-    std::vector<std::string> scene_changes;
-    std::vector<std::string> music;
     int wip_notices = 0;
     int save_writes = 0;  // the save store asks its clock once per write of the save file
 };
@@ -58,7 +67,6 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
     return [game, extra](eng::App& app) {
         auto& reg = app.tree().layouts().registry();
         if (!reg.has_type("Label")) eng::ui::register_media_types(reg);
-        register_hud_parts(reg, game->services);
         reg.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
 
         game->globals = std::make_unique<Globals>(app.assets_dir());
@@ -76,26 +84,19 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         game->random = &app.random();
         game->texts = std::make_unique<Texts>(app.assets_dir() / "data" / "texts.json");
         reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
+        CutsceneManager& cutscenes =
+            install_cutscene_manager(app.tree(), *g->globals, app.random(), app.input());
+        MusicPlayer& music = install_music_player(app.tree(), app.assets_dir(), &g->audio);
+        g->scene_flow = std::make_unique<SceneFlow>(*g->globals);
+        g->shell = std::make_unique<ShellRecorder>(app.tree());
+        g->shell->take_over(*g->globals);
+        g->shell->listen(cutscenes, music);
+        g->context.reset(new ScreenContext{*g->globals, *g->save, *g->item_data, *g->game_data, g->content,
+                                           g->boot, cutscenes, music, *g->scene_flow, *g->texts, app.random(),
+                                           app.tree(), g->shell_calls});
+        install_hud(*g->context);
+        // Counted here rather than shown: the notice's dialogue would cover the test screen.
         game->globals->show_area_wip_notice = [g] { ++g->wip_notices; };
-
-        GameServices& s = *game->services;
-        s.globals = game->globals.get();
-        s.save = game->save.get();
-        s.item_data = game->item_data.get();
-        s.game_data = game->game_data.get();
-        s.texts = game->texts.get();
-        s.content = &game->content;
-        s.random = &app.random();
-        eng::SceneTree* tree = &app.tree();
-        s.change_scene = [g, tree](std::string_view path) {
-            g->scene_changes.emplace_back(path);
-            return tree->change_scene(path);
-        };
-        s.scene_exists = [tree](std::string_view path) { return tree->scene_exists(path); };
-        s.notify_alt = [g](const std::string& title, const std::string& text) {
-            g->notifications.emplace_back(title, text);
-        };
-        s.play_music = [g](std::string_view track) { g->music.emplace_back(track); };
 
         for (const char* path : {"main/orvane", "main/hallway", "main/testing_zone", "main/research_team",
                                  "main/game_map", "game/main_menu"})

@@ -1,8 +1,8 @@
 // The player HUD as a player meets it: regeneration, the gauge texts, the buttons each screen shows,
 // the pause menu, the power save and the unfinished-area notice.
 #include "engine/ui/button.h"
-#include "screens/hud/player_hud_bar.h"
 #include "hud_fixture.h"
+#include "screens/hud/player_hud_bar.h"
 
 namespace orvane::testing {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(HudTest, MapButtonSavesThePowerStateAndLeavesForTheMap) {
     h().advance(2.0);
     const double shown = p->power_bar()->value();
     ASSERT_OK(h().click("player_hud/Map"));
-    EXPECT_EQ(game().scene_changes, std::vector<std::string>{"main/game_map"});
+    EXPECT_EQ(game().shell->scene_changes, std::vector<std::string>{"main/game_map"});
     EXPECT_EQ(globals().power_real(), shown);
     EXPECT_EQ(game().save_writes, 1);
     EXPECT_TRUE(game().save->exists());
@@ -178,7 +178,7 @@ TEST_F(HudTest, MainMenuFromThePauseMenuSavesPowerFirst) {
     h().advance(0.4);
     const double shown = p->power_bar()->value();
     ASSERT_OK(h().click("player_hud/Pausemenu/Panel/Menu"));
-    EXPECT_EQ(game().scene_changes, std::vector<std::string>{"game/main_menu"});
+    EXPECT_EQ(game().shell->scene_changes, std::vector<std::string>{"game/main_menu"});
     EXPECT_EQ(globals().power_real(), shown);
     EXPECT_EQ(game().save_writes, 1);
 }

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/render/renderer.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
 #include "hud_fixture.h"
 
 namespace orvane::testing {
@@ -234,8 +234,8 @@ TEST_F(StarterGrantTest, OnlyTheMissingCategoryIsStocked) {
     h().advance(3.0);
     EXPECT_EQ(granted_in("organic"), 1);
     EXPECT_EQ(globals().item_list().map()->size(), 2u);
-    ASSERT_EQ(game().notifications.size(), 1u);
-    EXPECT_EQ(game().notifications[0],
+    ASSERT_EQ(game().shell->notifications.size(), 1u);
+    EXPECT_EQ(game().shell->notifications[0],
               std::make_pair(std::string("New Item!"),
                              std::string("You have received a new item in your Inventory.")));
     EXPECT_EQ(game().save_writes, 1);
@@ -258,7 +258,7 @@ TEST_F(StarterGrantTest, AnEmptyLedgerGetsTwoGrantsASecondApart) {
     EXPECT_EQ(granted_in("organic"), 0);
     h().advance(0.2);
     EXPECT_EQ(granted_in("organic"), 1);
-    EXPECT_EQ(game().notifications.size(), 2u);
+    EXPECT_EQ(game().shell->notifications.size(), 2u);
     EXPECT_EQ(game().save_writes, 2);
 }
 
@@ -284,7 +284,7 @@ TEST_F(StarterGrantTest, LevelsOutsideTheTableAndHeldCategoriesGrantNothing) {
     items()->check_item_list();
     h().advance(2.0);
     EXPECT_EQ(globals().item_list().map()->size(), 1u);
-    EXPECT_TRUE(game().notifications.empty());
+    EXPECT_TRUE(game().shell->notifications.empty());
 }
 
 TEST_F(StarterGrantTest, LeavingTheScreenDuringTheWaitStopsTheRest) {

@@ -66,9 +66,9 @@ TEST_F(MachineTest, DoorsSlideWithTheirSoundsAndReportClosing) {
     doors.door_closed.connect(nullptr, [&] { ++closed; });
 
     // Closing the intake: both closing sounds, the event a second later.
-    sounds.clear();
+    clear_sounds();
     doors.slide_door("close", doors.intake_platform());
-    EXPECT_EQ(sounds, (std::vector<std::string>{"close_l", "close_r"}));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"close_l", "close_r"}));
     EXPECT_EQ(doors.active_door, doors.intake_door());
     EXPECT_EQ(doors.active_platform, doors.intake_platform());
     h().advance(0.9);
@@ -78,24 +78,24 @@ TEST_F(MachineTest, DoorsSlideWithTheirSoundsAndReportClosing) {
     EXPECT_DOUBLE_EQ(door_x("IntakeDoor"), 58.0);
 
     // The closed output door is silent, raises the event even when already shut, and opens on a click.
-    sounds.clear();
+    clear_sounds();
     doors.slide_door("close", doors.output_door());
     h().advance(1.05);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(closed, 2);
     ASSERT_OK(h().click("Doors/OutputDoor"));
-    EXPECT_EQ(sounds, (std::vector<std::string>{"open_r"}));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"open_r"}));
     h().advance(1.05);
     EXPECT_DOUBLE_EQ(door_x("OutputDoor"), 1196.0);
 
     // Clicking the open intake door plays its sound and leaves it open... once it is open.
     ASSERT_OK(h().click("Doors/IntakeDoor"));
     h().advance(1.05);
-    sounds.clear();
+    clear_sounds();
     doors.disable_doors(true);
     EXPECT_FAILS(h().click("Doors/OutputDoor"), "disabled");
     doors.disable_doors(false);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(sounds().empty());
 }
 
 }  // namespace

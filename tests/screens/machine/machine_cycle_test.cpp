@@ -116,9 +116,9 @@ TEST_F(MachineTest, WholeOneToOneCycleOnM3f) {
     ASSERT_OK(h().click(OUTPUT));
     EXPECT_EQ(held(out[0].item_code), 1);
     EXPECT_EQ(held("m3f"), 0);
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0].first, "Item refined!");
-    EXPECT_EQ(notes[0].second, rec->title + " acquired.");
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_EQ(notes()[0].first, "Item refined!");
+    EXPECT_EQ(notes()[0].second, rec->title + " acquired.");
     EXPECT_FALSE(machine().output.has_value());
     EXPECT_FALSE(h().is_visible(COLLECT));
     EXPECT_EQ(h().text_of(NOTICE), "NO ACTIVE ITEM");
@@ -233,8 +233,8 @@ TEST_F(MachineTest, SplitOutcomeLinesAllReachTheInventory) {
     std::map<std::string, int64_t> expected;
     for (const auto& line : out) expected[line.item_code] += line.amount;
     for (const auto& [c, amount] : expected) EXPECT_EQ(held(c), amount) << c;
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0].second, game->item_data.find(out[0].item_code)->title + " acquired.");
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_EQ(notes()[0].second, game->item_data.find(out[0].item_code)->title + " acquired.");
 }
 
 // A very fine item at "veryfine": the very fine price and the ultra time; the outcome's tier.

@@ -1,7 +1,7 @@
 #pragma once
 // The machine screen under the headless harness: the real game with its services, the screen opened on
-// a record prepared by the test, and recorders in the shell's calls (dialogues, notifications, changes of
-// screen, sounds).
+// a record prepared by the test, and a recorder of what it asks of the shell (dialogues, notifications,
+// changes of screen) beside the machine's own log of sounds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,24 +10,29 @@
 #include <utility>
 #include <vector>
 
-#include "state/globals.h"
-#include "state/save.h"
+#include "../context_fixture.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/node2d.h"
 #include "engine/testing/harness_gtest.h"
-#include "engine/ui/texture_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
+#include "engine/ui/texture_button.h"
+#include "rules/item_data.h"
+#include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
 #include "screens/machine/dashboard.h"
 #include "screens/machine/doors.h"
-#include "shell/game_app.h"
-#include "screens/hud/item_manager.h"
 #include "screens/machine/orvane.h"
 #include "screens/machine/orvane_hud.h"
 #include "screens/machine/orvane_install.h"
-#include "screens/hud/player_hud.h"
+#include "screens/machine/orvane_sounds.h"
 #include "screens/machine/tutorial_scene.h"
-#include "rules/item_data.h"
+#include "shell/dialogue/cutscene_manager.h"
+#include "shell/game_app.h"
+#include "shell/music_player.h"
+#include "shell/screen_context.h"
+#include "state/globals.h"
+#include "state/save.h"
 
 namespace machine_test {
 
@@ -48,10 +53,6 @@ inline std::string tile(const std::string& code) {
     return "player_hud/item_manager/Panel/Scroll/Grid/" + code;
 }
 
-struct Dialogue {
-    std::string arc, key;
-};
-
 class MachineTest : public eng::HarnessTest {
 protected:
     // Boots the game straight onto the machine screen; `prepare` edits the fresh record first.
@@ -64,27 +65,14 @@ protected:
             if (!game) return;
             game->globals.set_tutorial_done(tutorial_done);
             if (prepare) prepare(game->globals);
-            // The machine's parts are registered again over services of the fixture's own, which
-            // record what the screen asks of the shell.
-            services = orvane::machine_services_of(game->context());
-            orvane::register_orvane_parts(app.tree(), services, nullptr);
-            orvane::MachineServices& s = *services;
-            auto shown_dialogue = real_shell ? s.start_dialogue : nullptr;
-            s.start_dialogue = [this, shown_dialogue](const eng::Value& script, const std::string& arc,
-                                                      const std::string& key) {
-                dialogues.push_back({arc, key});
-                if (shown_dialogue) shown_dialogue(script, arc, key);
-            };
-            auto shown_note = real_shell ? s.notify_alt : nullptr;
-            s.notify_alt = [this, shown_note](const std::string& title, const std::string& text) {
-                notes.emplace_back(title, text);
-                if (shown_note) shown_note(title, text);
-            };
-            s.change_scene = [this, &app](const std::string& screen) {
-                scenes.push_back(screen);
-                if (screen == "orvane") app.tree().change_scene(orvane::ORVANE_SCREEN);
-            };
-            s.sound_log = &sounds;
+            // The recorder takes the changes of screen and the notifications from the scene flow; only
+            // the machine's own screen is opened again (the tutorial's skip), at once.
+            const orvane::ScreenContext& c = game->context();
+            shell = std::make_unique<orvane::testing::ShellRecorder>(app.tree());
+            scene_flow = shell->take_over(game->globals);
+            shell->follow = [](std::string_view path) { return path == orvane::ORVANE_SCREEN; };
+            if (real_shell) shell->show_notifications = scene_flow;
+            shell->listen(c.cutscene_manager, c.music_player);
         };
         eng::Harness& harness = boot(std::move(o));
         harness.frames(1);
@@ -97,9 +85,14 @@ protected:
         game.reset();
     }
 
-    // Ends the dialogue showing, as the shared box does.
+    // Ends the dialogue showing as the shared box does when its last node ends; with none showing,
+    // raises the end of a dialogue all the same (as one another part started would).
     void finish_dialogue() {
-        services->on_cutscene_finished->emit();
+        orvane::CutsceneManager& manager = game->context().cutscene_manager;
+        if (manager.is_showing())
+            manager.dialogue_box().finished.emit(std::nullopt, &manager.dialogue_box());
+        else
+            manager.on_cutscene_finished.emit();
         h().frames(1);
     }
 
@@ -137,8 +130,11 @@ protected:
                    : ::testing::AssertionFailure() << "never reached " << setting;
     }
     double door_x(const char* door) { return h().position_of(std::string("Doors/") + door).x; }
-    bool has_sound(const std::string& name) const {
-        for (const auto& s : sounds)
+    // The names of the sounds the machine's parts played, oldest first.
+    const std::vector<std::string>& sounds() { return machine().sounds().log(); }
+    void clear_sounds() { machine().sounds().clear_log(); }
+    bool has_sound(const std::string& name) {
+        for (const auto& s : sounds())
             if (s == name) return true;
         return false;
     }
@@ -147,14 +143,17 @@ protected:
         return file.get("game_data");
     }
 
-    // On: dialogues and notifications are recorded and also shown, in the real box and holder.
+    // What the screen asked of the shell.
+    std::vector<orvane::testing::ShellRecorder::Dialogue>& dialogues() { return shell->dialogues; }
+    std::vector<std::pair<std::string, std::string>>& notes() { return shell->notifications; }
+    std::vector<std::string>& scenes() { return shell->scene_changes; }
+
+    // On: notifications are recorded and also shown in the real holder.
     bool real_shell = false;
     std::unique_ptr<orvane::Game> game;
-    std::shared_ptr<orvane::MachineServices> services;
-    std::vector<Dialogue> dialogues;
-    std::vector<std::pair<std::string, std::string>> notes;
-    std::vector<std::string> scenes;
-    std::vector<std::string> sounds;
+    std::unique_ptr<orvane::testing::ShellRecorder> shell;
+    // The overlay's scene flow, which the recorder stands in for.
+    orvane::SceneChanger* scene_flow = nullptr;
 };
 
 // A record holding exactly these items (and the fresh record otherwise).

@@ -203,7 +203,7 @@ TEST_P(CoverRaceTest, ThePanelKeepsItsPurposeAndOnlyAChoiceForPowerIsSpent) {
     h().advance(1.1);
     c.setup(*this);
     if (HasFatalFailure()) return;
-    sounds.clear();
+    clear_sounds();
     c.race(*this);
     if (HasFatalFailure()) return;
     h().advance(3.0);  // every wait of a conversion and every slide is over
@@ -232,8 +232,8 @@ TEST_F(MachineTest, TheMapButtonDuringARunSavesTheItemBackAndThePowerSpent) {
     const double paid = hud().power();
     h().advance(2.0);
     ASSERT_OK(h().click("player_hud/Map"));
-    ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes.back(), "game_map");
+    ASSERT_FALSE(scenes().empty());
+    EXPECT_EQ(scenes().back(), "main/game_map");
     const eng::Value saved = saved_record();
     ASSERT_TRUE(saved.is_map());
     EXPECT_EQ(saved.get("item_list").get("m3f").get("amount").as_int(), 1);
@@ -267,14 +267,14 @@ TEST_F(MachineTest, TheIntakeRefusesWhileAnOutputWaits) {
     ASSERT_TRUE(turn_to("1:1"));
     ASSERT_OK(h().click(CONFIRM));
     h().advance(6.5);
-    dialogues.clear();
+    dialogues().clear();
     // The intake door stays shut over the emptied intake until clicked.
     ASSERT_OK(h().click("Doors/IntakeDoor"));
     h().advance(1.05);
     ASSERT_OK(h().click(INTAKE));
-    ASSERT_EQ(dialogues.size(), 1u);
-    EXPECT_EQ(dialogues[0].arc, "response");
-    EXPECT_EQ(dialogues[0].key, "default");
+    ASSERT_EQ(dialogues().size(), 1u);
+    EXPECT_EQ(dialogues()[0].arc, "response");
+    EXPECT_EQ(dialogues()[0].key, "default");
     h().advance(0.5);
     EXPECT_FALSE(items().is_open());
 }
@@ -318,6 +318,7 @@ void leave_mid_run(MachineTest& t, eng::Harness& h, const std::function<void()>&
 
 TEST_F(MachineTest, LeavingMidRunByThePauseMenusMainMenuSavesTheItemBack) {
     open();
+    globals().scene_changer = scene_flow;  // the menu opens through the real scene flow
     leave_mid_run(
         *this, h(),
         [&] {
@@ -346,11 +347,11 @@ namespace {
 TEST_F(MachineTest, TheMapIsAskedForOnceWhenTheHudAlreadyAskedForIt) {
     open();
     h().advance(1.1);
+    globals().scene_changer = scene_flow;  // the real scene flow takes the requests
     const std::string before = globals().queue_path;
     ASSERT_OK(h().click("player_hud/Map"));  // the HUD's own handler asks for the map
     ASSERT_EQ(globals().queue_path, "main/game_map");
-    orvane::machine_services_of(game->context())
-        ->change_scene("game_map");  // the machine's request, as shipped
+    EXPECT_TRUE(orvane::request_screen(game->context(), "game_map"));  // the machine's request
     EXPECT_EQ(globals().previous_scene, before);
     ASSERT_OK(h().advance_until([&] { return h().tree().current_scene_path() == "main/game_map"; }, 10));
 }

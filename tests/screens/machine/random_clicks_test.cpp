@@ -40,7 +40,7 @@ TEST_F(MachineTest, RandomClicksKeepTheLedgerPowerAndStatesSound) {
         int64_t output_units = 0;
         if (had_output)
             for (const auto& line : *m.output) output_units += line.amount;
-        const size_t notes_before = notes.size();
+        const size_t notes_before = notes().size();
         const int converted_before = m.conversions_done();
 
         std::string target;
@@ -57,8 +57,8 @@ TEST_F(MachineTest, RandomClicksKeepTheLedgerPowerAndStatesSound) {
 
         // Items: the ledger plus the item pictured on the intake.
         if (!had_output && m.output) expected -= 1;  // a run ended: the intake item became the output
-        if (notes.size() > notes_before) expected += output_units;  // collected
-        expected -= m.conversions_done() - converted_before;        // turned into power
+        if (notes().size() > notes_before) expected += output_units;  // collected
+        expected -= m.conversions_done() - converted_before;          // turned into power
         const int64_t held_now = ledger_total(globals()) + (m.item_to_be_refined ? 1 : 0);
         ASSERT_EQ(held_now, expected) << "step " << step << " after " << target;
         for (const auto& [key, e] : globals().item_list().map()->entries())
@@ -91,7 +91,7 @@ TEST_F(MachineTest, RandomClicksKeepTheLedgerPowerAndStatesSound) {
     }
     EXPECT_GT(simulated, 600.0);  // over ten minutes of play
     EXPECT_GT(clicks_landed, 300);
-    EXPECT_FALSE(notes.empty());  // some runs were collected on the way
+    EXPECT_FALSE(notes().empty());  // some runs were collected on the way
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../../shell/on_screen.h"
+#include "machine_fixture.h"
 #include "shell/dialogue/cutscene_manager.h"
 #include "shell/prompts/notification_holder.h"
-#include "machine_fixture.h"
 
 namespace machine_test {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class TutorialTest : public MachineTest {
 protected:
     orvane::TutorialScene& tut() { return *machine().tutorial(); }
-    std::string last_key() const { return dialogues.empty() ? "" : dialogues.back().key; }
+    std::string last_key() { return dialogues().empty() ? "" : dialogues().back().key; }
     bool arrow_shown() { return h().is_visible("tutorial_scene/Arrow"); }
     std::string arrow_anim() {
         auto* a = machine().get<eng::AnimationPlayer>("tutorial_scene/Arrow/Anim");
@@ -27,10 +27,10 @@ protected:
 TEST_F(TutorialTest, FollowedInOrderFromFirstStepToDone) {
     open(false, with_items({{"m3f", 1}, {"m1a", 2}}));
     h().advance(0.9);
-    EXPECT_TRUE(dialogues.empty());
+    EXPECT_TRUE(dialogues().empty());
     h().advance(0.2);
     ASSERT_EQ(last_key(), "t1");
-    EXPECT_EQ(dialogues.back().arc, "tuto");
+    EXPECT_EQ(dialogues().back().arc, "tuto");
     EXPECT_FALSE(arrow_shown());
     finish_dialogue();
     EXPECT_EQ(last_key(), "t2");
@@ -86,7 +86,7 @@ TEST_F(TutorialTest, FollowedInOrderFromFirstStepToDone) {
     EXPECT_FALSE(h().is_visible("tutorial_scene"));
     finish_dialogue();
     EXPECT_FALSE(h().is_visible("tutorial_scene"));
-    EXPECT_EQ(dialogues.size(), 13u);  // t1 to t13, each once
+    EXPECT_EQ(dialogues().size(), 13u);  // t1 to t13, each once
 }
 
 TEST_F(TutorialTest, AMachineCallMovesItOnWhateverTheStep) {
@@ -115,12 +115,12 @@ TEST_F(TutorialTest, SkipReopensTheScreenAndStartsOverAtTheFirstStep) {
     finish_dialogue();
     ASSERT_EQ(last_key(), "t2");
     ASSERT_OK(h().click("tutorial_scene/Skip"));
-    ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes.back(), "orvane");
+    ASSERT_FALSE(scenes().empty());
+    EXPECT_EQ(scenes().back(), "main/orvane");
     h().frames(2);
     EXPECT_EQ(tut().idx, 1);
     EXPECT_FALSE(globals().tutorial_done());
-    dialogues.clear();
+    dialogues().clear();
     h().advance(1.1);
     EXPECT_EQ(last_key(), "t1");
 }
@@ -176,8 +176,9 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
         return clear_of_room(part, on_screen::rect_of(h().find(part)));
     };
     auto read_out = [&] {
-        const size_t before = dialogues.size();
-        for (int i = 0; i < 40 && dialogues.size() == before && game->context().cutscene_manager.is_showing(); ++i) {
+        const size_t before = dialogues().size();
+        for (int i = 0;
+             i < 40 && dialogues().size() == before && game->context().cutscene_manager.is_showing(); ++i) {
             EXPECT_OK(h().key("accept"));
             h().advance(0.1);
         }
@@ -280,7 +281,7 @@ TEST_F(TutorialTest, EveryArrowPointsAtItsPartInSightOfTheBoxAndTheNotifications
 TEST_F(TutorialTest, NoTutorialOnceDone) {
     open(true);
     h().advance(2.0);
-    EXPECT_TRUE(dialogues.empty());
+    EXPECT_TRUE(dialogues().empty());
     EXPECT_FALSE(h().is_visible("tutorial_scene"));
     EXPECT_TRUE(tut().ended());
 }

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "../hud/hud_fixture.h"
-#include "screens/map/game_map.h"
 #include "screens/hud/player_hud_bar.h"
+#include "screens/map/game_map.h"
 
 namespace orvane::testing {
 namespace {
@@ -27,7 +27,7 @@ protected:
 TEST_F(MapTest, ArrivalPlaysTheMapMusicAndHidesTheHudsMapButton) {
     arrive();
     ASSERT_TRUE(map());
-    EXPECT_EQ(game().music, std::vector<std::string>{"bgm_3"});
+    EXPECT_EQ(game().shell->music, std::vector<std::string>{"bgm_3"});
     EXPECT_FALSE(h().is_visible("HUD/player_hud/Map"));
     EXPECT_TRUE(h().is_visible("HUD/player_hud/Inventory"));
     EXPECT_FALSE(h().is_visible("HUD/player_hud/Gauge/PowerNotice"));
@@ -97,7 +97,7 @@ TEST_F(MapTest, YesOnTheMachineSavesPowerAndOpensTheMachineScreen) {
     ASSERT_OK(h().click("action_box/Panel/Confirm"));
     EXPECT_EQ(globals().power_real(), shown);
     EXPECT_EQ(game().save_writes, 1);
-    EXPECT_EQ(game().scene_changes, std::vector<std::string>{"main/orvane"});
+    EXPECT_EQ(game().shell->scene_changes, std::vector<std::string>{"main/orvane"});
     EXPECT_EQ(h().tree().current_scene_path(), "main/orvane");
 }
 
@@ -114,7 +114,7 @@ TEST_F(MapTest, NoZoomsBackOutOverTwoSecondsAndShowsTheHud) {
     EXPECT_LT(zoom(), 1.5);
     h().advance(1.05);
     EXPECT_DOUBLE_EQ(zoom(), 1.0);
-    EXPECT_TRUE(game().scene_changes.empty());
+    EXPECT_TRUE(game().shell->scene_changes.empty());
     EXPECT_EQ(game().save_writes, 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(MapTest, LabWithEmptyDescriptionAndALocationWithoutAScreen) {
     ASSERT_OK(h().click("action_box/Panel/Confirm"));
     // No screen: saved, and the map stays zoomed in on the location.
     EXPECT_EQ(game().save_writes, 1);
-    EXPECT_TRUE(game().scene_changes.empty());
+    EXPECT_TRUE(game().shell->scene_changes.empty());
     h().advance(1.6);
     EXPECT_DOUBLE_EQ(zoom(), 1.5);
     EXPECT_EQ(center(), eng::Vec2(190, 210));
@@ -288,7 +288,7 @@ TEST_F(MapTest, ArrivalStocksTheMissingCategoriesASecondApart) {
     h().advance(1.0);
     ASSERT_EQ(globals().item_list().map()->size(), 2u);
     EXPECT_EQ(game().item_data->find(globals().item_list().map()->keys()[1])->category, "organic");
-    EXPECT_EQ(game().notifications.size(), 2u);
+    EXPECT_EQ(game().shell->notifications.size(), 2u);
     EXPECT_EQ(game().save_writes, 2);
 }
 
@@ -299,7 +299,7 @@ TEST_F(MapTest, ArrivalWithOnlyMetalGrantsOneOrganicItem) {
     const ItemRecord* granted = game().item_data->find(globals().item_list().map()->keys()[1]);
     EXPECT_EQ(granted->category, "organic");
     EXPECT_EQ(granted->type, "rough");
-    EXPECT_EQ(game().notifications.size(), 1u);
+    EXPECT_EQ(game().shell->notifications.size(), 1u);
     EXPECT_EQ(game().save_writes, 1);
 }
 

@@ -67,8 +67,8 @@ TEST_F(RandomPlayTest, BrowsingAndTravellingKeepTheLedgerAndThePauseConsistent) 
         ASSERT_GE(p->power, 0);
         ASSERT_LE(p->power, double(p->max_power));
     }
-    EXPECT_GT(clicks, 300);                      // the walk really played
-    EXPECT_GT(game().scene_changes.size(), 4u);  // and travelled back and forth
+    EXPECT_GT(clicks, 300);                             // the walk really played
+    EXPECT_GT(game().shell->scene_changes.size(), 4u);  // and travelled back and forth
 }
 
 }  // namespace

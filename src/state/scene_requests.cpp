@@ -1,11 +1,12 @@
-// The shell's part of Globals: changes of screen and notifications go through the overlay.
+// SceneRequests: changes of screen and notifications go through the shell's overlay.
+#include "state/scene_requests.h"
+
 #include "engine/core/log.h"
-#include "state/globals.h"
 #include "state/scene_changer.h"
 
 namespace orvane {
 
-bool Globals::change_scene(std::string_view path) {
+bool SceneRequests::change_scene(std::string_view path) {
     if (!scene_changer) {
         eng::log_warning("no overlay runs; the change of screen to '" + std::string(path) + "' is refused");
         return false;
@@ -13,7 +14,7 @@ bool Globals::change_scene(std::string_view path) {
     return scene_changer->change_scene(path);
 }
 
-void Globals::notify_alt(const std::string& title, const std::string& text) {
+void SceneRequests::notify_alt(const std::string& title, const std::string& text) {
     if (!scene_changer) {
         eng::log_info("notification: " + title + " - " + text);
         return;

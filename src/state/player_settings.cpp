@@ -1,9 +1,10 @@
-// Globals: the player's settings, their file and their start-up.
+// PlayerSettings: the values, their file, their repair and their start-up.
+#include "state/player_settings.h"
+
 #include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
-#include "state/globals.h"
 #include "state/save.h"
 
 namespace orvane {
@@ -14,14 +15,20 @@ constexpr int64_t FIRST_START_WINDOW_MODE = 0;
 constexpr int64_t DEFAULT_RESOLUTION = 1;
 
 bool is_listed_speed(double s) {
-    for (double t : Globals::text_speeds)
+    for (double t : PlayerSettings::text_speeds)
         if (std::fabs(s - t) < 1e-9) return true;
     return false;
 }
 
 }  // namespace
 
-double Globals::nearest_text_speed(double seconds) {
+PlayerSettings::PlayerSettings() {
+    reset_settings_data();
+    // The first start differs from the reset values in the window mode only.
+    video_settings_data["window_mode"] = FIRST_START_WINDOW_MODE;
+}
+
+double PlayerSettings::nearest_text_speed(double seconds) {
     if (!std::isfinite(seconds)) return DEFAULT_TEXT_SPEED;
     double best = text_speeds[0];
     for (double t : text_speeds)
@@ -29,7 +36,7 @@ double Globals::nearest_text_speed(double seconds) {
     return best;
 }
 
-eng::Value Globals::get_settings_data() const {
+eng::Value PlayerSettings::get_settings_data() const {
     eng::Value video = eng::Value::map_of({{"window_mode", video_settings_data.get("window_mode")},
                                            {"resolution", video_settings_data.get("resolution")}});
     eng::Value audio = eng::Value::new_map();
@@ -38,7 +45,7 @@ eng::Value Globals::get_settings_data() const {
         {{"text_speed", text_speed}, {"video_settings_data", video}, {"audio_settings_data", audio}});
 }
 
-bool Globals::update_settings_data() {
+bool PlayerSettings::update_settings_data() {
     if (!save_) {
         eng::log_error("settings cannot be written: no save store attached");
         return false;
@@ -46,13 +53,13 @@ bool Globals::update_settings_data() {
     return save_->_game_save(SETTINGS, get_settings_data());
 }
 
-void Globals::reset_settings_data() {
+void PlayerSettings::reset_settings_data() {
     text_speed = DEFAULT_TEXT_SPEED;
     audio_settings_data = eng::Value::map_of({{"Master", 1.0}, {"BGM", 1.0}, {"SFX", 1.0}});
     video_settings_data = eng::Value::map_of({{"window_mode", 1}, {"resolution", DEFAULT_RESOLUTION}});
 }
 
-void Globals::apply_settings_record(const eng::Value& record) {
+void PlayerSettings::apply_settings_record(const eng::Value& record) {
     const eng::Value speed = record.get("text_speed");
     if (speed.is_number() && is_listed_speed(speed.as_real())) {
         text_speed = nearest_text_speed(speed.as_real());
@@ -92,7 +99,7 @@ void Globals::apply_settings_record(const eng::Value& record) {
     audio_settings_data = volumes;
 }
 
-Globals::SettingsStart Globals::load_settings_data() {
+PlayerSettings::SettingsStart PlayerSettings::load_settings_data() {
     eng::Value record = save_ ? save_->_game_load(SETTINGS) : eng::Value();
     SettingsStart start = SettingsStart::read;
     if (!record.is_map()) {
@@ -117,14 +124,14 @@ Globals::SettingsStart Globals::load_settings_data() {
     return start;
 }
 
-void Globals::_on_window_mode_select(int64_t index) {
+void PlayerSettings::_on_window_mode_select(int64_t index) {
     if (index < 0 || static_cast<size_t>(index) >= WINDOW_MODES.size()) return;
     if (window_hooks.set_window_mode) window_hooks.set_window_mode(static_cast<int>(index));
     video_settings_data["window_mode"] = index;
     center_window();
 }
 
-void Globals::_on_resolution_select(int64_t index) {
+void PlayerSettings::_on_resolution_select(int64_t index) {
     if (index < 0 || static_cast<size_t>(index) >= RESOLUTION_OPTIONS.size()) return;
     const Resolution& r = RESOLUTION_OPTIONS[static_cast<size_t>(index)];
     if (window_hooks.set_window_size) window_hooks.set_window_size(r.width, r.height);
@@ -132,11 +139,11 @@ void Globals::_on_resolution_select(int64_t index) {
     center_window();
 }
 
-void Globals::center_window() {
+void PlayerSettings::center_window() {
     if (window_hooks.center_window) window_hooks.center_window();
 }
 
-void Globals::apply_volumes() {
+void PlayerSettings::apply_volumes() {
     if (!apply_bus_volume) return;
     for (std::string_view bus : AUDIO_BUSES) apply_bus_volume(bus, audio_settings_data.get(bus).as_real(1.0));
 }
