@@ -1,4 +1,5 @@
-// Opening the inventory panel over a ledger of every catalogue item (202 tiles), the first time in a
+// Opening the inventory panel over a ledger of every catalogue item (202 tiles in the shipped game; the
+// "202" in the case names is that figure), the first time in a
 // fresh game, on the facility map: from the press of the HUD's inventory button to the frame where
 // the panel has slid in (budget 100 ms). "Own" counts our update and draw calls (the draw calls land
 // in a context that only counts them); "SoftwareRaster" draws every frame on the headless canvas with
@@ -44,9 +45,8 @@ struct Session {
         options.scene = "game/main_menu";
         harness = std::make_unique<eng::Harness>(std::move(options));
         eng::ValueMap& ledger = *game->globals.item_list().map();
-        int n = 0;
         for (const orvane::ItemRecord& r : game->item_data.arr())
-            if (!r.code.empty()) orvane::add_item(ledger, r.code, 1 + (n++ % 9));
+            if (!r.code.empty()) orvane::add_item(ledger, r.code, 1 + (items_held++ % 9));
     }
     ~Session() {
         game.reset();  // the game takes its screen and services down while the tree lives
@@ -83,6 +83,8 @@ struct Session {
         }
     }
     CountingContext counting;
+    // One tile per catalogue item but the placeholder.
+    size_t items_held = 0;
 };
 
 void open_first_time(benchmark::State& state, bool raster, bool warm) {
@@ -96,8 +98,8 @@ void open_first_time(benchmark::State& state, bool raster, bool warm) {
         state.ResumeTiming();
         s->open_panel(raster);
         state.PauseTiming();
-        if (!s->items() || s->items()->tiles().size() != 202)
-            state.SkipWithError("the panel does not hold 202 tiles");
+        if (!s->items() || s->items()->tiles().size() != s->items_held)
+            state.SkipWithError("the panel does not hold a tile for every item");
         s.reset();
         state.ResumeTiming();
     }

@@ -31,6 +31,8 @@ struct ItemRecord {
 // One quest of the hallway board.
 struct QuestRecord {
     std::string key;
+    // The research level that puts the quest on offer; 0 for the placeholder "01", which none does.
+    int level = 0;
     std::string title;
     std::string desc;
     AmountList items;

@@ -61,7 +61,7 @@ GameData::GameData(RecordKeeper& keeper, ItemData& item_data, const Catalogue& c
       hooks_(std::move(hooks)),
       quests_(catalogue.quests),
       upgrades_(catalogue.upgrades),
-      upgrades_script_(catalogue.upgrades_script.deep_copy()),
+      upgrades_script_(catalogue.upgrades_script),
       self_(std::make_shared<GameData*>(this)) {
     std::weak_ptr<GameData*> weak = self_;
     keeper_.add_record_replaced_listener([weak] {

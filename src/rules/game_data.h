@@ -106,8 +106,9 @@ public:
     const std::vector<UpgradeRecord>& upgrades() const { return upgrades_; }
     // The request asked at an upgrade level, or nullptr (there is none from level 9).
     const UpgradeRecord* upgrade_for_level(int64_t upgrade_level) const;
-    // A fresh copy of the upgrade table in dialogue-script form, for the research team's dialogue.
-    eng::Value upgrades_script() const { return upgrades_script_.deep_copy(); }
+    // The upgrade table in dialogue-script form, for the research team's dialogue; read-only (the
+    // dialogue reader plays its own copy).
+    const eng::Value& upgrades_script() const { return upgrades_script_; }
 
 private:
     RecordKeeper& keeper_;

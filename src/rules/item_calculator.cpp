@@ -18,24 +18,13 @@ bool contains(const std::vector<std::string>& list, std::string_view code) {
 
 }  // namespace
 
-std::optional<ContentError> ItemCalculator::check_tables(const ItemData& item_data) {
-    for (int c = 0; c < 4; ++c) {
-        for (int t = 0; t < 6; ++t) {
-            const auto category = ItemData::categories[static_cast<size_t>(c)];
-            const auto tier = ItemData::settings[static_cast<size_t>(t)];
-            const auto have = static_cast<int>(item_data.codes_of(category, tier).size());
-            if (have != items_type_size_dict[c][t])
-                return ContentError{"items.json", std::string(category) + "/" + std::string(tier),
-                                    "holds " + std::to_string(have) +
-                                        " items where the refining rules expect " +
-                                        std::to_string(items_type_size_dict[c][t])};
-        }
-    }
-    return std::nullopt;
-}
-
 ItemCalculator::ItemCalculator(const ItemData& item_data, const eng::Value& record, eng::Random& random)
-    : item_data_(item_data), record_(record), random_(random) {}
+    : item_data_(item_data), record_(record), random_(random) {
+    for (size_t c = 0; c < items_type_size_dict.size(); ++c)
+        for (size_t t = 0; t < items_type_size_dict[c].size(); ++t)
+            items_type_size_dict[c][t] =
+                static_cast<int>(item_data.codes_of(ItemData::categories[c], ItemData::settings[t]).size());
+}
 
 int ItemCalculator::output_tier(int intake_tier, int setting) const {
     switch (setting) {
@@ -67,9 +56,10 @@ int64_t ItemCalculator::amount_budget(int intake_tier, int output_tier) {
     return 1;
 }
 
-int ItemCalculator::memory_capacity(int category, int tier) {
+int ItemCalculator::memory_capacity(int category, int tier) const {
     if (category < 0 || category >= 4 || tier < 0 || tier >= 6) return 0;
-    return std::max(0, items_type_size_dict[category][tier] - MEMORY_MARGIN);
+    return std::max(
+        0, items_type_size_dict[static_cast<size_t>(category)][static_cast<size_t>(tier)] - MEMORY_MARGIN);
 }
 
 const std::vector<std::string>& ItemCalculator::last_items(std::string_view category,

@@ -4,7 +4,6 @@
 // machine screen; its memory starts empty and is never saved.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,19 +25,8 @@ struct OutputLine {
 
 class ItemCalculator {
 public:
-    // Items per category (metal, organic, rodent, cadaver) and tier (rough to ultra); 0 where a category
-    // has no such tier. Draws rely on this matching the catalogue, which check_tables confirms at start.
-    static constexpr int items_type_size_dict[4][6] = {
-        {11, 11, 11, 15, 9, 7},
-        {10, 8, 10, 11, 11, 0},
-        {10, 7, 9, 8, 8, 0},
-        {9, 8, 10, 8, 11, 0},
-    };
     // How many fewer codes the memory of a tier holds than the tier has.
     static constexpr int MEMORY_MARGIN = 3;
-
-    // Confirms items_type_size_dict against the catalogue, cell by cell; a mismatch is a content error.
-    static std::optional<ContentError> check_tables(const ItemData& item_data);
 
     // Reads the catalogue and, at each call, the output increase and rough-to-fine switch of record (the
     // game state's record slot, which must outlive it: a replaced record is read from then on).
@@ -65,7 +53,11 @@ public:
     // The memory of one category and tier, oldest first (empty for unknown ones).
     const std::vector<std::string>& last_items(std::string_view category, std::string_view tier) const;
     // The memory's capacity for a category and tier (tier size minus 3; 0 when there is no such tier).
-    static int memory_capacity(int category, int tier);
+    int memory_capacity(int category, int tier) const;
+
+    // Items per category (metal, organic, rodent, cadaver) and tier (rough to ultra), counted from the
+    // catalogue when the calculator is made; 0 where a category has no such tier.
+    std::array<std::array<int, 6>, 4> items_type_size_dict{};
 
 private:
     // A uniform choice among the candidates that are not in the memory of (category, tier).

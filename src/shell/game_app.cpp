@@ -29,10 +29,6 @@ Content load_content_or_throw(const std::filesystem::path& data_dir) {
     return content;
 }
 
-const Content& checked(const Content& content) {
-    return content;
-}
-
 // Drives the audio server from the frame clock, paused or not.
 class AudioPump : public eng::Node {
 public:
@@ -59,7 +55,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
       globals(assets_dir),
       save(globals, app_in.data_dir()),
       content_(content ? content() : load_content_or_throw(assets_dir / "data")),
-      item_data(checked(content_).items()),
+      item_data(content_.items()),
       saved_record_(globals, save),
       game_data(saved_record_, item_data, content_.catalogue(),
                 GameDataHooks{[this](double delay, std::function<void()> fn) {
@@ -72,7 +68,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
                                   globals.notify_alt(title, text);
                               }}),
       boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
-    if (auto error = check_rule_tables(item_data)) throw std::runtime_error(error->text());
+    globals.use_content_lists(content_.quest_keys(), content_.unfinished_areas());
     // What the app put in the tree before the game; everything else at the top is the game's.
     for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());
     audio_->set_asset_root(assets_dir);

@@ -18,15 +18,6 @@ constexpr std::array<std::string_view, 4> CATEGORY_NAMES = {"metal", "organic", 
 constexpr std::array<char, 4> CATEGORY_LETTERS = {'m', 'b', 'r', 'c'};
 constexpr std::array<std::string_view, 6> TIER_NAMES = {"rough", "coarse",   "1:1",
                                                         "fine",  "veryfine", "ultra"};
-// Items per category (rows, in catalogue order) and tier (columns, rough to ultra).
-constexpr int EXPECTED_COUNTS[4][6] = {
-    {11, 11, 11, 15, 9, 7},
-    {10, 8, 10, 11, 11, 0},
-    {10, 7, 9, 8, 8, 0},
-    {9, 8, 10, 8, 11, 0},
-};
-constexpr size_t CATALOGUE_SIZE = 203;
-constexpr int QUEST_COUNT = 41;
 constexpr int UPGRADE_COUNT = 9;
 constexpr std::array<std::string_view, 3> UPGRADE_FIELDS = {"energy", "power", "outputs"};
 // Far above any data file; refuses a wrong path pointing at something huge.
@@ -36,15 +27,34 @@ ContentError fault(std::string file, std::string entry, std::string message) {
     return ContentError{std::move(file), std::move(entry), std::move(message)};
 }
 
-// The codes of the catalogue in order: the placeholder, then each category rough to its highest tier.
-std::vector<std::string> expected_codes() {
-    std::vector<std::string> codes{""};
-    for (size_t c = 0; c < CATEGORY_LETTERS.size(); ++c)
-        for (int t = 0; t < 6; ++t)
-            for (int n = 0; n < EXPECTED_COUNTS[c][t]; ++n)
-                codes.push_back(
-                    std::string{CATEGORY_LETTERS[c], static_cast<char>('1' + t), static_cast<char>('a' + n)});
-    return codes;
+// Where an item code stands: its category, its tier and its number within the tier ('a' is 0).
+struct CodePlace {
+    size_t category = 0;
+    size_t tier = 0;
+    int number = 0;
+    bool same_tier(const CodePlace& o) const { return category == o.category && tier == o.tier; }
+    bool after_tier(const CodePlace& o) const {
+        return category > o.category || (category == o.category && tier > o.tier);
+    }
+};
+
+// The place a code names: a category letter, a tier digit 1 to 6 and a lower-case letter.
+std::optional<CodePlace> place_of(const std::string& code) {
+    if (code.size() != 3) return std::nullopt;
+    const auto letter = std::find(CATEGORY_LETTERS.begin(), CATEGORY_LETTERS.end(), code[0]);
+    if (letter == CATEGORY_LETTERS.end()) return std::nullopt;
+    if (code[1] < '1' || code[1] > '0' + static_cast<int>(TIER_NAMES.size())) return std::nullopt;
+    if (code[2] < 'a' || code[2] > 'z') return std::nullopt;
+    return CodePlace{static_cast<size_t>(letter - CATEGORY_LETTERS.begin()),
+                     static_cast<size_t>(code[1] - '1'), code[2] - 'a'};
+}
+
+// Whether `at` may follow `before` (nullopt at the head of the catalogue): the next letter of the same
+// tier, or the first letter of a later tier or category. So every tier counts its items from "a"
+// without gaps and the catalogue stays in category, then tier order.
+bool follows(const std::optional<CodePlace>& before, const CodePlace& at) {
+    if (before && at.same_tier(*before)) return at.number == before->number + 1;
+    return at.number == 0 && (!before || at.after_tier(*before));
 }
 
 std::optional<ContentError> read_json(const std::filesystem::path& path, const std::string& name,
@@ -107,10 +117,11 @@ std::optional<ContentError> item_amounts(const eng::Value& v, const std::string&
 
 }  // namespace
 
-eng::Value Content::script(std::string_view name) const {
+const eng::Value& Content::script(std::string_view name) const {
+    static const eng::Value none;
     for (const auto& [n, s] : scripts_)
-        if (n == name) return s.deep_copy();
-    return eng::Value();
+        if (n == name) return s;
+    return none;
 }
 
 std::vector<std::string> Content::script_names() const {
@@ -122,18 +133,24 @@ std::vector<std::string> Content::script_names() const {
 struct ContentLoader {
     static std::optional<ContentError> items(const eng::Value& doc, Content& out) {
         const std::string file = "items.json";
-        const auto codes = expected_codes();
         const auto& entries = doc.map()->entries();
-        if (entries.size() != CATALOGUE_SIZE)
-            return fault(file, "",
-                         "holds " + std::to_string(entries.size()) + " records, not " +
-                             std::to_string(CATALOGUE_SIZE));
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const auto& [code, record] = entries[i];
-            if (code != codes[i])
-                return fault(
-                    file, code,
-                    "is out of place: position " + std::to_string(i) + " holds \"" + codes[i] + "\"");
+        if (entries.empty() || !entries.front().first.empty())
+            return fault(file, entries.empty() ? "" : entries.front().first,
+                         "must open with the placeholder record \"\"");
+        std::optional<CodePlace> before;
+        for (const auto& [code, record] : entries) {
+            std::optional<CodePlace> place;
+            if (!code.empty()) {
+                place = place_of(code);
+                if (!place)
+                    return fault(file, code,
+                                 "is no item code (a category letter m, b, r or c, a tier digit 1 to 6, a "
+                                 "letter a to z)");
+                if (!follows(before, *place))
+                    return fault(file, code,
+                                 "is out of place: each tier numbers its items from \"a\" without gaps, in "
+                                 "category then tier order");
+            }
             if (!record.is_map()) return fault(file, code, "must be an object");
             ItemRecord item;
             item.code = code;
@@ -145,9 +162,13 @@ struct ContentLoader {
             if (auto e = text_field(record, "icon", file, code, item.icon)) return e;
             if (item.img.empty() || item.icon.empty()) return fault(file, code, "needs both pictures");
             std::vector<std::string> order = {"title", "desc", "category", "type", "img", "icon"};
-            if (code == "m6g") {
+            // A second category is shown nowhere and changes no rule; it sits after the first.
+            if (record.map()->has("category2")) {
                 if (auto e = text_field(record, "category2", file, code, item.category2)) return e;
-                if (item.category2 != "organic") return fault(file, code, "category2 must be \"organic\"");
+                if (std::find(CATEGORY_NAMES.begin(), CATEGORY_NAMES.end(), item.category2) ==
+                        CATEGORY_NAMES.end() ||
+                    item.category2 == item.category)
+                    return fault(file, code, "category2 must name another category");
                 order.insert(order.begin() + 3, "category2");
             }
             if (record.map()->keys() != order)
@@ -157,20 +178,18 @@ struct ContentLoader {
                         for (const auto& k : order) s += (s.empty() ? "" : ", ") + k;
                         return s;
                     }());
-            if (code.empty()) {
+            if (!place) {
                 if (!item.category.empty() || !item.type.empty())
                     return fault(file, code, "the placeholder belongs to no category and no tier");
             } else {
-                const size_t c =
-                    static_cast<size_t>(std::find(CATEGORY_LETTERS.begin(), CATEGORY_LETTERS.end(), code[0]) -
-                                        CATEGORY_LETTERS.begin());
-                const size_t t = static_cast<size_t>(code[1] - '1');
-                if (item.category != CATEGORY_NAMES[c])
-                    return fault(file, code, "category must be \"" + std::string(CATEGORY_NAMES[c]) + "\"");
-                if (item.type != TIER_NAMES[t])
-                    return fault(file, code, "type must be \"" + std::string(TIER_NAMES[t]) + "\"");
-                item.category_index = static_cast<int>(c);
-                item.tier_index = static_cast<int>(t);
+                if (item.category != CATEGORY_NAMES[place->category])
+                    return fault(file, code,
+                                 "category must be \"" + std::string(CATEGORY_NAMES[place->category]) + "\"");
+                if (item.type != TIER_NAMES[place->tier])
+                    return fault(file, code, "type must be \"" + std::string(TIER_NAMES[place->tier]) + "\"");
+                item.category_index = static_cast<int>(place->category);
+                item.tier_index = static_cast<int>(place->tier);
+                before = place;
             }
             out.catalogue_.items.push_back(std::move(item));
         }
@@ -184,19 +203,19 @@ struct ContentLoader {
         return codes;
     }
 
+    // The placeholder "01" first, then "q0", "q1", ... each naming the research level that opens it.
     static std::optional<ContentError> quests(const eng::Value& doc, Content& out) {
         const std::string file = "quests.json";
         const auto codes = item_codes(out);
-        std::vector<std::string> keys{"01"};
-        for (int n = 0; n < QUEST_COUNT; ++n) keys.push_back("q" + std::to_string(n));
         const auto& entries = doc.map()->entries();
-        for (size_t i = 0; i < std::max(entries.size(), keys.size()); ++i) {
-            if (i >= entries.size()) return fault(file, keys[i], "is missing");
+        if (entries.empty() || entries.front().first != "01")
+            return fault(file, entries.empty() ? "01" : entries.front().first,
+                         "must open with the placeholder quest \"01\"");
+        for (size_t i = 0; i < entries.size(); ++i) {
             const auto& [key, record] = entries[i];
-            if (i >= keys.size() || key != keys[i])
-                return fault(file, key,
-                             i < keys.size() ? "is out of place: expected \"" + keys[i] + "\" here"
-                                             : "is not a quest of the game");
+            const std::string expected = i == 0 ? "01" : "q" + std::to_string(i - 1);
+            if (key != expected)
+                return fault(file, key, "is out of place: expected \"" + expected + "\" here");
             if (!record.is_map()) return fault(file, key, "must be an object");
             QuestRecord quest;
             quest.key = key;
@@ -209,7 +228,62 @@ struct ContentLoader {
                 reputation.as_int() < 0)
                 return fault(file, key, "rewards must be {\"reputation\": amount}");
             quest.rewards.emplace_back("reputation", reputation.as_int());
+            const eng::Value* level = record.map()->find("level");
+            if (i == 0) {
+                if (level) return fault(file, key, "the placeholder is offered at no research level");
+            } else {
+                if (!level || !level->is_int() || level->as_int() < 1 ||
+                    level->as_int() > static_cast<int64_t>(CATEGORY_NAMES.size()))
+                    return fault(file, key, "needs a \"level\": the research level 1 to 4 that opens it");
+                quest.level = static_cast<int>(level->as_int());
+                // A level opens one category, so its quests can only ask for that category's items.
+                const std::string_view opened = CATEGORY_NAMES[static_cast<size_t>(quest.level - 1)];
+                for (const auto& [code, amount] : quest.items) {
+                    (void)amount;
+                    const auto place = place_of(code);
+                    if (!place || CATEGORY_NAMES[place->category] != opened)
+                        return fault(file, key,
+                                     "asks for \"" + code + "\", but level " + std::to_string(quest.level) +
+                                         " opens only " + std::string(opened) + " items");
+                }
+                out.quest_keys_.push_back(key);
+            }
             out.catalogue_.quests.push_back(std::move(quest));
+        }
+        return std::nullopt;
+    }
+
+    // map.json: {"scene_info": {location key: {"header", "desc"[, "unfinished": true]}}}.
+    static std::optional<ContentError> map(const eng::Value& doc, Content& out) {
+        const std::string file = "map.json";
+        const eng::Value info = doc.get("scene_info");
+        if (!info.is_map() || doc.map()->size() != 1)
+            return fault(file, "scene_info", "the file must hold only the map of locations \"scene_info\"");
+        for (const auto& [key, location] : *info.map()) {
+            if (key.empty()) return fault(file, key, "a location needs a key");
+            if (!location.is_map()) return fault(file, key, "must be an object");
+            std::string text;
+            if (auto e = text_field(location, "header", file, key, text)) return e;
+            if (auto e = text_field(location, "desc", file, key, text)) return e;
+            for (const auto& [field, v] : *location.map()) {
+                if (field == "header" || field == "desc") continue;
+                if (field != "unfinished") return fault(file, key, "has the unknown field \"" + field + "\"");
+                if (!v.is_bool()) return fault(file, key, "unfinished must be true or false");
+                if (v.as_bool()) out.unfinished_areas_.push_back(key);
+            }
+        }
+        out.scene_info_ = info;
+        return std::nullopt;
+    }
+
+    // machine.json: {"setting_info": {info key: description}}.
+    static std::optional<ContentError> machine(const eng::Value& doc, Content& out) {
+        const std::string file = "machine.json";
+        const eng::Value info = doc.get("setting_info");
+        if (!info.is_map()) return fault(file, "setting_info", "must map setting info keys to descriptions");
+        for (const auto& [key, text] : *info.map()) {
+            if (!text.is_text()) return fault(file, "setting_info/" + key, "must be text");
+            out.setting_info_.emplace_back(key, text.as_text());
         }
         return std::nullopt;
     }
@@ -245,7 +319,7 @@ struct ContentLoader {
                 return fault(file, "u" + std::to_string(level), "is missing");
             out.catalogue_.upgrades.push_back(std::move(*by_level[static_cast<size_t>(level)]));
         }
-        out.catalogue_.upgrades_script = doc.deep_copy();
+        out.catalogue_.upgrades_script = doc;
         return std::nullopt;
     }
 
@@ -305,6 +379,10 @@ std::optional<ContentError> Content::load(const std::filesystem::path& data_dir,
     if (auto e = ContentLoader::quests(doc, loaded)) return e;
     if (auto e = read_json(data_dir / "upgrades.json", "upgrades.json", doc)) return e;
     if (auto e = ContentLoader::upgrades(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "map.json", "map.json", doc)) return e;
+    if (auto e = ContentLoader::map(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "machine.json", "machine.json", doc)) return e;
+    if (auto e = ContentLoader::machine(doc, loaded)) return e;
     if (auto e = ContentLoader::scripts(data_dir / "dialogue", loaded)) return e;
     out = std::move(loaded);
     return std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
-// The game's content tables, read from assets/data when the game starts and checked there: the item
-// catalogue, the quests, the upgrade requests and every dialogue script. A broken or unfinished file
-// stops the game with a message naming the file and the entry. The tables are handed out read-only:
-// typed records through const references, scripts as deep copies.
+// The game's content tables, read from assets/data once when the game starts and checked there: the item
+// catalogue, the quests, the upgrade requests, the facility map's locations, the machine's setting
+// descriptions and every dialogue script. How many items, quests and locations there are is whatever
+// the files hold; nothing here repeats it. A broken or unfinished file stops the game with a message
+// naming the file and the entry. Everything is handed out read-only through const references; a reader
+// that changes a script (the dialogue reader normalising its keys) works on its own copy.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,17 +36,29 @@ public:
     const std::vector<QuestRecord>& quests() const { return catalogue_.quests; }
     // The upgrade requests ordered by the level at which each is asked (u0 first).
     const std::vector<UpgradeRecord>& upgrades() const { return catalogue_.upgrades; }
-    // A fresh copy of the upgrade table in dialogue-script form (field -> key -> node).
-    eng::Value upgrades_script() const { return catalogue_.upgrades_script.deep_copy(); }
-    // A fresh copy of the named dialogue script; null when there is no such file.
-    eng::Value script(std::string_view name) const;
+    // The quest keys in file order without the placeholder (Globals.all_quests_arr).
+    const std::vector<std::string>& quest_keys() const { return quest_keys_; }
+    // The upgrade table in dialogue-script form (field -> key -> node).
+    const eng::Value& upgrades_script() const { return catalogue_.upgrades_script; }
+    // The named dialogue script; null when there is no such file.
+    const eng::Value& script(std::string_view name) const;
     // Names of the loaded dialogue scripts, in name order.
     std::vector<std::string> script_names() const;
+    // The facility map's location texts (map.json's `scene_info`): location key -> {header, desc}.
+    const eng::Value& scene_info() const { return scene_info_; }
+    // The location keys map.json marks unfinished, in file order.
+    const std::vector<std::string>& unfinished_areas() const { return unfinished_areas_; }
+    // The machine's setting descriptions by info key ("rough" ... "very_fine"), in file order.
+    const std::vector<std::pair<std::string, std::string>>& setting_info() const { return setting_info_; }
 
 private:
     friend struct ContentLoader;
     Catalogue catalogue_;
+    std::vector<std::string> quest_keys_;
     std::vector<std::pair<std::string, eng::Value>> scripts_;
+    eng::Value scene_info_;
+    std::vector<std::string> unfinished_areas_;
+    std::vector<std::pair<std::string, std::string>> setting_info_;
 };
 
 // Checks that the writing is finished: every item and quest has its title and description, every upgrade

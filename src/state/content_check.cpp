@@ -1,5 +1,6 @@
 // The check that the game's writing is finished. It is kept apart from loading so the rules can be tested
 // on the catalogue's facts while titles, descriptions and lines are still being written.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,19 @@ std::optional<ContentError> check_content_complete(const Content& content) {
         if (blank)
             return unfinished("upgrades.json", up.field + "/" + up.key, "request lines missing or empty");
     }
+    // The info key of every setting label on the machine's dashboard.
+    for (const std::string_view key : {"rough", "coarse", "one", "fine", "very_fine"}) {
+        const auto& info = content.setting_info();
+        const auto it =
+            std::find_if(info.begin(), info.end(), [key](const auto& e) { return e.first == key; });
+        if (it == info.end())
+            return ContentError{"machine.json", "setting_info/" + std::string(key), "is missing"};
+        if (it->second.empty())
+            return unfinished("machine.json", "setting_info/" + std::string(key), "no text");
+    }
     for (const auto& need : required_nodes()) {
         const std::string file = "dialogue/" + std::string(need.script) + ".json";
-        const eng::Value script = content.script(need.script);
+        const eng::Value& script = content.script(need.script);
         if (script.is_null()) return ContentError{file, "", "is missing"};
         const eng::Value arc = script.get(need.arc);
         if (!arc.is_map()) return ContentError{file, std::string(need.arc), "is missing"};

@@ -8,22 +8,8 @@
 #include "rules/record_view.h"
 
 namespace orvane {
-namespace {
 
-std::vector<std::string> build_quest_keys() {
-    std::vector<std::string> keys;
-    for (int n = 0; n <= 40; ++n) {
-        std::string k = "q" + std::to_string(n);
-        bool seen = false;
-        for (const auto& e : keys) seen = seen || e == k;
-        if (!seen) keys.push_back(std::move(k));
-    }
-    return keys;
-}
-
-}  // namespace
-
-GameState::GameState() : all_quests_arr(build_quest_keys()) {
+GameState::GameState() {
     reset_data();
 }
 

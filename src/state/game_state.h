@@ -78,8 +78,9 @@ public:
     static bool all_bool_is_true(std::initializer_list<bool> list);
     static bool all_bool_is_true(const std::vector<bool>& list);
 
-    // The 41 quest keys "q0" ... "q40", in order, each once. Not part of the record.
-    const std::vector<std::string> all_quests_arr;
+    // Every quest key of the quest table ("q0", "q1", ...), in order, each once; the placeholder "01" is
+    // not among them. Not part of the record. Empty until the game hands it the content's keys.
+    std::vector<std::string> all_quests_arr;
 
 private:
     std::vector<std::function<void()>> record_replaced_;

@@ -49,8 +49,14 @@ public:
 
     // The record itself (a map); read and written directly by the rules.
     eng::Value& game_data = state_.game_data;
-    // The 41 quest keys "q0" ... "q40", in order, each once. Not part of the record.
+    // Every quest key of the quest table, in order (GameState's); empty until use_content_lists.
     const std::vector<std::string>& all_quests_arr = state_.all_quests_arr;
+    // Takes the quest keys and the unfinished areas from the checked content; the game calls it once at
+    // start, before any screen.
+    void use_content_lists(std::vector<std::string> quest_keys, std::vector<std::string> unfinished_areas) {
+        state_.all_quests_arr = std::move(quest_keys);
+        areas_.wip_areas = std::move(unfinished_areas);
+    }
 
     // Each of these is GameState's member of the same name.
     void reset_data() { state_.reset_data(); }
@@ -158,10 +164,8 @@ public:
 
     // ---- unfinished areas (UnfinishedAreas) ----
 
-    // The screens of areas still in development.
-    static constexpr const auto& WIP_AREAS = UnfinishedAreas::WIP_AREAS;
-    // Whether a screen name is one of WIP_AREAS.
-    static bool is_area_wip(std::string_view scene_name) { return UnfinishedAreas::is_area_wip(scene_name); }
+    // Whether a screen name is one of the unfinished areas.
+    bool is_area_wip(std::string_view scene_name) const { return areas_.is_area_wip(scene_name); }
     // After one second of running game time on an unfinished area's screen, shows the notice; the
     // wait belongs to owner.
     void check_area_wip(std::string_view scene_name, eng::Node& owner) {

@@ -20,8 +20,8 @@ eng::Task notice_after_a_second(UnfinishedAreas* areas) {
 
 }  // namespace
 
-bool UnfinishedAreas::is_area_wip(std::string_view scene_name) {
-    return std::find(WIP_AREAS.begin(), WIP_AREAS.end(), scene_name) != WIP_AREAS.end();
+bool UnfinishedAreas::is_area_wip(std::string_view scene_name) const {
+    return std::find(wip_areas.begin(), wip_areas.end(), scene_name) != wip_areas.end();
 }
 
 void UnfinishedAreas::check_area_wip(std::string_view scene_name, eng::Node& owner) {

@@ -1,8 +1,9 @@
 #pragma once
 // UnfinishedAreas: the areas of the map still in development and the notice their screens show.
-#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -12,11 +13,11 @@ namespace orvane {
 
 class UnfinishedAreas {
 public:
-    // The screens of areas still in development, which greet the player with a one-line notice.
-    static constexpr std::array<std::string_view, 5> WIP_AREAS = {"keltra_212", "keltra_291", "testing_zone",
-                                                                  "keltra_038", "materials_research_lab"};
-    // Whether a screen name is one of WIP_AREAS.
-    static bool is_area_wip(std::string_view scene_name);
+    // The screens of areas still in development (the map's unfinished locations), which greet the
+    // player with a one-line notice. Empty until the game hands it the content's list.
+    std::vector<std::string> wip_areas;
+    // Whether a screen name is one of wip_areas.
+    bool is_area_wip(std::string_view scene_name) const;
 
     // On an unfinished area's screen: after one second of running game time (a pause holds the wait),
     // shows the notice. The wait belongs to owner (the screen's HUD) and ends with it; this object

@@ -5,6 +5,7 @@
 
 #include "engine/data/serialize.h"
 #include "fixture.h"
+#include "shell/dialogue/dialogue_reader.h"
 
 using eng::Value;
 using orvane::Content;
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 struct DataCopy {
     rules_test::TempDir dir;
     DataCopy() {
-        for (const char* name : {"items.json", "quests.json", "upgrades.json"})
+        for (const char* name : {"items.json", "quests.json", "upgrades.json", "map.json", "machine.json"})
             fs::copy_file(rules_test::data_dir() / name, dir.path / name);
         fs::create_directories(dir.path / "dialogue");
     }
@@ -92,19 +93,58 @@ std::optional<ContentError> completeness(const DataCopy& data) {
 
 }  // namespace
 
-TEST(Content, ShippedFactsLoad) {
+// The code counts nothing; these are the numbers the shipped game is built to.
+TEST(Content, ShippedDataHoldsTheGamesNumbers) {
     Content c;
     const auto error = Content::load(rules_test::data_dir(), c);
     ASSERT_FALSE(error) << error->text();
+
+    // 202 items and the placeholder, by category and tier.
     EXPECT_EQ(c.items().size(), 203u);
+    const int counts[4][6] = {
+        {11, 11, 11, 15, 9, 7},
+        {10, 8, 10, 11, 11, 0},
+        {10, 7, 9, 8, 8, 0},
+        {9, 8, 10, 8, 11, 0},
+    };
+    int have[4][6] = {};
+    std::vector<std::string> second_category;
+    for (const auto& item : c.items()) {
+        if (item.tier_index >= 0) ++have[item.category_index][item.tier_index];
+        if (!item.category2.empty()) second_category.push_back(item.code + ":" + item.category2);
+    }
+    for (int cat = 0; cat < 4; ++cat)
+        for (int tier = 0; tier < 6; ++tier)
+            EXPECT_EQ(have[cat][tier], counts[cat][tier]) << cat << "/" << tier;
+    EXPECT_EQ(second_category, std::vector<std::string>{"m6g:organic"});
+
+    // 41 quests after the placeholder, banded by research level.
     EXPECT_EQ(c.quests().size(), 42u);
     EXPECT_EQ(c.quests().front().key, "01");
-    EXPECT_EQ(c.quests().back().key, "q40");
+    EXPECT_EQ(c.quests().front().level, 0);
+    ASSERT_EQ(c.quest_keys().size(), 41u);
+    EXPECT_EQ(c.quest_keys().front(), "q0");
+    EXPECT_EQ(c.quest_keys().back(), "q40");
+    const int last_of_level[4] = {7, 16, 27, 40};
+    for (size_t i = 1; i < c.quests().size(); ++i) {
+        const int n = static_cast<int>(i) - 1;
+        const int level =
+            1 + static_cast<int>(std::count_if(std::begin(last_of_level), std::end(last_of_level),
+                                               [n](int last) { return n > last; }));
+        EXPECT_EQ(c.quests()[i].level, level) << c.quests()[i].key;
+    }
+
     ASSERT_EQ(c.upgrades().size(), 9u);
     EXPECT_EQ(c.upgrades()[8].required, (orvane::AmountList{{"m4b", 5}, {"m6c", 1}}));
     int m4b = 0;
     for (const auto& up : c.upgrades()) m4b += up.required.front().second;
     EXPECT_EQ(m4b, 24);
+
+    EXPECT_EQ(c.unfinished_areas(), (std::vector<std::string>{"testing_zone", "keltra_291", "keltra_038",
+                                                              "keltra_212", "materials_research_lab"}));
+    std::vector<std::string> info_keys;
+    for (const auto& [key, text] : c.setting_info()) info_keys.push_back(key);
+    EXPECT_EQ(info_keys, (std::vector<std::string>{"rough", "coarse", "one", "fine", "very_fine"}));
 }
 
 TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
@@ -125,13 +165,23 @@ TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
                   v["m1a"] = m1a;
               }),
          "items.json", "m1b"},
-        {"record missing", edit("items.json", [](Value& v) { v.map()->erase("c5k"); }), "items.json", ""},
+        {"gap in a tier", edit("items.json", [](Value& v) { v.map()->erase("m2c"); }), "items.json", "m2d"},
+        {"not an item code", edit("items.json", [](Value& v) { v["x1a"] = v.get("c5k"); }), "items.json",
+         "x1a"},
+        {"placeholder not first",
+         edit("items.json",
+              [](Value& v) {
+                  Value placeholder = v.get("");
+                  v.map()->erase("");
+                  v[""] = placeholder;
+              }),
+         "items.json", "m1a"},
         {"wrong tier", edit("items.json", [](Value& v) { v["m1a"]["type"] = "coarse"; }), "items.json",
          "m1a"},
         {"wrong category", edit("items.json", [](Value& v) { v["b2a"]["category"] = "rodent"; }),
          "items.json", "b2a"},
-        {"m6g without category2", edit("items.json", [](Value& v) { v["m6g"].map()->erase("category2"); }),
-         "items.json", "m6g"},
+        {"category2 naming its own category",
+         edit("items.json", [](Value& v) { v["m6g"]["category2"] = "metal"; }), "items.json", "m6g"},
         {"title not text", edit("items.json", [](Value& v) { v["r1a"]["title"] = 5; }), "items.json", "r1a"},
         {"duplicate key", [](const DataCopy& d) { d.write_text("items.json", R"({"": {}, "": {}})"); },
          "items.json", ""},
@@ -146,7 +196,25 @@ TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
          "quests.json", "q3"},
         {"quest amount zero", edit("quests.json", [](Value& v) { v["q7"]["items"]["m6c"] = 0; }),
          "quests.json", "q7"},
-        {"quest missing", edit("quests.json", [](Value& v) { v.map()->erase("q40"); }), "quests.json", "q40"},
+        {"quest missing", edit("quests.json", [](Value& v) { v.map()->erase("q20"); }), "quests.json", "q21"},
+        {"quest without level", edit("quests.json", [](Value& v) { v["q9"].map()->erase("level"); }),
+         "quests.json", "q9"},
+        {"quest level out of range", edit("quests.json", [](Value& v) { v["q9"]["level"] = 5; }),
+         "quests.json", "q9"},
+        {"quest asks for another level's category",
+         edit("quests.json", [](Value& v) { v["q9"]["level"] = 1; }), "quests.json", "q9"},
+        {"placeholder quest offered", edit("quests.json", [](Value& v) { v["01"]["level"] = 1; }),
+         "quests.json", "01"},
+        {"location without header",
+         edit("map.json", [](Value& v) { v["scene_info"]["hallway"].map()->erase("header"); }), "map.json",
+         "hallway"},
+        {"unfinished not a flag",
+         edit("map.json", [](Value& v) { v["scene_info"]["keltra_038"]["unfinished"] = "yes"; }), "map.json",
+         "keltra_038"},
+        {"map file missing", [](const DataCopy& d) { fs::remove(d.dir.path / "map.json"); }, "map.json", ""},
+        {"setting description not text",
+         edit("machine.json", [](Value& v) { v["setting_info"]["fine"] = 3; }), "machine.json",
+         "setting_info/fine"},
         {"upgrade names no item",
          edit("upgrades.json", [](Value& v) { v["energy"]["u4"]["required"]["zzz"] = 1; }), "upgrades.json",
          "energy/u4"},
@@ -213,6 +281,11 @@ TEST(Content, UnfinishedWritingStopsTheGameButNotTheRules) {
              d.edit("dialogue/tutorial.json", [](Value& v) { v["tuto"].map()->erase("t7"); });
          },
          "dialogue/tutorial.json", "tuto/t7"},
+        {"setting description missing",
+         [](const DataCopy& d) {
+             d.edit("machine.json", [](Value& v) { v["setting_info"].map()->erase("very_fine"); });
+         },
+         "machine.json", "setting_info/very_fine"},
         {"blank line",
          [](const DataCopy& d) {
              d.edit("dialogue/hallway_tasks.json",
@@ -233,17 +306,20 @@ TEST(Content, UnfinishedWritingStopsTheGameButNotTheRules) {
     }
 }
 
-TEST(Content, ScriptsAreHandedOutAsCopies) {
+TEST(Content, ScriptsStayAsLoadedWhileTheyArePlayed) {
     DataCopy data;
     finish_writing(data);
     Content c;
     ASSERT_FALSE(Content::load(data.dir.path, c));
     EXPECT_EQ(c.script_names().size(), 6u);
-    Value wip = c.script("wip");
-    wip["wip"]["wip1"]["content"] = Value::list_of({"changed"});
-    EXPECT_EQ(c.script("wip").get("wip").get("wip1").get("content"), Value::list_of({"Not yet."}));
     EXPECT_TRUE(c.script("nothing").is_null());
-    Value ups = c.upgrades_script();
-    ups.map()->clear();
-    EXPECT_EQ(c.upgrades_script().map()->size(), 3u);
+    // The reader rewrites plain keys as first variants in its own copy only.
+    eng::Random random{1};
+    orvane::DialogueReader reader{random};
+    reader.init_pre(c.script("wip"));
+    reader.init_pre(c.upgrades_script());
+    EXPECT_TRUE(c.script("wip").get("wip").map()->has("wip1"));
+    EXPECT_FALSE(c.script("wip").get("wip").map()->has("wip1||v1"));
+    EXPECT_TRUE(c.upgrades_script().get("power").map()->has("u2"));
+    EXPECT_FALSE(c.upgrades_script().get("power").map()->has("u2||v1"));
 }

@@ -94,6 +94,9 @@ struct Game {
     orvane::Save save{globals, dir.path};
     orvane::SavedRecord record_keeper{globals, save};
     orvane::ItemData item_data{shipped_content().items()};
+    Game() {
+        globals.use_content_lists(shipped_content().quest_keys(), shipped_content().unfinished_areas());
+    }
 };
 
 }  // namespace rules_test

@@ -167,7 +167,7 @@ TEST(GameData, FineCostFollowsLoadsAndNewGames) {
     EXPECT_EQ(p.item_data.refine_power("fine"), 200);
 }
 
-TEST(GameData, TablesAreHandedOutAsCopies) {
+TEST(GameData, QuestsAreHandedOutAsCopiesAndTablesAsLoaded) {
     Progress p;
     const Value q40 = p.game_data.quest_copy("q40");
     EXPECT_EQ(q40.map()->keys(), (std::vector<std::string>{"title", "desc", "items", "rewards", "key"}));
@@ -184,8 +184,7 @@ TEST(GameData, TablesAreHandedOutAsCopies) {
     EXPECT_EQ(p.game_data.quest("q5")->rewards.front().second, 300);
     EXPECT_EQ(p.game_data.quest("q6")->rewards.front().second, 300);
 
-    Value script = p.game_data.upgrades_script();
-    script.get("power").get("u8")["required"] = Value::new_map();
+    // The upgrade script is the content's own, read-only (the dialogue reader plays a copy of it).
     EXPECT_EQ(p.game_data.upgrades_script().get("power").get("u8").get("required"),
               Value::map_of({{"m4b", 5}, {"m6c", 1}}));
     ASSERT_NE(p.game_data.upgrade_for_level(5), nullptr);

@@ -138,11 +138,11 @@ TEST(ItemCalculator, SplitOutcomesStayWithinTheirBudget) {
 TEST(ItemCalculator, MemoryHoldsTierSizeMinusThreeDropsTheOldestAndIsNeverDrawn) {
     Calc t;
     const std::vector<std::string> rough = t.item_data.codes_of("metal", "rough");  // 11 codes
-    ASSERT_EQ(ItemCalculator::memory_capacity(0, 0), 8);
-    EXPECT_EQ(ItemCalculator::memory_capacity(0, 5), 4);  // metal ultra
-    EXPECT_EQ(ItemCalculator::memory_capacity(2, 1), 4);  // rodent coarse
-    EXPECT_EQ(ItemCalculator::memory_capacity(3, 4), 8);  // cadaver veryfine
-    EXPECT_EQ(ItemCalculator::memory_capacity(1, 5), 0);  // organic has no ultra
+    ASSERT_EQ(t.calc.memory_capacity(0, 0), 8);
+    EXPECT_EQ(t.calc.memory_capacity(0, 5), 4);  // metal ultra
+    EXPECT_EQ(t.calc.memory_capacity(2, 1), 4);  // rodent coarse
+    EXPECT_EQ(t.calc.memory_capacity(3, 4), 8);  // cadaver veryfine
+    EXPECT_EQ(t.calc.memory_capacity(1, 5), 0);  // organic has no ultra
     for (int i = 0; i < 9; ++i) t.calc.append_last_item(rough[static_cast<size_t>(i)]);
     const auto& memory = t.calc.last_items("metal", "rough");
     EXPECT_EQ(memory, std::vector<std::string>(rough.begin() + 1, rough.begin() + 9));
@@ -195,15 +195,25 @@ TEST(ItemCalculator, SetupTimesAndCatalogueFields) {
     EXPECT_EQ(t.calc.get_item_type(""), "");
 }
 
-TEST(ItemCalculator, TablesAreCheckedAgainstTheCatalogue) {
-    const ItemData data(rules_test::shipped_content().items());
-    EXPECT_FALSE(ItemCalculator::check_tables(data));
+TEST(ItemCalculator, TierSizesAreCountedFromTheCatalogue) {
+    Calc t;
+    const int shipped[4][6] = {
+        {11, 11, 11, 15, 9, 7},
+        {10, 8, 10, 11, 11, 0},
+        {10, 7, 9, 8, 8, 0},
+        {9, 8, 10, 8, 11, 0},
+    };
+    for (size_t c = 0; c < 4; ++c)
+        for (size_t t6 = 0; t6 < 6; ++t6)
+            EXPECT_EQ(t.calc.items_type_size_dict[c][t6], shipped[c][t6]) << c << "/" << t6;
 
+    // One item fewer in a tier shrinks that tier's memory with it.
     auto items = rules_test::shipped_content().items();
     items.erase(std::find_if(items.begin(), items.end(), [](const auto& i) { return i.code == "r2g"; }));
     const ItemData short_one(items);
-    const auto error = ItemCalculator::check_tables(short_one);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "items.json");
-    EXPECT_EQ(error->entry, "rodent/coarse");
+    eng::Random random{1};
+    const ItemCalculator calc(short_one, t.globals.game_data, random);
+    EXPECT_EQ(calc.items_type_size_dict[2][1], 6);
+    EXPECT_EQ(calc.memory_capacity(2, 1), 3);
+    EXPECT_EQ(calc.items_type_size_dict[2][2], 9);
 }

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "state/content.h"
 #include "state/game_record.h"
 #include "state/scene_changer.h"
 #include "test_util.h"
 
 using eng::Value;
+using orvane::Content;
 using orvane::Globals;
 
 namespace {
@@ -104,6 +106,10 @@ TEST(Globals, EndTestNeedsResearchFourAndUpgradeNine) {
 
 TEST(Globals, QuestKeysRunFromQ0ToQ40) {
     Globals g(ORVANE_SOURCE_ASSETS);
+    Content content;
+    const auto error = Content::load(std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data", content);
+    ASSERT_FALSE(error) << error->text();
+    g.use_content_lists(content.quest_keys(), content.unfinished_areas());
     ASSERT_EQ(g.all_quests_arr.size(), 41u);
     EXPECT_EQ(g.all_quests_arr.front(), "q0");
     EXPECT_EQ(g.all_quests_arr[10], "q10");
@@ -114,9 +120,8 @@ TEST(Globals, QuestKeysRunFromQ0ToQ40) {
 TEST(Globals, ItemOffsets) {
     Globals g(ORVANE_SOURCE_ASSETS);
     const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
-        {"c4g", {0, -144}}, {"r1a", {8, 36}}, {"b5g", {8, -6}},
-        {"m3f", {0, -22}}, {"c2f", {0, 112}},  {"m1a", {0, 0}},  {"", {0, 0}},
-        {"not a code", {0, 0}},
+        {"c4g", {0, -144}}, {"r1a", {8, 36}}, {"b5g", {8, -6}}, {"m3f", {0, -22}},
+        {"c2f", {0, 112}},  {"m1a", {0, 0}},  {"", {0, 0}},     {"not a code", {0, 0}},
     };
     for (const auto& [code, offset] : cases) EXPECT_EQ(g.get_item_offset(code), offset) << code;
 }

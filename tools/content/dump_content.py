@@ -63,7 +63,8 @@ def render():
         for token, name in REQUESTERS:
             desc = desc.replace(token, name)
         out += [f"### {key}: {rec['title']}", "",
-                f"*Wants {amount}x {items[code]['title']} (`{code}`), pays {rec['rewards']['reputation']} reputation.*",
+                f"*Research level {rec['level']}. Wants {amount}x {items[code]['title']} (`{code}`), "
+                f"pays {rec['rewards']['reputation']} reputation.*",
                 "", desc, ""]
 
     out += ["## Upgrade requests", ""]
@@ -90,7 +91,12 @@ def render():
 
     out += ["## Map", ""]
     for key, rec in scene_info.items():
-        out += [f"**{rec['header']}** (`{key}`): {rec['desc'] or '(no description)'}", ""]
+        still = " *Unfinished.*" if rec.get("unfinished") else ""
+        out += [f"**{rec['header']}** (`{key}`): {rec['desc'] or '(no description)'}{still}", ""]
+
+    out += ["## Machine settings", ""]
+    for key, text in load("machine.json")["setting_info"].items():
+        out += [f"**{key.replace('_', ' ').upper()}** (`{key}`): {text}", ""]
 
     out += ["## Named texts", "", "| key | text |", "|---|---|"]
     for key, text in texts.items():

@@ -1,19 +1,12 @@
 #include "screens/hallway/hallway_board.h"
 
 #include <algorithm>
-#include <array>
 
 #include "rules/game_data.h"
 
 namespace orvane::hallway {
 
 namespace {
-
-std::vector<std::string> key_range(int first, int last) {
-    std::vector<std::string> keys;
-    for (int n = first; n <= last; ++n) keys.push_back("q" + std::to_string(n));
-    return keys;
-}
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -22,17 +15,18 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 
 }  // namespace
 
-const std::vector<std::string>& quests_dict(int64_t research_level) {
-    static const std::array<std::vector<std::string>, 5> table = {
-        std::vector<std::string>{}, key_range(0, 7), key_range(8, 16), key_range(17, 27), key_range(28, 40)};
-    if (research_level < 1 || research_level > 4) return table[0];
-    return table[static_cast<size_t>(research_level)];
+std::vector<std::string> quests_dict(int64_t research_level, const GameData& game_data) {
+    std::vector<std::string> keys;
+    if (research_level < 1) return keys;  // the placeholder's level 0 is offered nowhere
+    for (const QuestRecord& quest : game_data.quests())
+        if (quest.level == research_level) keys.push_back(quest.key);
+    return keys;
 }
 
 std::vector<std::string> offer_quests(eng::ValueMap& active_quests, int64_t research_level,
                                       const GameData& game_data) {
     std::vector<std::string> added;
-    for (const std::string& key : quests_dict(research_level)) {
+    for (const std::string& key : quests_dict(research_level, game_data)) {
         if (active_quests.has(key)) continue;
         eng::Value copy = game_data.quest_copy(key);
         if (copy.is_null()) continue;  // checked content holds every key; nothing to offer otherwise

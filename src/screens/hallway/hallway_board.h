@@ -16,8 +16,9 @@ class GameData;
 
 namespace hallway {
 
-// The quest keys a research level opens, in order; none outside levels 1 to 4.
-const std::vector<std::string>& quests_dict(int64_t research_level);
+// The quest keys a research level opens (each quest names its level), in table order; none at a level
+// that names no quest.
+std::vector<std::string> quests_dict(int64_t research_level, const GameData& game_data);
 
 // Adds to active_quests, in the level's order, a copy of every quest of that level that it lacks (the
 // copy carries its own `key`). Keys already there keep their record and place. Returns the keys added.

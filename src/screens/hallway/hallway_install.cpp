@@ -16,7 +16,7 @@ void register_hallway(const ScreenContext& context) {
                                  [] { return std::make_unique<Hallway>(); });
     const ScreenContext* c = &context;
     registry.register_controller(std::string(QuestBoard::CONTROLLER), [c] {
-        return std::make_unique<QuestBoard>(*c, c->content.script(QuestBoard::ALL_DONE_SCRIPT).deep_copy());
+        return std::make_unique<QuestBoard>(*c, c->content.script(QuestBoard::ALL_DONE_SCRIPT));
     });
     registry.register_controller(std::string(QuestItem::CONTROLLER),
                                  [] { return std::make_unique<QuestItem>(); });

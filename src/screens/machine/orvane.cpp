@@ -76,16 +76,9 @@ eng::PredicateAwaiter wait_finite_animations(eng::Node* top) {
 }  // namespace
 
 Orvane::Orvane(const ScreenContext& context, MachineSounds& sounds) : context_(context), sounds_(sounds) {
-    for (const char* key : {"rough", "coarse", "one", "fine", "very_fine"})
-        setting_info_dict_[key].title = info_title(key);
-    setting_info_dict_["rough"].text = "Can 'break' an object to its most basic form.";
-    setting_info_dict_["coarse"].text = "Can 'dismantle' an object to lesser parts.";
-    setting_info_dict_["one"].text =
-        "Can transform an item to an equivalent item, with similar composition but different "
-        "characteristics.";
-    setting_info_dict_["fine"].text = "Can 'refine' an object to a higher version.";
-    setting_info_dict_["very_fine"].text =
-        "Can 'refine' an object to its utmost potential, without regard to the laws of reality.";
+    // The descriptions are content (machine.json); the title is made from the key.
+    for (const auto& [key, text] : context_.content.setting_info())
+        setting_info_dict_[key] = SettingInfo{info_title(key), text};
 }
 
 Orvane::~Orvane() = default;

@@ -1,43 +1,21 @@
 #include "screens/map/game_map.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/easing.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/data/serialize.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "shell/music_player.h"
 #include "shell/prompts/action_box.h"
 #include "shell/screen_context.h"
+#include "state/content.h"
 #include "state/globals.h"
 #include "state/texts.h"
 
 namespace orvane {
-
-namespace {
-
-// The map's table of location texts, from assets/data/map.json; an empty map when it cannot be read.
-eng::Value read_scene_info(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    std::optional<eng::Value> doc = in ? eng::from_json(text.str(), &why) : std::nullopt;
-    const eng::Value info = doc ? doc->get("scene_info") : eng::Value();
-    if (!info.is_map()) {
-        eng::log_warning("facility map: no location texts in " + file.string() +
-                         (why.empty() ? "" : ": " + why));
-        return eng::Value::new_map();
-    }
-    return info;
-}
-
-}  // namespace
 
 // ---- map button ----
 
@@ -123,7 +101,7 @@ void GameMap::on_ready() {
     box_description_ = get<eng::ui::RichTextLabel>("action_box/Info/Scene2");
     game_end_ = dynamic_cast<GameEnd*>(get("game_end") ? get("game_end")->controller() : nullptr);
     context_.texts.apply(root());
-    scene_info_ = read_scene_info(tree()->layouts().root_dir() / "data" / "map.json");
+    scene_info_ = context_.content.scene_info();
 
     // The music, the box's answers and every location's press.
     context_.music_player.play_song(MUSIC);

@@ -105,7 +105,7 @@ void TestingZone::_on_action_box_done(const eng::Value& code, bool yes) {
         end_experiment();
         return;
     }
-    const eng::Value script = context_.content.script(SCRIPT);
+    const eng::Value& script = context_.content.script(SCRIPT);
     if (has_reaction(active_item_id_)) {
         context_.cutscene_manager.start_dialogue(script, active_item_id_, STORY_KEY);
         struggle_effect(true);

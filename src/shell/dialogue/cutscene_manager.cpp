@@ -28,10 +28,10 @@ void CutsceneManager::set_input(const eng::InputMap* input) {
 
 void CutsceneManager::start_dialogue(const eng::Value& script, std::string_view arc,
                                      std::string_view story_key) {
-    const eng::Value copy = script.deep_copy();
     box_->is_active_speaker = true;
     box_->choices_visible(false);
-    box_->initialize(copy);
+    // The reader takes its own copy; the script itself is the content's and stays as loaded.
+    box_->initialize(script);
     box_->init_start(arc, story_key);
     active_script_ = script;
     active_arc_ = std::string(arc);

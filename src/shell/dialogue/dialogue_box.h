@@ -83,8 +83,6 @@ public:
     // One step back: hides the choices; completes a typing line, else the previous line, else the last
     // line of the node under prev_key when the current arc has it.
     void prev_slide();
-    // The same as next_slide, for click areas.
-    void _on_next_click() { next_slide(); }
     // Offers the current node's visible choices.
     void show_choices();
     // Shows or hides every choice button.

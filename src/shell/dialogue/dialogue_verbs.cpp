@@ -10,7 +10,7 @@ namespace orvane {
 void install_dialogue_verbs(eng::ScriptVerbs& verbs, CutsceneManager& manager, const Content& content) {
     verbs.add("start_dialogue", 3, 3, [&manager, &content](eng::ScriptCall& call) {
         const std::string& name = call.args()[0];
-        const eng::Value script = name == "upgrades" ? content.upgrades_script() : content.script(name);
+        const eng::Value& script = name == "upgrades" ? content.upgrades_script() : content.script(name);
         if (!script.is_map())
             return eng::VerbResult::fail("no dialogue script named '" + name + "'", "a script name", name);
         const eng::Value arc = script.get(call.args()[1]);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../../rules/fixture.h"
-#include "screens/hallway/hallway_board.h"
 #include "rules/game_data.h"
+#include "screens/hallway/hallway_board.h"
 
 namespace orvane::hallway {
 namespace {
@@ -26,13 +26,13 @@ TEST_F(Rules, EachLevelOpensItsOwnRangeOfQuests) {
         int first, last;
     };
     for (const Case c : {Case{1, 0, 7}, Case{2, 8, 16}, Case{3, 17, 27}, Case{4, 28, 40}}) {
-        const auto& keys = quests_dict(c.level);
+        const auto keys = quests_dict(c.level, game_data);
         ASSERT_EQ(keys.size(), size_t(c.last - c.first + 1)) << c.level;
         EXPECT_EQ(keys.front(), "q" + std::to_string(c.first));
         EXPECT_EQ(keys.back(), "q" + std::to_string(c.last));
     }
-    EXPECT_TRUE(quests_dict(0).empty());
-    EXPECT_TRUE(quests_dict(5).empty());
+    EXPECT_TRUE(quests_dict(0, game_data).empty());
+    EXPECT_TRUE(quests_dict(5, game_data).empty());
 }
 
 TEST_F(Rules, PostingAddsKeyedCopiesOnceAndKeepsWhatIsThere) {

@@ -76,6 +76,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
             return std::chrono::system_clock::time_point(std::chrono::seconds(1790000000));
         });
         if (auto err = Content::load(app.assets_dir() / "data", game->content)) ADD_FAILURE() << err->text();
+        game->globals->use_content_lists(game->content.quest_keys(), game->content.unfinished_areas());
         game->item_data = std::make_unique<ItemData>(game->content.items());
         game->saved_record = std::make_unique<SavedRecord>(*game->globals, *game->save);
         game->game_data =
