@@ -13,17 +13,18 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/controller.h"
 #include "engine/core/node.h"
+#include "engine/data/value.h"
 
 namespace eng {
 
-using LayoutValue = nlohmann::ordered_json;
+// A layout document, or a part of one, as read from the file.
+using LayoutValue = Value;
 
 class Layouts;
 
@@ -130,6 +131,8 @@ private:
     std::vector<std::string> instancing_;  // files being built, to refuse cycles
 };
 
+// The value as it is written in a layout, for error messages.
+std::string layout_dump(const LayoutValue& v);
 // Helpers for property setters: read layout values into engine types (false on a wrong shape).
 bool read_vec2(const LayoutValue& v, Vec2& out);
 bool read_color(const LayoutValue& v, Color& out);

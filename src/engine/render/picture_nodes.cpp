@@ -70,9 +70,9 @@ std::string resolve_layout_file(const std::string& path, const LayoutContext& ct
 }
 
 std::shared_ptr<Picture> layout_picture(const LayoutValue& value, LayoutContext& ctx, bool& shape_ok) {
-    shape_ok = value.is_string();
+    shape_ok = value.is_text();
     if (!shape_ok) return nullptr;
-    const std::string& path = value.get_ref<const std::string&>();
+    const std::string& path = value.as_text();
     if (path.empty()) return nullptr;
     auto pic = load_picture_file(resolve_layout_file(path, ctx));
     if (!pic) ctx.error("missing picture '" + path + "'");

@@ -37,7 +37,7 @@ void register_picture_nodes(LayoutRegistry& registry) {
                                        [](Sprite& s, const LayoutValue& v, LayoutContext& ctx) {
                                            bool ok = false;
                                            auto pic = layout_picture(v, ctx, ok);
-                                           if (ok) s.set_texture(pic, v.get<std::string>());
+                                           if (ok) s.set_texture(pic, v.as_text());
                                            return ok;
                                        });
     registry.register_property("Sprite", "centered", generic("centered"));
@@ -49,13 +49,13 @@ void register_picture_nodes(LayoutRegistry& registry) {
                                             [](TextureRect& t, const LayoutValue& v, LayoutContext& ctx) {
                                                 bool ok = false;
                                                 auto pic = layout_picture(v, ctx, ok);
-                                                if (ok) t.set_texture(pic, v.get<std::string>());
+                                                if (ok) t.set_texture(pic, v.as_text());
                                                 return ok;
                                             });
     registry.register_property<TextureRect>("TextureRect", "stretch_mode",
                                             [](TextureRect& t, const LayoutValue& v, LayoutContext&) {
-                                                if (!v.is_string()) return false;
-                                                auto m = stretch_from_name(v.get<std::string>());
+                                                if (!v.is_text()) return false;
+                                                auto m = stretch_from_name(v.as_text());
                                                 if (m) t.set_stretch_mode(*m);
                                                 return m.has_value();
                                             });
@@ -69,15 +69,15 @@ void register_picture_nodes(LayoutRegistry& registry) {
             [state](TextureButton& b, const LayoutValue& v, LayoutContext& ctx) {
                 bool ok = false;
                 auto pic = layout_picture(v, ctx, ok);
-                if (ok) b.set_texture(state, pic, v.get<std::string>());
+                if (ok) b.set_texture(state, pic, v.as_text());
                 return ok;
             });
     }
     registry.register_property<TextureButton>(
         "TextureButton", "texture_click_mask",
         [](TextureButton& b, const LayoutValue& v, LayoutContext& ctx) {
-            if (!v.is_string()) return false;
-            const std::string path = v.get<std::string>();
+            if (!v.is_text()) return false;
+            const std::string path = v.as_text();
             if (path.empty()) return true;
             if (!b.set_click_mask_picture(resolve_layout_path(path, ctx), path))
                 ctx.error("missing picture '" + path +
@@ -86,8 +86,8 @@ void register_picture_nodes(LayoutRegistry& registry) {
         });
     registry.register_property<TextureButton>("TextureButton", "stretch_mode",
                                               [](TextureButton& b, const LayoutValue& v, LayoutContext&) {
-                                                  if (!v.is_string()) return false;
-                                                  auto m = stretch_from_name(v.get<std::string>());
+                                                  if (!v.is_text()) return false;
+                                                  auto m = stretch_from_name(v.as_text());
                                                   if (m) b.set_stretch_mode(*m);
                                                   return m.has_value();
                                               });

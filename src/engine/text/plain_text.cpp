@@ -83,8 +83,8 @@ void register_plain_text(LayoutRegistry& registry) {
         registry.register_property("PlainText", name, [name](Node& n, const LayoutValue& v, LayoutContext&) {
             PropertyValue pv;
             if (name == "text") {
-                if (!v.is_string()) return false;
-                pv = v.get<std::string>();  // a text such as "#1" stays a text
+                if (!v.is_text()) return false;
+                pv = v.as_text();  // a text such as "#1" stays a text
             } else if (!read_property_value(v, pv)) {
                 return false;
             }

@@ -14,16 +14,17 @@
 namespace eng::ui {
 
 PropertyValue property_from_layout(const LayoutValue& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number()) return v.get<double>();
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-        return Vec2(v[0].get<double>(), v[1].get<double>());
-    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-        for (const auto& e : v)
+    if (v.is_text()) return v.as_text();
+    if (v.is_bool()) return v.as_bool();
+    if (v.is_number()) return v.as_real();
+    const ValueList* l = v.list();
+    if (l && l->size() == 2 && (*l)[0].is_number() && (*l)[1].is_number())
+        return Vec2((*l)[0].as_real(), (*l)[1].as_real());
+    if (l && (l->size() == 3 || l->size() == 4)) {
+        for (const auto& e : *l)
             if (!e.is_number()) return {};
-        return Color(v[0].get<double>(), v[1].get<double>(), v[2].get<double>(),
-                     v.size() == 4 ? v[3].get<double>() : 1.0);
+        return Color((*l)[0].as_real(), (*l)[1].as_real(), (*l)[2].as_real(),
+                     l->size() == 4 ? (*l)[3].as_real() : 1.0);
     }
     return {};
 }
@@ -61,11 +62,11 @@ void register_media_types(LayoutRegistry& r) {
     forward(r, "OptionButton", {"selected"});
     r.register_property<OptionButton>("OptionButton", "items",
                                       [](OptionButton& o, const LayoutValue& v, LayoutContext&) {
-                                          if (!v.is_array()) return false;
-                                          for (const auto& e : v)
-                                              if (!e.is_string()) return false;
+                                          if (!v.is_list()) return false;
+                                          for (const auto& e : *v.list())
+                                              if (!e.is_text()) return false;
                                           o.clear();
-                                          for (const auto& e : v) o.add_item(e.get<std::string>());
+                                          for (const auto& e : *v.list()) o.add_item(e.as_text());
                                           return true;
                                       });
 

@@ -157,11 +157,11 @@ TEST_F(LayoutFixture, TypesFromOtherModulesRegisterPropertiesWithContext) {
     reg.register_type("Picture", "Node2D", [] { return std::make_unique<Picture>(); });
     reg.register_property<Picture>("Picture", "texture",
                                    [](Picture& p, const LayoutValue& v, LayoutContext& ctx) {
-                                       if (!v.is_string()) return false;
-                                       if (v.get<std::string>().starts_with("missing"))
-                                           ctx.error("missing picture " + v.get<std::string>());
+                                       if (!v.is_text()) return false;
+                                       if (v.as_text().starts_with("missing"))
+                                           ctx.error("missing picture " + v.as_text());
                                        else
-                                           p.texture = v.get<std::string>();
+                                           p.texture = v.as_text();
                                        return true;
                                    });
     testing::ErrorLog errors;
