@@ -9,6 +9,7 @@
 #include "engine/core/layout_json.h"
 #include "engine/core/log.h"
 #include "engine/core/node2d.h"
+#include "engine/core/property.h"
 #include "engine/core/timer.h"
 #include "engine/data/serialize.h"
 
@@ -174,7 +175,7 @@ bool read_animation(const LayoutValue& j, Animation& anim, LayoutContext& ctx, c
 }
 
 template <typename T>
-PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
+[[maybe_unused]] PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
     return [f = std::move(f)](Node& n, const LayoutValue& v, LayoutContext&) {
         T* t = dynamic_cast<T*>(&n);
         return t && f(*t, v);
@@ -183,127 +184,22 @@ PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
 
 }  // namespace
 
+bool read_layout_animations(Node& n, const LayoutValue& v, LayoutContext& ctx) {
+    auto* p = dynamic_cast<AnimationPlayer*>(&n);
+    if (!p || !v.is_map()) return false;
+    for (const auto& [name, aj] : *v.map()) {
+        Animation anim;
+        if (read_animation(aj, anim, ctx, name)) p->add_animation(name, std::move(anim));
+    }
+    return true;
+}
+
 LayoutRegistry::LayoutRegistry() {
     register_type("Node", "", [] { return std::make_unique<Node>(); });
     register_type("Node2D", "Node", [] { return std::make_unique<Node2D>(); });
     register_type("Control", "Node2D", [] { return std::make_unique<Control>(); });
     register_type("Timer", "Node", [] { return std::make_unique<Timer>(); });
     register_type("AnimationPlayer", "Node", [] { return std::make_unique<AnimationPlayer>(); });
-
-    register_property("Node", "visible", typed<Node>([](Node& n, const LayoutValue& v) {
-                          if (!v.is_bool()) return false;
-                          n.set_visible(v.as_bool());
-                          return true;
-                      }));
-    register_property("Node", "process_mode", typed<Node>([](Node& n, const LayoutValue& v) {
-                          auto m = v.is_text() ? process_mode_from_name(v.as_text()) : std::nullopt;
-                          if (m) n.set_process_mode(*m);
-                          return m.has_value();
-                      }));
-    register_property("Node", "groups", typed<Node>([](Node& n, const LayoutValue& v) {
-                          if (!v.is_list()) return false;
-                          for (const auto& g : *v.list())
-                              if (!g.is_text()) return false;
-                          for (const auto& g : *v.list()) n.add_to_group(g.as_text());
-                          return true;
-                      }));
-    auto vec_prop = [this](const char* name, void (Node2D::*set)(Vec2)) {
-        register_property("Node2D", name, typed<Node2D>([set](Node2D& n, const LayoutValue& v) {
-                              Vec2 p;
-                              if (!read_vec2(v, p)) return false;
-                              (n.*set)(p);
-                              return true;
-                          }));
-    };
-    vec_prop("position", &Node2D::set_position);
-    vec_prop("offset", &Node2D::set_offset);
-    register_property("Node2D", "scale", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          Vec2 p;
-                          double d;
-                          if (read_number(v, d))
-                              p = {d, d};
-                          else if (!read_vec2(v, p))
-                              return false;
-                          n.set_scale(p);
-                          return true;
-                      }));
-    register_property("Node2D", "rotation", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          double d;
-                          if (!read_number(v, d)) return false;
-                          n.set_rotation(d);
-                          return true;
-                      }));
-    register_property("Node2D", "modulate", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          Color c;
-                          if (!read_color(v, c)) return false;
-                          n.set_modulate(c);
-                          return true;
-                      }));
-    register_property("Node2D", "alpha", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          double d;
-                          if (!read_number(v, d)) return false;
-                          n.set_alpha(d);
-                          return true;
-                      }));
-    register_property("Node2D", "flip_h", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          if (!v.is_bool()) return false;
-                          n.set_flip_h(v.as_bool());
-                          return true;
-                      }));
-    auto z_setter = typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-        if (!v.is_int()) return false;
-        n.set_z_index(int(v.as_int()));
-        return true;
-    });
-    register_property("Node2D", "z", z_setter);
-    register_property("Node2D", "z_index", z_setter);
-    register_property("Node2D", "z_as_relative", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          if (!v.is_bool()) return false;
-                          n.set_z_as_relative(v.as_bool());
-                          return true;
-                      }));
-    register_property("Control", "size", typed<Control>([](Control& c, const LayoutValue& v) {
-                          Vec2 p;
-                          if (!read_vec2(v, p) || p.x < 0 || p.y < 0) return false;
-                          c.set_size(p);
-                          return true;
-                      }));
-    register_property("Control", "mouse_filter", typed<Control>([](Control& c, const LayoutValue& v) {
-                          auto f = v.is_text() ? mouse_filter_from_name(v.as_text()) : std::nullopt;
-                          if (f) c.set_mouse_filter(*f);
-                          return f.has_value();
-                      }));
-    register_property("Timer", "wait_time", typed<Timer>([](Timer& t, const LayoutValue& v) {
-                          double d;
-                          if (!read_number(v, d) || d <= 0) return false;
-                          t.set_wait_time(d);
-                          return true;
-                      }));
-    register_property("Timer", "one_shot", typed<Timer>([](Timer& t, const LayoutValue& v) {
-                          if (!v.is_bool()) return false;
-                          t.set_one_shot(v.as_bool());
-                          return true;
-                      }));
-    register_property("Timer", "autostart", typed<Timer>([](Timer& t, const LayoutValue& v) {
-                          if (!v.is_bool()) return false;
-                          t.set_autostart(v.as_bool());
-                          return true;
-                      }));
-    register_property("AnimationPlayer", "autoplay",
-                      typed<AnimationPlayer>([](AnimationPlayer& p, const LayoutValue& v) {
-                          if (!v.is_text()) return false;
-                          p.set_autoplay(v.as_text());
-                          return true;
-                      }));
-    register_property("AnimationPlayer", "animations", [](Node& n, const LayoutValue& v, LayoutContext& ctx) {
-        auto* p = dynamic_cast<AnimationPlayer*>(&n);
-        if (!p || !v.is_map()) return false;
-        for (const auto& [name, aj] : *v.map()) {
-            Animation anim;
-            if (read_animation(aj, anim, ctx, name)) p->add_animation(name, std::move(anim));
-        }
-        return true;
-    });
 }
 
 void LayoutRegistry::register_type(std::string type, std::string base_type, NodeFactory factory) {
@@ -341,6 +237,25 @@ const PropertySetter* LayoutRegistry::find_property(std::string_view type, std::
         t = it->second.base;
     }
     return nullptr;
+}
+
+std::vector<std::string> LayoutRegistry::type_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : types_)
+        if (entry.factory) out.push_back(name);
+    return out;
+}
+
+std::string LayoutRegistry::base_of(std::string_view type) const {
+    auto it = types_.find(type);
+    return it == types_.end() ? std::string() : it->second.base;
+}
+
+std::vector<std::string> LayoutRegistry::registered_properties(std::string_view type) const {
+    std::vector<std::string> out;
+    if (auto it = types_.find(type); it != types_.end())
+        for (const auto& [name, setter] : it->second.properties) out.push_back(name);
+    return out;
 }
 
 const ControllerFactory* LayoutRegistry::find_controller(std::string_view name) const {
@@ -483,14 +398,32 @@ bool Layouts::apply_properties(Node& node, std::string_view type, const LayoutVa
     for (const auto& [key, value] : *j.map()) {
         if (key == "type" || key == "name" || key == "children" || key == "instance" || key == "controller")
             continue;
-        const PropertySetter* setter = registry_.find_property(type, key);
-        if (!setter) {
+        // A setter a type registered with the layouts is nearer than its class's table.
+        if (const PropertySetter* setter = registry_.find_property(type, key)) {
+            if (!(*setter)(node, value, ctx)) {
+                ctx.error("bad value for property '" + key + "': " + layout_dump(value));
+                ok = false;
+            }
+            continue;
+        }
+        const PropertyInfo* info = node.properties().find(key);
+        if (!info) {
             ctx.error("unknown property '" + key + "' for type " + std::string(type));
             ok = false;
             continue;
         }
-        if (!(*setter)(node, value, ctx)) {
-            ctx.error("bad value for property '" + key + "': " + layout_dump(value));
+        if (!info->read_layout && (!info->in_layouts || !info->set)) {
+            ctx.error("property '" + key + "' of type " + std::string(type) + " cannot be set in a layout");
+            ok = false;
+            continue;
+        }
+        PropertyValue converted;
+        const bool set = info->read_layout ? info->read_layout(node, value, ctx)
+                                           : property_value_from_layout(value, info->type, converted) &&
+                                                 info->set(node, converted);
+        if (!set) {
+            ctx.error("bad value for property '" + key + "' (it takes a " +
+                      std::string(property_type_name(info->type)) + "): " + layout_dump(value));
             ok = false;
         }
     }

@@ -70,6 +70,12 @@ public:
     // The setter for a property of a type or of its bases, or nullptr.
     const PropertySetter* find_property(std::string_view type, std::string_view property) const;
     const ControllerFactory* find_controller(std::string_view name) const;
+    // Every registered type, in name order.
+    std::vector<std::string> type_names() const;
+    // The base a type was registered with; empty for none or an unknown type.
+    std::string base_of(std::string_view type) const;
+    // The layout properties registered for the type itself with register_property (not its bases').
+    std::vector<std::string> registered_properties(std::string_view type) const;
 
 private:
     struct TypeEntry {
@@ -137,6 +143,8 @@ std::string layout_dump(const LayoutValue& v);
 bool read_vec2(const LayoutValue& v, Vec2& out);
 bool read_color(const LayoutValue& v, Color& out);
 bool read_number(const LayoutValue& v, double& out);
+// Reads an AnimationPlayer's "animations" record into the player (errors name the animation).
+bool read_layout_animations(Node& player, const LayoutValue& v, LayoutContext& ctx);
 // A layout value as a property value (numbers, [x, y], [r, g, b(, a)], "#rrggbb(aa)", bools, texts).
 bool read_property_value(const LayoutValue& v, PropertyValue& out);
 

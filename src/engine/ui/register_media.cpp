@@ -52,12 +52,9 @@ void type(LayoutRegistry& r, const char* name, const char* base) {
 
 void register_media_types(LayoutRegistry& r) {
     type<Label>(r, "Label", "Control");
-    forward(r, "Label", {"text", "font_size", "font_color", "align", "valign", "autowrap", "mono", "font"});
     type<RichTextLabel>(r, "RichTextLabel", "Label");
-    forward(r, "RichTextLabel", {"visible_characters", "color_backing"});
 
     type<Button>(r, "Button", "Control");
-    forward(r, "Button", {"text", "disabled", "font_size"});
     type<OptionButton>(r, "OptionButton", "Button");
     forward(r, "OptionButton", {"selected"});
     r.register_property<OptionButton>("OptionButton", "items",
@@ -70,38 +67,23 @@ void register_media_types(LayoutRegistry& r) {
                                           return true;
                                       });
 
-    for (const char* t : {"ProgressBar", "HSlider"})
-        forward(r, t, {"min_value", "max_value", "step", "value"});
     type<ProgressBar>(r, "ProgressBar", "Control");
-    forward(r, "ProgressBar", {"show_percentage", "fill_color", "background_color"});
     type<HSlider>(r, "HSlider", "Control");
-    forward(r, "HSlider", {"editable"});
 
     type<LineEdit>(r, "LineEdit", "Control");
-    forward(r, "LineEdit", {"text", "placeholder", "editable", "font_size", "max_length"});
     type<TextEdit>(r, "TextEdit", "Control");
-    forward(r, "TextEdit", {"text", "editable", "font_size"});
 
     type<HBox>(r, "HBox", "Control");
-    forward(r, "HBox", {"separation", "fit"});
     type<VBox>(r, "VBox", "Control");
-    forward(r, "VBox", {"separation", "fit"});
     type<Grid>(r, "Grid", "Control");
-    forward(r, "Grid", {"columns", "separation", "h_separation", "v_separation"});
     type<ScrollContainer>(r, "ScrollContainer", "Control");
-    forward(r, "ScrollContainer", {"horizontal", "wheel_step", "scroll_y"});
     type<Panel>(r, "Panel", "Control");
-    forward(r, "Panel", {"color", "border_color", "border_width"});
     type<ColorRect>(r, "ColorRect", "Control");
-    forward(r, "ColorRect", {"color"});
 
     type<Camera>(r, "Camera", "Node2D");
-    forward(r, "Camera", {"zoom", "center", "view_size"});
 
     r.register_type("AudioStreamPlayer", "Node", [] { return std::make_unique<audio::AudioStreamPlayer>(); });
-    forward(r, "AudioStreamPlayer", {"stream", "bus", "volume_db", "loop", "music", "autoplay"});
     r.register_type("VideoPlayer", "Control", [] { return std::make_unique<video::VideoPlayer>(); });
-    forward(r, "VideoPlayer", {"stream", "bus", "volume_db", "autoplay", "keep_aspect"});
 }
 
 }  // namespace eng::ui
