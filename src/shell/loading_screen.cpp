@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
 #include "state/globals.h"
@@ -25,7 +26,7 @@ void LoadingScreen::on_ready() {
     if (anim_) anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
     if (tick_timer_) {
         tick_timer_->set_one_shot(false);
-        tick_timer_->timeout.connect(root(), [this] { _on_tick_timer_timeout(); });
+        connect_handler(tick_timer_->timeout, root(), this, &LoadingScreen::_on_tick_timer_timeout);
     }
 }
 

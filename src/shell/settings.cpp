@@ -5,6 +5,7 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
@@ -69,11 +70,11 @@ void Settings::on_ready() {
     fill_lists();
 
     if (auto* b = get<eng::TextureButton>("Panel/Mute"))
-        b->pressed.connect(root(), [this] { _on_mute_pressed(); });
+        connect_handler(b->pressed, root(), this, &Settings::_on_mute_pressed);
     if (auto* b = get<eng::TextureButton>("Panel/Confirm"))
-        b->pressed.connect(root(), [this] { _on_confirm_pressed(); });
+        connect_handler(b->pressed, root(), this, &Settings::_on_confirm_pressed);
     if (auto* b = get<eng::TextureButton>("Panel/Reset"))
-        b->pressed.connect(root(), [this] { _on_reset_pressed(); });
+        connect_handler(b->pressed, root(), this, &Settings::_on_reset_pressed);
 }
 
 void Settings::set_volume_sliders(bool with_signal) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/timer.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
 #include "shell/prompts/notification_holder.h"
@@ -17,7 +18,7 @@ void Notification::on_ready() {
     timer_ = get<eng::Timer>("Timer");
     if (timer_) {
         timer_->set_one_shot(true);
-        timer_->timeout.connect(root(), [this] { _on_timer_timeout(); });
+        connect_handler(timer_->timeout, root(), this, &Notification::_on_timer_timeout);
     }
     if (auto* close_button = get<eng::TextureButton>("Panel/Close"))
         close_button->pressed.connect(root(), [this] { close(); });
