@@ -31,18 +31,6 @@ PropertyValue property_from_layout(const LayoutValue& v) {
 
 namespace {
 
-// A layout property handled by the node's own set_property under the same name.
-void forward(LayoutRegistry& r, const std::string& type, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        r.register_property(type, name,
-                            [prop = std::string(name)](Node& n, const LayoutValue& v, LayoutContext&) {
-                                const PropertyValue pv = property_from_layout(v);
-                                if (std::holds_alternative<std::monostate>(pv)) return false;
-                                return n.set_property(prop, pv);
-                            });
-    }
-}
-
 template <typename T>
 void type(LayoutRegistry& r, const char* name, const char* base) {
     r.register_type(name, base, [] { return std::make_unique<T>(); });
@@ -56,16 +44,6 @@ void register_media_types(LayoutRegistry& r) {
 
     type<Button>(r, "Button", "Control");
     type<OptionButton>(r, "OptionButton", "Button");
-    forward(r, "OptionButton", {"selected"});
-    r.register_property<OptionButton>("OptionButton", "items",
-                                      [](OptionButton& o, const LayoutValue& v, LayoutContext&) {
-                                          if (!v.is_list()) return false;
-                                          for (const auto& e : *v.list())
-                                              if (!e.is_text()) return false;
-                                          o.clear();
-                                          for (const auto& e : *v.list()) o.add_item(e.as_text());
-                                          return true;
-                                      });
 
     type<ProgressBar>(r, "ProgressBar", "Control");
     type<HSlider>(r, "HSlider", "Control");
