@@ -98,7 +98,7 @@ void InventoryEditor::on_ready() {
     if (save_) connect_handler(save_->pressed, root(), this, &InventoryEditor::_on_save_pressed);
     if (close_) connect_handler(close_->pressed, root(), this, &InventoryEditor::_on_close_pressed);
     if (finder_)
-        finder_->text_changed.connect(root(), [this](const std::string& t) { _on_finder_text_changed(t); });
+        connect_handler(finder_->text_changed, root(), this, &InventoryEditor::_on_finder_text_changed);
     if (preview_) preview_->hide();
     set_status("", true);
     // A save file that cannot be read may still be mended by hand: it is saved over only once a copy
@@ -150,7 +150,7 @@ void InventoryEditor::build_tiles() {
                                            {"desc", item->desc},
                                            {"img", item->img},
                                            {"icon", item->icon}}));
-        tile->pressed.connect(root(), [this](ItemBase* t) { _on_item_pressed(t); });
+        connect_handler(tile->pressed, root(), this, &InventoryEditor::_on_item_pressed);
         if (ledger && ledger->has(code)) show_count(tile);
     }
     grid_->arrange();

@@ -23,7 +23,7 @@ void LoadingScreen::on_ready() {
     bar_ = get<eng::ui::ProgressBar>("Bar");
     percent_ = get<eng::ui::Label>("Percent");
     root()->hide();
-    if (anim_) anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
+    if (anim_) connect_handler(anim_->finished, root(), this, &LoadingScreen::_on_anim_finished);
     if (tick_timer_) {
         tick_timer_->set_one_shot(false);
         connect_handler(tick_timer_->timeout, root(), this, &LoadingScreen::_on_tick_timer_timeout);

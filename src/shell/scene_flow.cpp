@@ -31,7 +31,7 @@ void SceneFlow::on_ready() {
     notif_holder_ = get<eng::Node>("notif_holder");
     if (auto* node = get<eng::Node>("loading_screen"))
         loading_ = dynamic_cast<LoadingScreen*>(node->controller());
-    if (anim_) anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
+    if (anim_) connect_handler(anim_->finished, root(), this, &SceneFlow::_on_anim_finished);
     if (loading_) connect_handler(loading_->done, root(), this, &SceneFlow::_on_loading_screen_done);
 }
 

@@ -41,7 +41,7 @@ void Settings::on_ready() {
     if (auto* close = get<eng::TextureButton>("Panel/Close"))
         close->pressed.connect(root(), [this] { show_settings(false); });
     if (text_speed_)
-        text_speed_->value_changed.connect(root(), [this](double v) { _on_text_speed_changed(v); });
+        connect_handler(text_speed_->value_changed, root(), this, &Settings::_on_text_speed_changed);
     // 2. The volume sliders show the stored values; the buses are not touched yet.
     set_volume_sliders(false);
     // 3. The text speed slider on the stored speed; the file is written.

@@ -44,7 +44,7 @@ public:
                 if (action == "accept") _on_fade_button_pressed();
             });
         if (auto* v = get<ui::HSlider>("Volume"))
-            v->value_changed.connect(root(), [this](double value) { _on_volume_value_changed(value); });
+            connect_handler(v->value_changed, root(), this, &EngineDemo::_on_volume_value_changed);
         if (auto* t = get<Timer>("AlwaysTimer"))
             connect_handler(t->timeout, root(), this, &EngineDemo::_on_always_timer_timeout);
         if (auto* t = get<Timer>("PausableTimer"))

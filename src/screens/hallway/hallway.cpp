@@ -108,7 +108,7 @@ void QuestBoard::open(PlayerHud* hud, ActionBox* box) {
     if (hud_ && hud_->map())
         eng::connect_handler(hud_->map()->pressed, root(), this, &QuestBoard::_on_map_pressed);
     if (ItemManager* items = hud_ ? hud_->item_manager() : nullptr) {
-        items->item_selected.connect(root(), [this](ItemBase* tile) { _on_item_selected(tile); });
+        eng::connect_handler(items->item_selected, root(), this, &QuestBoard::_on_item_selected);
         if (items->close)
             items->close->pressed.connect(root(), [this] {
                 if (!picking_) return;
@@ -221,7 +221,7 @@ void QuestBoard::build_list() {
         node->set_name(key);
         list_->add_child(std::move(node));
         item->set_quest(key, record, quest->title);
-        item->clicked.connect(root(), [this](const std::string& k) { _on_quest_item_clicked(k); });
+        eng::connect_handler(item->clicked, root(), this, &QuestBoard::_on_quest_item_clicked);
     }
     refresh_list();
 }

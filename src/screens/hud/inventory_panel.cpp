@@ -127,7 +127,7 @@ ItemBase* ItemManager::create_item(const eng::Value& info) {
     node->set_name(id.is_text() && !id.as_text().empty() ? id.as_text() : "item");
     grid_->add_child(std::move(node));
     tile->set_info(info);
-    tile->pressed.connect(root(), [this](ItemBase* t) { _on_item_pressed(t); });
+    eng::connect_handler(tile->pressed, root(), this, &ItemManager::_on_item_pressed);
     grid_->arrange();
     return tile;
 }

@@ -171,7 +171,7 @@ void Orvane::on_ready() {
     if (auto* t = get<eng::Timer>("RefineTimer"))
         eng::connect_handler(t->timeout, root(), this, &Orvane::_on_refine_timer_timeout);
     if (Dashboard* d = dashboard()) {
-        d->update.connect(root(), [this](const std::string& s) { _on_dashboard_update(s); });
+        eng::connect_handler(d->update, root(), this, &Orvane::_on_dashboard_update);
         d->settings_info.connect(root(), [this](const std::string& k, bool f) { on_setting_info(k, f); });
     }
     if (MachineHud* h = hud()) {

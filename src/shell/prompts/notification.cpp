@@ -23,7 +23,7 @@ void Notification::on_ready() {
     if (auto* close_button = get<eng::TextureButton>("Panel/Close"))
         close_button->pressed.connect(root(), [this] { close(); });
     if (anim_) {
-        anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
+        connect_handler(anim_->finished, root(), this, &Notification::_on_anim_finished);
         if (anim_->play("intro")) return;
     }
     if (timer_) timer_->start(LIFE);
