@@ -1,13 +1,15 @@
 #pragma once
 // Layouts: JSON trees of named parts that build node trees (format in docs/layout_format.md).
-// Node types and their layout properties are registered by name, so the platform and the media code
-// add their own types (Sprite, Button, Label, ...) without the core knowing them:
+// Node types are registered by name, so the platform and the media code add their own types (Sprite,
+// Button, Label, ...) without the core knowing them; a part's properties are those of its class's
+// property table (engine/core/property.h), checked for type as the part is built:
 //
 //   registry.register_type("Sprite", "Node2D", [] { return std::make_unique<Sprite>(); });
-//   registry.register_property<Sprite>("Sprite", "texture",
-//       [](Sprite& s, const LayoutValue& v, LayoutContext& ctx) { ...; return true; });
 //
-// Property setters get a context naming the file and node path; ctx.error("missing picture X") logs
+// A type may also take a layout property that is not in its class's table (a part the game adds
+// for its own layouts): register_property gives it a reader, which is asked before the table.
+//
+// Readers get a context naming the file and node path; ctx.error("missing picture X") logs
 // "<file> at <path>: missing picture X" and marks the load as failed.
 #include <filesystem>
 #include <functional>
@@ -49,7 +51,7 @@ public:
 
     // Registers a node type; its properties include those of `base_type` (empty for none).
     void register_type(std::string type, std::string base_type, NodeFactory factory);
-    // Registers a layout property of a type (and of the types derived from it).
+    // Registers a layout property reader of a type (and of the types derived from it) beyond its table.
     void register_property(std::string type, std::string property, PropertySetter setter);
     // The same with the node already cast to T (a wrong type reports a bad value).
     template <typename T>
