@@ -65,7 +65,8 @@ public:
     // A table for the node type `type_name`, inheriting the properties of `base` (nullptr for none).
     explicit PropertyTable(std::string type_name, const PropertyTable* base = nullptr);
 
-    // Adds a property of node class T with its getter and setter (either may be nullptr).
+    // Adds a property of node class T with its getter and setter (either may be nullptr). The entry
+    // returned may be adjusted (a layout reader, in_layouts) until the next add, which may move it.
     template <typename T>
     PropertyInfo& add(std::string name, PropertyType type, std::string default_text, std::string summary,
                       std::function<PropertyValue(const T&)> get,
