@@ -1,7 +1,7 @@
 // The engine's JSON text reader against the JSON library's strict reader, event by event: both must
 // accept the same texts and report the same values, except where the engine is stricter on
 // purpose (integers beyond the 64-bit range, reals too large, nesting past its limit, a NUL byte). The layout
-// documents built from the engine's reader must equal the library's own.
+// documents built from the engine's reader must equal the values the data reader makes.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "engine/core/layout_json.h"
 #include "engine/data/json_reader.h"
+#include "engine/data/serialize.h"
 
 namespace {
 
@@ -113,6 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::LayoutValue doc;
     std::vector<eng::LayoutDuplicateKey> duplicates;
     if (!eng::read_layout_json(text, doc, duplicates, nullptr)) std::abort();
-    if (doc != nlohmann::ordered_json::parse(text, nullptr, false)) std::abort();
+    // Without keys given twice, the layout document is the value the data reader makes of the text.
+    if (duplicates.empty()) {
+        const std::optional<eng::Value> value = eng::from_json(text);
+        if (!value || !(doc == *value)) std::abort();
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/wiring.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
@@ -87,17 +88,17 @@ void InventoryEditor::on_ready() {
     discovered_at_open_ = context_.globals.item_discovered().deep_copy();
 
     if (add_) {
-        add_->pressed.connect(root(), [this] { _on_add_pressed(); });
+        connect_handler(add_->pressed, root(), this, &InventoryEditor::_on_add_pressed);
         add_->hide();
     }
     if (throw_) {
-        throw_->pressed.connect(root(), [this] { _on_throw_pressed(); });
+        connect_handler(throw_->pressed, root(), this, &InventoryEditor::_on_throw_pressed);
         throw_->hide();
     }
-    if (save_) save_->pressed.connect(root(), [this] { _on_save_pressed(); });
-    if (close_) close_->pressed.connect(root(), [this] { _on_close_pressed(); });
+    if (save_) connect_handler(save_->pressed, root(), this, &InventoryEditor::_on_save_pressed);
+    if (close_) connect_handler(close_->pressed, root(), this, &InventoryEditor::_on_close_pressed);
     if (finder_)
-        finder_->text_changed.connect(root(), [this](const std::string& t) { _on_finder_text_changed(t); });
+        connect_handler(finder_->text_changed, root(), this, &InventoryEditor::_on_finder_text_changed);
     if (preview_) preview_->hide();
     set_status("", true);
     // A save file that cannot be read may still be mended by hand: it is saved over only once a copy
@@ -149,7 +150,7 @@ void InventoryEditor::build_tiles() {
                                            {"desc", item->desc},
                                            {"img", item->img},
                                            {"icon", item->icon}}));
-        tile->pressed.connect(root(), [this](ItemBase* t) { _on_item_pressed(t); });
+        connect_handler(tile->pressed, root(), this, &InventoryEditor::_on_item_pressed);
         if (ledger && ledger->has(code)) show_count(tile);
     }
     grid_->arrange();

@@ -1,7 +1,5 @@
 // How scripted play reaches the game's record: load_save writes a save file, expect_state and state
 // read the record in memory, expect_save reads the save file on disk ({"game_data": ..., "time": ...}).
-#include <nlohmann/json.hpp>
-
 #include "engine/app/app.h"
 #include "engine/data/serialize.h"
 #include "engine/testing/script_runner.h"
@@ -9,26 +7,14 @@
 
 namespace orvane {
 
-namespace {
-
-nlohmann::ordered_json as_json(const eng::Value& v) {
-    auto text = eng::to_json(v);
-    if (!text) return nullptr;
-    return nlohmann::ordered_json::parse(*text, nullptr, false);
-}
-
-}  // namespace
-
 void Game::install_script_verbs() {
     eng::GameRecord record;
-    record.write_save = [this](const nlohmann::ordered_json& json, std::string* error) {
-        std::string why;
-        auto value = eng::from_json(json.dump(), &why);
-        if (!value || !value->is_map()) {
-            if (error) *error = why.empty() ? "the save is not a JSON object" : why;
+    record.write_save = [this](const eng::Value& value, std::string* error) {
+        if (!value.is_map()) {
+            if (error) *error = "the save is not a JSON object";
             return false;
         }
-        eng::Value saved = *value;
+        eng::Value saved = value.deep_copy();
         // A bare record stands for a save holding it.
         if (!saved.get("game_data").is_map())
             saved = eng::Value::map_of({{"game_data", saved}, {"time", save.timestamp()}});
@@ -36,8 +22,8 @@ void Game::install_script_verbs() {
         if (error) *error = "the save file could not be written";
         return false;
     };
-    record.state = [this] { return as_json(globals.game_data); };
-    record.read_save = [this](std::string* error) -> std::optional<nlohmann::ordered_json> {
+    record.state = [this] { return globals.game_data; };
+    record.read_save = [this](std::string* error) -> std::optional<eng::Value> {
         if (!save.exists()) {
             if (error) *error = "there is no save file";
             return std::nullopt;
@@ -47,7 +33,7 @@ void Game::install_script_verbs() {
             if (error) *error = "the save file cannot be decoded";
             return std::nullopt;
         }
-        return as_json(held);
+        return held;
     };
     app.script_verbs().set_game_record(std::move(record));
 }

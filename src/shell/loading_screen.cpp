@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
 #include "state/globals.h"
@@ -22,10 +23,10 @@ void LoadingScreen::on_ready() {
     bar_ = get<eng::ui::ProgressBar>("Bar");
     percent_ = get<eng::ui::Label>("Percent");
     root()->hide();
-    if (anim_) anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
+    if (anim_) connect_handler(anim_->finished, root(), this, &LoadingScreen::_on_anim_finished);
     if (tick_timer_) {
         tick_timer_->set_one_shot(false);
-        tick_timer_->timeout.connect(root(), [this] { _on_tick_timer_timeout(); });
+        connect_handler(tick_timer_->timeout, root(), this, &LoadingScreen::_on_tick_timer_timeout);
     }
 }
 

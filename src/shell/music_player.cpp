@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
 
 namespace orvane {
@@ -60,13 +61,29 @@ void MusicPlayer::process(double dt) {
     fading_ = false;
 }
 
-eng::PropertyValue MusicPlayer::get_property(std::string_view name) const {
-    if (name == "track") return current_track_;
-    if (name == "playing") return main_.playing();
-    if (name == "volume_db") return double(main_.volume_db());
-    if (name == "position") return main_.playback_position();
-    if (name == "fading") return fading_;
-    return eng::Node::get_property(name);
+const eng::PropertyTable& MusicPlayer::property_table() {
+    static const eng::PropertyTable table = [] {
+        using P = eng::PropertyValue;
+        using eng::PropertyType;
+        eng::PropertyTable t("MusicPlayer", &eng::Node::property_table());
+        t.add<MusicPlayer>(
+            "track", PropertyType::text, "", "the track playing",
+            [](const MusicPlayer& m) -> P { return m.current_track_; }, nullptr);
+        t.add<MusicPlayer>(
+            "playing", PropertyType::boolean, "", "",
+            [](const MusicPlayer& m) -> P { return m.main_.playing(); }, nullptr);
+        t.add<MusicPlayer>(
+            "volume_db", PropertyType::number, "", "",
+            [](const MusicPlayer& m) -> P { return double(m.main_.volume_db()); }, nullptr);
+        t.add<MusicPlayer>(
+            "position", PropertyType::number, "", "seconds into the track",
+            [](const MusicPlayer& m) -> P { return m.main_.playback_position(); }, nullptr);
+        t.add<MusicPlayer>(
+            "fading", PropertyType::boolean, "", "", [](const MusicPlayer& m) -> P { return m.fading_; },
+            nullptr);
+        return t;
+    }();
+    return table;
 }
 
 MusicPlayer& install_music_player(eng::SceneTree& tree, const std::filesystem::path& assets_dir,

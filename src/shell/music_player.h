@@ -50,9 +50,9 @@ public:
     // The track name the main player holds (or is about to take over); empty before the first request.
     const std::string& current_track() const { return current_track_; }
 
-    // For scripted checks: track (text), playing (bool), volume_db and position (seconds) of the main
-    // player, fading (bool).
-    eng::PropertyValue get_property(std::string_view name) const override;
+    // The table of MusicPlayer: track, playing, volume_db, position, fading (all read only).
+    static const eng::PropertyTable& property_table();
+    const eng::PropertyTable& properties() const override { return property_table(); }
 
 protected:
     void process(double dt) override;

@@ -6,6 +6,7 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/texture_button.h"
 #include "engine/video/video_player.h"
 #include "state/globals.h"
@@ -22,7 +23,7 @@ void MainIntro::on_ready() {
         _on_video_finished();
         return;
     }
-    video->finished.connect(root(), [this] { _on_video_finished(); });
+    connect_handler(video->finished, root(), this, &MainIntro::_on_video_finished);
     video->set_stream_path(file);
     video->play();
 }
@@ -49,7 +50,7 @@ void MainIntro::_on_video_finished() {
 void Disclaimer::on_ready() {
     anim_ = get<eng::AnimationPlayer>("Anim");
     if (auto* b = get<eng::TextureButton>("Content/Continue"))
-        b->pressed.connect(root(), [this] { _on_continue_pressed(); });
+        connect_handler(b->pressed, root(), this, &Disclaimer::_on_continue_pressed);
 }
 
 void Disclaimer::_on_continue_pressed() {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
+#include "engine/core/wiring.h"
 #include "shell/loading_screen.h"
 #include "state/globals.h"
 
@@ -30,8 +31,8 @@ void SceneFlow::on_ready() {
     notif_holder_ = get<eng::Node>("notif_holder");
     if (auto* node = get<eng::Node>("loading_screen"))
         loading_ = dynamic_cast<LoadingScreen*>(node->controller());
-    if (anim_) anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
-    if (loading_) loading_->done.connect(root(), [this] { _on_loading_screen_done(); });
+    if (anim_) connect_handler(anim_->finished, root(), this, &SceneFlow::_on_anim_finished);
+    if (loading_) connect_handler(loading_->done, root(), this, &SceneFlow::_on_loading_screen_done);
 }
 
 bool SceneFlow::change_scene(std::string_view requested) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
@@ -40,7 +41,7 @@ void Settings::on_ready() {
     if (auto* close = get<eng::TextureButton>("Panel/Close"))
         close->pressed.connect(root(), [this] { show_settings(false); });
     if (text_speed_)
-        text_speed_->value_changed.connect(root(), [this](double v) { _on_text_speed_changed(v); });
+        connect_handler(text_speed_->value_changed, root(), this, &Settings::_on_text_speed_changed);
     // 2. The volume sliders show the stored values; the buses are not touched yet.
     set_volume_sliders(false);
     // 3. The text speed slider on the stored speed; the file is written.
@@ -69,11 +70,11 @@ void Settings::on_ready() {
     fill_lists();
 
     if (auto* b = get<eng::TextureButton>("Panel/Mute"))
-        b->pressed.connect(root(), [this] { _on_mute_pressed(); });
+        connect_handler(b->pressed, root(), this, &Settings::_on_mute_pressed);
     if (auto* b = get<eng::TextureButton>("Panel/Confirm"))
-        b->pressed.connect(root(), [this] { _on_confirm_pressed(); });
+        connect_handler(b->pressed, root(), this, &Settings::_on_confirm_pressed);
     if (auto* b = get<eng::TextureButton>("Panel/Reset"))
-        b->pressed.connect(root(), [this] { _on_reset_pressed(); });
+        connect_handler(b->pressed, root(), this, &Settings::_on_reset_pressed);
 }
 
 void Settings::set_volume_sliders(bool with_signal) {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/data/serialize.h"
 #include "state/globals.h"
 #include "state/save.h"
 
@@ -13,11 +14,11 @@ namespace orvane {
 
 namespace {
 
-void read_text(const nlohmann::json& j, const char* key, std::string& out, const std::string& file) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_string())
-        out = it->get<std::string>();
+void read_text(const eng::Value& j, const char* key, std::string& out, const std::string& file) {
+    const eng::Value* it = j.map() ? j.map()->find(key) : nullptr;
+    if (!it) return;
+    if (it->is_text())
+        out = it->as_text();
     else
         eng::log_warning(file + ": '" + key + "' should be a text; the default is kept");
 }
@@ -44,8 +45,10 @@ BootSettings BootSettings::load(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::ifstream in(file, std::ios::binary);
     if (!in) return s;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object()) {
+    std::stringstream text;
+    text << in.rdbuf();
+    const eng::Value j = eng::from_json(text.str()).value_or(eng::Value());
+    if (!j.is_map()) {
         eng::log_warning(name + ": not a JSON object; the default boot settings are used");
         return s;
     }
@@ -66,29 +69,30 @@ BootSettings BootSettings::load(const std::filesystem::path& file) {
                          "; \"" + s.save_name + "\" is kept");
     else
         s.save_name = save_name;
-    if (auto it = j.find("dev_mode"); it != j.end()) {
-        if (it->is_boolean())
-            s.dev_mode = it->get<bool>();
+    const eng::ValueMap& members = *j.map();
+    if (const eng::Value* it = members.find("dev_mode")) {
+        if (it->is_bool())
+            s.dev_mode = it->as_bool();
         else
             eng::log_warning(name + ": 'dev_mode' should be true or false; the default is kept");
     }
-    if (auto it = j.find("loader_paths"); it != j.end()) {
-        bool ok = it->is_array();
+    if (const eng::Value* it = members.find("loader_paths")) {
+        bool ok = it->is_list();
         std::vector<std::string> paths;
         if (ok)
-            for (const auto& p : *it) {
-                if (!p.is_string()) {
+            for (const auto& p : *it->list()) {
+                if (!p.is_text()) {
                     ok = false;
                     break;
                 }
-                paths.push_back(p.get<std::string>());
+                paths.push_back(p.as_text());
             }
         if (ok)
             s.loader_paths = std::move(paths);
         else
             eng::log_warning(name + ": 'loader_paths' should be a list of texts; the default is kept");
     }
-    if (auto it = j.find("links"); it != j.end() && it->is_object()) {
+    if (const eng::Value* it = members.find("links"); it && it->is_map()) {
         read_text(*it, "discord", s.discord, name);
         read_text(*it, "patreon", s.patreon, name);
         read_text(*it, "itch", s.itch, name);

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "engine/core/property.h"
+
 namespace eng::audio {
 
 AudioStreamPlayer::AudioStreamPlayer(std::string name, AudioServer* server)
@@ -18,35 +20,67 @@ void AudioStreamPlayer::process(double dt) {
     player_.advance(dt);
 }
 
-bool AudioStreamPlayer::set_property(std::string_view name, const PropertyValue& value) {
-    const std::string* s = std::get_if<std::string>(&value);
-    const double* d = std::get_if<double>(&value);
-    const bool* b = std::get_if<bool>(&value);
-    if (name == "stream") return s ? (set_stream_path(*s), true) : false;
-    if (name == "bus") return s ? (set_bus(*s), true) : false;
-    if (name == "volume_db") return d ? (set_volume_db(float(*d)), true) : false;
-    if (name == "loop") return b ? (set_loop(*b), true) : false;
-    if (name == "music") return b ? (set_music(*b), true) : false;
-    if (name == "autoplay") return b ? (set_autoplay(*b), true) : false;
-    if (name == "playing") {
-        if (!b) return false;
-        if (*b)
-            play();
-        else
-            stop();
-        return true;
-    }
-    return Node::set_property(name, value);
-}
-
-PropertyValue AudioStreamPlayer::get_property(std::string_view name) const {
-    if (name == "stream") return stream_path();
-    if (name == "bus") return player_.bus();
-    if (name == "volume_db") return double(volume_db());
-    if (name == "loop") return player_.loop();
-    if (name == "playing") return is_playing();
-    if (name == "position") return get_playback_position();
-    return Node::get_property(name);
+const PropertyTable& AudioStreamPlayer::property_table() {
+    static const PropertyTable table = [] {
+        using V = const PropertyValue&;
+        PropertyTable t("AudioStreamPlayer", &Node::property_table());
+        t.add<AudioStreamPlayer>(
+            "stream", PropertyType::text, "\"\"", "the sound or music file under assets/",
+            [](const AudioStreamPlayer& p) -> PropertyValue { return p.stream_path(); },
+            [](AudioStreamPlayer& p, V v) {
+                const std::string* s = std::get_if<std::string>(&v);
+                return s ? (p.set_stream_path(*s), true) : false;
+            });
+        t.add<AudioStreamPlayer>(
+            "bus", PropertyType::text, "\"Master\"", "`Master`, `BGM` or `SFX`",
+            [](const AudioStreamPlayer& p) -> PropertyValue { return p.player_.bus(); },
+            [](AudioStreamPlayer& p, V v) {
+                const std::string* s = std::get_if<std::string>(&v);
+                return s ? (p.set_bus(*s), true) : false;
+            });
+        t.add<AudioStreamPlayer>(
+            "volume_db", PropertyType::number, "0", "the player's own loudness",
+            [](const AudioStreamPlayer& p) -> PropertyValue { return double(p.volume_db()); },
+            [](AudioStreamPlayer& p, V v) {
+                const double* d = std::get_if<double>(&v);
+                return d ? (p.set_volume_db(float(*d)), true) : false;
+            });
+        t.add<AudioStreamPlayer>(
+            "loop", PropertyType::boolean, "false", "starts again at the end",
+            [](const AudioStreamPlayer& p) -> PropertyValue { return p.player_.loop(); },
+            [](AudioStreamPlayer& p, V v) {
+                const bool* b = std::get_if<bool>(&v);
+                return b ? (p.set_loop(*b), true) : false;
+            });
+        t.add<AudioStreamPlayer>("music", PropertyType::boolean, "false", "streams through the music channel",
+                                 nullptr, [](AudioStreamPlayer& p, V v) {
+                                     const bool* b = std::get_if<bool>(&v);
+                                     return b ? (p.set_music(*b), true) : false;
+                                 });
+        t.add<AudioStreamPlayer>("autoplay", PropertyType::boolean, "false", "plays when ready", nullptr,
+                                 [](AudioStreamPlayer& p, V v) {
+                                     const bool* b = std::get_if<bool>(&v);
+                                     return b ? (p.set_autoplay(*b), true) : false;
+                                 });
+        t.add<AudioStreamPlayer>(
+             "playing", PropertyType::boolean, "", "setting it plays or stops",
+             [](const AudioStreamPlayer& p) -> PropertyValue { return p.is_playing(); },
+             [](AudioStreamPlayer& p, V v) {
+                 const bool* b = std::get_if<bool>(&v);
+                 if (!b) return false;
+                 if (*b)
+                     p.play();
+                 else
+                     p.stop();
+                 return true;
+             })
+            .in_layouts = false;
+        t.add<AudioStreamPlayer>(
+            "position", PropertyType::number, "", "seconds played (read only)",
+            [](const AudioStreamPlayer& p) -> PropertyValue { return p.get_playback_position(); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 AudioService::AudioService(AudioServer* server, std::string name)

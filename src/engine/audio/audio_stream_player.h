@@ -36,9 +36,9 @@ public:
     // Raised when a sound that does not loop has played to its end.
     Signal<> finished;
 
-    // stream (path), bus, volume_db (tweenable), loop, music, autoplay, playing; position (read only).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of AudioStreamPlayer: stream, bus, volume_db, loop, music, autoplay, playing, position.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 protected:
     void ready() override;

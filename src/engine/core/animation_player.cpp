@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/layout.h"
 #include "engine/core/log.h"
+#include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 
@@ -88,13 +90,6 @@ void AnimationPlayer::seek(double seconds) {
     apply(*anim);
 }
 
-PropertyValue AnimationPlayer::get_property(std::string_view name) const {
-    if (name == "current_animation") return current_;
-    if (name == "playing") return playing_;
-    if (name == "position") return current_position();
-    return Node::get_property(name);
-}
-
 void AnimationPlayer::ready() {
     if (!autoplay_.empty()) play(autoplay_);
 }
@@ -159,6 +154,37 @@ void AnimationPlayer::advance_ticks(Ticks ticks) {
         const std::string name = current_;
         finished.emit(name);
     }
+}
+
+const PropertyTable& AnimationPlayer::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("AnimationPlayer", &Node::property_table());
+        t.add<AnimationPlayer>(
+            "autoplay", PropertyType::text, "\"\"", "the animation played when the player is ready",
+            [](const AnimationPlayer& p) -> PropertyValue { return p.autoplay_; },
+            [](AnimationPlayer& p, const PropertyValue& v) {
+                const std::string* s = std::get_if<std::string>(&v);
+                if (s) p.set_autoplay(*s);
+                return s != nullptr;
+            });
+        PropertyInfo animations;
+        animations.name = "animations";
+        animations.type = PropertyType::record;
+        animations.summary = "named animations of keyframed tracks (see the layout format)";
+        animations.read_layout = read_layout_animations;
+        t.add_info(std::move(animations));
+        t.add<AnimationPlayer>(
+            "current_animation", PropertyType::text, "", "the animation playing (read only)",
+            [](const AnimationPlayer& p) -> PropertyValue { return p.current_; }, nullptr);
+        t.add<AnimationPlayer>(
+            "playing", PropertyType::boolean, "", "whether one is playing (read only)",
+            [](const AnimationPlayer& p) -> PropertyValue { return p.playing_; }, nullptr);
+        t.add<AnimationPlayer>(
+            "position", PropertyType::number, "", "seconds into it (read only)",
+            [](const AnimationPlayer& p) -> PropertyValue { return p.current_position(); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng

@@ -72,8 +72,9 @@ public:
     // start).
     Signal<const std::string&> finished;
 
-    // current_animation (text), playing (bool), position (seconds).
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of AnimationPlayer: autoplay, animations, current_animation, playing, position.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 protected:
     void ready() override;

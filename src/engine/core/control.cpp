@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/layout.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/value.h"
 
 namespace eng {
 
@@ -59,28 +61,64 @@ bool Control::has_focus() const {
     return tree() && tree()->focus_owner() == this;
 }
 
-bool Control::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "size") {
-        if (auto* v = std::get_if<Vec2>(&value)) {
-            set_size(*v);
-            return true;
-        }
-        return false;
+std::string_view mouse_filter_name(MouseFilter filter) {
+    switch (filter) {
+        case MouseFilter::stop:
+            return "stop";
+        case MouseFilter::pass:
+            return "pass";
+        case MouseFilter::ignore:
+            return "ignore";
     }
-    if (name == "size:x" || name == "size:y") {
-        auto* d = std::get_if<double>(&value);
-        if (!d) return false;
-        set_size(name == "size:x" ? Vec2{*d, size_.y} : Vec2{size_.x, *d});
-        return true;
-    }
-    return Node2D::set_property(name, value);
+    return "stop";
 }
 
-PropertyValue Control::get_property(std::string_view name) const {
-    if (name == "size") return size_;
-    if (name == "size:x") return size_.x;
-    if (name == "size:y") return size_.y;
-    return Node2D::get_property(name);
+const PropertyTable& Control::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("Control", &Node2D::property_table());
+        t.add<Control>(
+             "size", PropertyType::vec2, "[0, 0]", "the control's rectangle from its position",
+             [](const Control& c) -> PropertyValue { return c.size(); },
+             [](Control& c, const PropertyValue& v) {
+                 Vec2 p;
+                 if (!property_vec2(v, p)) return false;
+                 c.set_size(p);
+                 return true;
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            Vec2 p;
+            if (!read_vec2(v, p) || p.x < 0 || p.y < 0) return false;
+            static_cast<Control&>(n).set_size(p);
+            return true;
+        };
+        for (const char* name : {"size:x", "size:y"})
+            t.add<Control>(
+                 name, PropertyType::number, "", "one side of size, for tweens and tracks",
+                 [x = std::string_view(name) == "size:x"](const Control& c) -> PropertyValue {
+                     return x ? c.size().x : c.size().y;
+                 },
+                 [x = std::string_view(name) == "size:x"](Control& c, const PropertyValue& v) {
+                     const double* d = std::get_if<double>(&v);
+                     if (!d) return false;
+                     c.set_size(x ? Vec2{*d, c.size().y} : Vec2{c.size().x, *d});
+                     return true;
+                 })
+                .in_layouts = false;
+        t.add<Control>(
+            "mouse_filter", PropertyType::choice, "\"stop\"",
+            "`stop` takes the mouse, `pass` takes it and lets it through, `ignore` lets it by",
+            [](const Control& c) -> PropertyValue {
+                return std::string(mouse_filter_name(c.mouse_filter()));
+            },
+            [](Control& c, const PropertyValue& v) {
+                const std::string* s = std::get_if<std::string>(&v);
+                const auto f = s ? mouse_filter_from_name(*s) : std::nullopt;
+                if (f) c.set_mouse_filter(*f);
+                return f.has_value();
+            });
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng

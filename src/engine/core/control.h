@@ -17,6 +17,8 @@ namespace eng {
 // ignore: never takes mouse events (children still may).
 enum class MouseFilter { stop, pass, ignore };
 std::optional<MouseFilter> mouse_filter_from_name(std::string_view name);
+// The name of a filter, as layouts write it.
+std::string_view mouse_filter_name(MouseFilter filter);
 
 class Control : public Node2D {
 public:
@@ -62,9 +64,9 @@ public:
     Signal<> focus_entered;
     Signal<> focus_exited;
 
-    // size, size:x, size:y plus the drawn-node properties.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Control: size, size:x, size:y, mouse_filter and those of Node2D.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     Vec2 size_;

@@ -9,7 +9,9 @@
 #include "engine/core/layout_json.h"
 #include "engine/core/log.h"
 #include "engine/core/node2d.h"
+#include "engine/core/property.h"
 #include "engine/core/timer.h"
+#include "engine/data/serialize.h"
 
 namespace eng {
 
@@ -20,37 +22,43 @@ void LayoutContext::error(std::string_view message) {
     if (errors) errors->push_back(std::move(line));
 }
 
+std::string layout_dump(const LayoutValue& v) {
+    return to_json(v).value_or("(a value with no text form)");
+}
+
 bool read_number(const LayoutValue& v, double& out) {
     if (!v.is_number()) return false;
-    out = v.get<double>();
+    out = v.as_real();
     return true;
 }
 
 bool read_vec2(const LayoutValue& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = Vec2(v[0].get<double>(), v[1].get<double>());
+    const ValueList* xy = v.list();
+    if (!xy || xy->size() != 2 || !(*xy)[0].is_number() || !(*xy)[1].is_number()) return false;
+    out = Vec2((*xy)[0].as_real(), (*xy)[1].as_real());
     return true;
 }
 
 bool read_color(const LayoutValue& v, Color& out) {
-    if (v.is_string()) return Color::from_hex(v.get_ref<const std::string&>().c_str(), out);
-    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
+    if (v.is_text()) return Color::from_hex(v.as_text().c_str(), out);
+    const ValueList* rgba = v.list();
+    if (!rgba || (rgba->size() != 3 && rgba->size() != 4)) return false;
     double ch[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        ch[i] = v[i].get<double>();
+    for (size_t i = 0; i < rgba->size(); ++i) {
+        if (!(*rgba)[i].is_number()) return false;
+        ch[i] = (*rgba)[i].as_real();
     }
     out = Color(ch[0], ch[1], ch[2], ch[3]);
     return true;
 }
 
 bool read_property_value(const LayoutValue& v, PropertyValue& out) {
-    if (v.is_boolean()) {
-        out = v.get<bool>();
+    if (v.is_bool()) {
+        out = v.as_bool();
         return true;
     }
     if (v.is_number()) {
-        out = v.get<double>();
+        out = v.as_real();
         return true;
     }
     Vec2 p;
@@ -59,14 +67,12 @@ bool read_property_value(const LayoutValue& v, PropertyValue& out) {
         return true;
     }
     Color c;
-    if ((v.is_array() || (v.is_string() && !v.get_ref<const std::string&>().empty() &&
-                          v.get_ref<const std::string&>()[0] == '#')) &&
-        read_color(v, c)) {
+    if ((v.is_list() || (v.is_text() && !v.as_text().empty() && v.as_text()[0] == '#')) && read_color(v, c)) {
         out = c;
         return true;
     }
-    if (v.is_string()) {
-        out = v.get<std::string>();
+    if (v.is_text()) {
+        out = v.as_text();
         return true;
     }
     return false;
@@ -75,20 +81,19 @@ bool read_property_value(const LayoutValue& v, PropertyValue& out) {
 namespace {
 
 bool read_key(const LayoutValue& kj, AnimationKey& key) {
-    if (!kj.is_object() || !kj.contains("time") || !kj.contains("value")) return false;
-    for (auto it = kj.begin(); it != kj.end(); ++it) {
-        const std::string& k = it.key();
-        const LayoutValue& v = it.value();
+    const ValueMap* members = kj.map();
+    if (!members || !members->has("time") || !members->has("value")) return false;
+    for (const auto& [k, v] : *members) {
         if (k == "time") {
             if (!read_number(v, key.time) || key.time < 0) return false;
         } else if (k == "value") {
             if (!read_property_value(v, key.value)) return false;
         } else if (k == "trans") {
-            auto t = v.is_string() ? trans_from_name(v.get_ref<const std::string&>()) : std::nullopt;
+            auto t = v.is_text() ? trans_from_name(v.as_text()) : std::nullopt;
             if (!t) return false;
             key.trans = *t;
         } else if (k == "ease") {
-            auto e = v.is_string() ? ease_from_name(v.get_ref<const std::string&>()) : std::nullopt;
+            auto e = v.is_text() ? ease_from_name(v.as_text()) : std::nullopt;
             if (!e) return false;
             key.ease = *e;
         } else {
@@ -99,51 +104,51 @@ bool read_key(const LayoutValue& kj, AnimationKey& key) {
 }
 
 bool read_animation(const LayoutValue& j, Animation& anim, LayoutContext& ctx, const std::string& name) {
-    if (!j.is_object()) {
+    if (!j.is_map()) {
         ctx.error("animation '" + name + "' must be an object");
         return false;
     }
     bool ok = true;
-    for (auto& [key, value] : j.items()) {
+    for (const auto& [key, value] : *j.map()) {
         if (key == "length") {
             if (!read_number(value, anim.length) || anim.length < 0) {
                 ctx.error("animation '" + name + "': bad length");
                 ok = false;
             }
         } else if (key == "loop") {
-            if (!value.is_boolean()) {
+            if (!value.is_bool()) {
                 ctx.error("animation '" + name + "': loop must be true or false");
                 ok = false;
             } else {
-                anim.loop = value.get<bool>();
+                anim.loop = value.as_bool();
             }
         } else if (key == "tracks") {
-            if (!value.is_array()) {
+            if (!value.is_list()) {
                 ctx.error("animation '" + name + "': tracks must be a list");
                 ok = false;
                 continue;
             }
-            for (auto& tj : value) {
+            for (const auto& tj : *value.list()) {
                 AnimationTrack track;
-                if (!tj.is_object()) {
+                if (!tj.is_map()) {
                     ctx.error("animation '" + name + "': a track must be an object");
                     ok = false;
                     continue;
                 }
-                for (auto& [tk, tv] : tj.items()) {
-                    if (tk == "path" && tv.is_string()) {
-                        track.path = tv.get<std::string>();
-                    } else if (tk == "property" && tv.is_string()) {
-                        track.property = tv.get<std::string>();
-                    } else if (tk == "interpolation" && tv.is_string() &&
+                for (const auto& [tk, tv] : *tj.map()) {
+                    if (tk == "path" && tv.is_text()) {
+                        track.path = tv.as_text();
+                    } else if (tk == "property" && tv.is_text()) {
+                        track.property = tv.as_text();
+                    } else if (tk == "interpolation" && tv.is_text() &&
                                (tv == "linear" || tv == "discrete")) {
                         track.interpolation =
                             tv == "linear" ? Interpolation::linear : Interpolation::discrete;
-                    } else if (tk == "keys" && tv.is_array()) {
-                        for (auto& kj : tv) {
+                    } else if (tk == "keys" && tv.is_list()) {
+                        for (const auto& kj : *tv.list()) {
                             AnimationKey key;
                             if (!read_key(kj, key)) {
-                                ctx.error("animation '" + name + "': bad key " + kj.dump());
+                                ctx.error("animation '" + name + "': bad key " + layout_dump(kj));
                                 ok = false;
                                 continue;
                             }
@@ -170,7 +175,7 @@ bool read_animation(const LayoutValue& j, Animation& anim, LayoutContext& ctx, c
 }
 
 template <typename T>
-PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
+[[maybe_unused]] PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
     return [f = std::move(f)](Node& n, const LayoutValue& v, LayoutContext&) {
         T* t = dynamic_cast<T*>(&n);
         return t && f(*t, v);
@@ -179,129 +184,22 @@ PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
 
 }  // namespace
 
+bool read_layout_animations(Node& n, const LayoutValue& v, LayoutContext& ctx) {
+    auto* p = dynamic_cast<AnimationPlayer*>(&n);
+    if (!p || !v.is_map()) return false;
+    for (const auto& [name, aj] : *v.map()) {
+        Animation anim;
+        if (read_animation(aj, anim, ctx, name)) p->add_animation(name, std::move(anim));
+    }
+    return true;
+}
+
 LayoutRegistry::LayoutRegistry() {
     register_type("Node", "", [] { return std::make_unique<Node>(); });
     register_type("Node2D", "Node", [] { return std::make_unique<Node2D>(); });
     register_type("Control", "Node2D", [] { return std::make_unique<Control>(); });
     register_type("Timer", "Node", [] { return std::make_unique<Timer>(); });
     register_type("AnimationPlayer", "Node", [] { return std::make_unique<AnimationPlayer>(); });
-
-    register_property("Node", "visible", typed<Node>([](Node& n, const LayoutValue& v) {
-                          if (!v.is_boolean()) return false;
-                          n.set_visible(v.get<bool>());
-                          return true;
-                      }));
-    register_property("Node", "process_mode", typed<Node>([](Node& n, const LayoutValue& v) {
-                          auto m =
-                              v.is_string() ? process_mode_from_name(v.get<std::string>()) : std::nullopt;
-                          if (m) n.set_process_mode(*m);
-                          return m.has_value();
-                      }));
-    register_property("Node", "groups", typed<Node>([](Node& n, const LayoutValue& v) {
-                          if (!v.is_array()) return false;
-                          for (auto& g : v)
-                              if (!g.is_string()) return false;
-                          for (auto& g : v) n.add_to_group(g.get<std::string>());
-                          return true;
-                      }));
-    auto vec_prop = [this](const char* name, void (Node2D::*set)(Vec2)) {
-        register_property("Node2D", name, typed<Node2D>([set](Node2D& n, const LayoutValue& v) {
-                              Vec2 p;
-                              if (!read_vec2(v, p)) return false;
-                              (n.*set)(p);
-                              return true;
-                          }));
-    };
-    vec_prop("position", &Node2D::set_position);
-    vec_prop("offset", &Node2D::set_offset);
-    register_property("Node2D", "scale", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          Vec2 p;
-                          double d;
-                          if (read_number(v, d))
-                              p = {d, d};
-                          else if (!read_vec2(v, p))
-                              return false;
-                          n.set_scale(p);
-                          return true;
-                      }));
-    register_property("Node2D", "rotation", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          double d;
-                          if (!read_number(v, d)) return false;
-                          n.set_rotation(d);
-                          return true;
-                      }));
-    register_property("Node2D", "modulate", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          Color c;
-                          if (!read_color(v, c)) return false;
-                          n.set_modulate(c);
-                          return true;
-                      }));
-    register_property("Node2D", "alpha", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          double d;
-                          if (!read_number(v, d)) return false;
-                          n.set_alpha(d);
-                          return true;
-                      }));
-    register_property("Node2D", "flip_h", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          if (!v.is_boolean()) return false;
-                          n.set_flip_h(v.get<bool>());
-                          return true;
-                      }));
-    auto z_setter = typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-        if (!v.is_number_integer()) return false;
-        n.set_z_index(v.get<int>());
-        return true;
-    });
-    register_property("Node2D", "z", z_setter);
-    register_property("Node2D", "z_index", z_setter);
-    register_property("Node2D", "z_as_relative", typed<Node2D>([](Node2D& n, const LayoutValue& v) {
-                          if (!v.is_boolean()) return false;
-                          n.set_z_as_relative(v.get<bool>());
-                          return true;
-                      }));
-    register_property("Control", "size", typed<Control>([](Control& c, const LayoutValue& v) {
-                          Vec2 p;
-                          if (!read_vec2(v, p) || p.x < 0 || p.y < 0) return false;
-                          c.set_size(p);
-                          return true;
-                      }));
-    register_property("Control", "mouse_filter", typed<Control>([](Control& c, const LayoutValue& v) {
-                          auto f =
-                              v.is_string() ? mouse_filter_from_name(v.get<std::string>()) : std::nullopt;
-                          if (f) c.set_mouse_filter(*f);
-                          return f.has_value();
-                      }));
-    register_property("Timer", "wait_time", typed<Timer>([](Timer& t, const LayoutValue& v) {
-                          double d;
-                          if (!read_number(v, d) || d <= 0) return false;
-                          t.set_wait_time(d);
-                          return true;
-                      }));
-    register_property("Timer", "one_shot", typed<Timer>([](Timer& t, const LayoutValue& v) {
-                          if (!v.is_boolean()) return false;
-                          t.set_one_shot(v.get<bool>());
-                          return true;
-                      }));
-    register_property("Timer", "autostart", typed<Timer>([](Timer& t, const LayoutValue& v) {
-                          if (!v.is_boolean()) return false;
-                          t.set_autostart(v.get<bool>());
-                          return true;
-                      }));
-    register_property("AnimationPlayer", "autoplay",
-                      typed<AnimationPlayer>([](AnimationPlayer& p, const LayoutValue& v) {
-                          if (!v.is_string()) return false;
-                          p.set_autoplay(v.get<std::string>());
-                          return true;
-                      }));
-    register_property("AnimationPlayer", "animations", [](Node& n, const LayoutValue& v, LayoutContext& ctx) {
-        auto* p = dynamic_cast<AnimationPlayer*>(&n);
-        if (!p || !v.is_object()) return false;
-        for (auto& [name, aj] : v.items()) {
-            Animation anim;
-            if (read_animation(aj, anim, ctx, name)) p->add_animation(name, std::move(anim));
-        }
-        return true;
-    });
 }
 
 void LayoutRegistry::register_type(std::string type, std::string base_type, NodeFactory factory) {
@@ -341,6 +239,25 @@ const PropertySetter* LayoutRegistry::find_property(std::string_view type, std::
     return nullptr;
 }
 
+std::vector<std::string> LayoutRegistry::type_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : types_)
+        if (entry.factory) out.push_back(name);
+    return out;
+}
+
+std::string LayoutRegistry::base_of(std::string_view type) const {
+    auto it = types_.find(type);
+    return it == types_.end() ? std::string() : it->second.base;
+}
+
+std::vector<std::string> LayoutRegistry::registered_properties(std::string_view type) const {
+    std::vector<std::string> out;
+    if (auto it = types_.find(type); it != types_.end())
+        for (const auto& [name, setter] : it->second.properties) out.push_back(name);
+    return out;
+}
+
 const ControllerFactory* LayoutRegistry::find_controller(std::string_view name) const {
     auto it = controllers_.find(name);
     return it == controllers_.end() ? nullptr : &it->second;
@@ -359,18 +276,14 @@ namespace {
 std::string node_path_of(const LayoutValue& doc, const std::vector<std::string>& pointer,
                          const std::string& stem) {
     const LayoutValue* cur = &doc;
-    std::string path = cur->is_object() && cur->contains("name") && (*cur)["name"].is_string()
-                           ? (*cur)["name"].get<std::string>()
-                           : stem;
+    std::string path = cur->get("name").is_text() ? cur->get("name").as_text() : stem;
     for (size_t i = 0; i + 1 < pointer.size(); i += 2) {
-        if (pointer[i] != "children" || !cur->is_object() || !cur->contains("children")) break;
-        const LayoutValue& kids = (*cur)["children"];
+        if (pointer[i] != "children") break;
+        const ValueList* kids = cur->get("children").list();
         size_t idx = std::stoul(pointer[i + 1]);
-        if (!kids.is_array() || idx >= kids.size()) break;
-        cur = &kids[idx];
-        path += "/" + (cur->is_object() && cur->contains("name") && (*cur)["name"].is_string()
-                           ? (*cur)["name"].get<std::string>()
-                           : "#" + pointer[i + 1]);
+        if (!kids || idx >= kids->size()) break;
+        cur = &(*kids)[idx];
+        path += "/" + (cur->get("name").is_text() ? cur->get("name").as_text() : "#" + pointer[i + 1]);
     }
     return path;
 }
@@ -393,7 +306,7 @@ Layouts::Parsed Layouts::parse_text(std::string_view file, std::string_view text
     for (auto& d : duplicates)
         out.errors.push_back(std::string(file) + " at " + node_path_of(out.doc, d.pointer, stem) +
                              ": duplicate key '" + d.key + "'");
-    if (!out.doc.is_object()) {
+    if (!out.doc.is_map()) {
         out.errors.push_back(std::string(file) + ": a layout must be a JSON object (its root part)");
         return out;
     }
@@ -482,17 +395,35 @@ LayoutResult Layouts::build(std::string_view file, const Parsed& parsed,
 
 bool Layouts::apply_properties(Node& node, std::string_view type, const LayoutValue& j, LayoutContext& ctx) {
     bool ok = true;
-    for (auto& [key, value] : j.items()) {
+    for (const auto& [key, value] : *j.map()) {
         if (key == "type" || key == "name" || key == "children" || key == "instance" || key == "controller")
             continue;
-        const PropertySetter* setter = registry_.find_property(type, key);
-        if (!setter) {
+        // A setter a type registered with the layouts is nearer than its class's table.
+        if (const PropertySetter* setter = registry_.find_property(type, key)) {
+            if (!(*setter)(node, value, ctx)) {
+                ctx.error("bad value for property '" + key + "': " + layout_dump(value));
+                ok = false;
+            }
+            continue;
+        }
+        const PropertyInfo* info = node.properties().find(key);
+        if (!info) {
             ctx.error("unknown property '" + key + "' for type " + std::string(type));
             ok = false;
             continue;
         }
-        if (!(*setter)(node, value, ctx)) {
-            ctx.error("bad value for property '" + key + "': " + value.dump());
+        if (!info->read_layout && (!info->in_layouts || !info->set)) {
+            ctx.error("property '" + key + "' of type " + std::string(type) + " cannot be set in a layout");
+            ok = false;
+            continue;
+        }
+        PropertyValue converted;
+        const bool set = info->read_layout ? info->read_layout(node, value, ctx)
+                                           : property_value_from_layout(value, info->type, converted) &&
+                                                 info->set(node, converted);
+        if (!set) {
+            ctx.error("bad value for property '" + key + "' (it takes a " +
+                      std::string(property_type_name(info->type)) + "): " + layout_dump(value));
             ok = false;
         }
     }
@@ -501,18 +432,18 @@ bool Layouts::apply_properties(Node& node, std::string_view type, const LayoutVa
 
 std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& ctx, bool is_root,
                                           const ControllerFactory* controller) {
-    if (!j.is_object()) {
+    if (!j.is_map()) {
         ctx.error("a part must be a JSON object");
         return nullptr;
     }
     std::string name;
-    if (j.contains("name")) {
-        if (!j["name"].is_string() || j["name"].get_ref<const std::string&>().empty() ||
-            j["name"].get_ref<const std::string&>().find('/') != std::string::npos) {
-            ctx.error("bad part name " + j["name"].dump());
+    const ValueMap& part = *j.map();
+    if (const Value* n = part.find("name")) {
+        if (!n->is_text() || n->as_text().empty() || n->as_text().find('/') != std::string::npos) {
+            ctx.error("bad part name " + layout_dump(*n));
             return nullptr;
         }
-        name = j["name"].get<std::string>();
+        name = n->as_text();
     } else if (is_root) {
         name = file_stem(ctx.file);
     } else {
@@ -529,17 +460,17 @@ std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& c
 
     std::unique_ptr<Node> node;
     std::string type;
-    if (j.contains("instance")) {
-        if (!j["instance"].is_string()) {
+    if (const Value* inst = part.find("instance")) {
+        if (!inst->is_text()) {
             ctx.error("'instance' must name a layout file");
             return nullptr;
         }
-        const std::string sub = j["instance"].get<std::string>();
+        const std::string sub = inst->as_text();
         if (std::find(instancing_.begin(), instancing_.end(), sub) != instancing_.end()) {
             ctx.error("layout '" + sub + "' instances itself");
             return nullptr;
         }
-        if (j.contains("type")) {
+        if (part.has("type")) {
             ctx.error("an instanced part takes its type from its layout; drop 'type'");
             return nullptr;
         }
@@ -562,15 +493,13 @@ std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& c
         if (!node) return nullptr;
         node->set_layout_file(sub);
         node->set_name(name);
-        type = parsed.doc.contains("type") && parsed.doc["type"].is_string()
-                   ? parsed.doc["type"].get<std::string>()
-                   : "Node";
+        type = parsed.doc.get("type").is_text() ? parsed.doc.get("type").as_text() : "Node";
     } else {
-        if (!j.contains("type") || !j["type"].is_string()) {
+        if (!(part.find("type") && part.find("type")->is_text())) {
             ctx.error("a part needs a 'type'");
             return nullptr;
         }
-        type = j["type"].get<std::string>();
+        type = part.find("type")->as_text();
         node = registry_.create(type);
         if (!node) {
             ctx.error("unknown type '" + type + "'");
@@ -580,26 +509,25 @@ std::unique_ptr<Node> Layouts::build_node(const LayoutValue& j, LayoutContext& c
     }
     apply_properties(*node, type, j, ctx);
 
-    if (j.contains("controller")) {
-        const auto& cj = j["controller"];
-        const ControllerFactory* f =
-            cj.is_string() ? registry_.find_controller(cj.get<std::string>()) : nullptr;
+    if (const Value* found = part.find("controller")) {
+        const Value& cj = *found;
+        const ControllerFactory* f = cj.is_text() ? registry_.find_controller(cj.as_text()) : nullptr;
         if (!is_root) {
             ctx.error("only a layout's root part may name a controller");
         } else if (!f) {
-            ctx.error("unknown controller " + cj.dump());
+            ctx.error("unknown controller " + layout_dump(cj));
         } else if (!controller) {
             node->set_controller((*f)());
         }
     }
     if (is_root && controller && *controller) node->set_controller((*controller)());
 
-    if (j.contains("children")) {
-        const auto& kids = j["children"];
-        if (!kids.is_array()) {
+    if (const Value* found = part.find("children")) {
+        const Value& kids = *found;
+        if (!kids.is_list()) {
             ctx.error("'children' must be a list");
         } else {
-            for (auto& kj : kids) {
+            for (const auto& kj : *kids.list()) {
                 std::unique_ptr<Node> child = build_node(kj, ctx, false, nullptr);
                 if (!child) continue;
                 if (node->child_named(child->name())) {

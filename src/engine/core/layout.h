@@ -1,29 +1,32 @@
 #pragma once
 // Layouts: JSON trees of named parts that build node trees (format in docs/layout_format.md).
-// Node types and their layout properties are registered by name, so the platform and the media code
-// add their own types (Sprite, Button, Label, ...) without the core knowing them:
+// Node types are registered by name, so the platform and the media code add their own types (Sprite,
+// Button, Label, ...) without the core knowing them; a part's properties are those of its class's
+// property table (engine/core/property.h), checked for type as the part is built:
 //
 //   registry.register_type("Sprite", "Node2D", [] { return std::make_unique<Sprite>(); });
-//   registry.register_property<Sprite>("Sprite", "texture",
-//       [](Sprite& s, const LayoutValue& v, LayoutContext& ctx) { ...; return true; });
 //
-// Property setters get a context naming the file and node path; ctx.error("missing picture X") logs
+// A type may also take a layout property that is not in its class's table (a part the game adds
+// for its own layouts): register_property gives it a reader, which is asked before the table.
+//
+// Readers get a context naming the file and node path; ctx.error("missing picture X") logs
 // "<file> at <path>: missing picture X" and marks the load as failed.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/controller.h"
 #include "engine/core/node.h"
+#include "engine/data/value.h"
 
 namespace eng {
 
-using LayoutValue = nlohmann::ordered_json;
+// A layout document, or a part of one, as read from the file.
+using LayoutValue = Value;
 
 class Layouts;
 
@@ -48,7 +51,7 @@ public:
 
     // Registers a node type; its properties include those of `base_type` (empty for none).
     void register_type(std::string type, std::string base_type, NodeFactory factory);
-    // Registers a layout property of a type (and of the types derived from it).
+    // Registers a layout property reader of a type (and of the types derived from it) beyond its table.
     void register_property(std::string type, std::string property, PropertySetter setter);
     // The same with the node already cast to T (a wrong type reports a bad value).
     template <typename T>
@@ -69,6 +72,12 @@ public:
     // The setter for a property of a type or of its bases, or nullptr.
     const PropertySetter* find_property(std::string_view type, std::string_view property) const;
     const ControllerFactory* find_controller(std::string_view name) const;
+    // Every registered type, in name order.
+    std::vector<std::string> type_names() const;
+    // The base a type was registered with; empty for none or an unknown type.
+    std::string base_of(std::string_view type) const;
+    // The layout properties registered for the type itself with register_property (not its bases').
+    std::vector<std::string> registered_properties(std::string_view type) const;
 
 private:
     struct TypeEntry {
@@ -130,10 +139,14 @@ private:
     std::vector<std::string> instancing_;  // files being built, to refuse cycles
 };
 
+// The value as it is written in a layout, for error messages.
+std::string layout_dump(const LayoutValue& v);
 // Helpers for property setters: read layout values into engine types (false on a wrong shape).
 bool read_vec2(const LayoutValue& v, Vec2& out);
 bool read_color(const LayoutValue& v, Color& out);
 bool read_number(const LayoutValue& v, double& out);
+// Reads an AnimationPlayer's "animations" record into the player (errors name the animation).
+bool read_layout_animations(Node& player, const LayoutValue& v, LayoutContext& ctx);
 // A layout value as a property value (numbers, [x, y], [r, g, b(, a)], "#rrggbb(aa)", bools, texts).
 bool read_property_value(const LayoutValue& v, PropertyValue& out);
 

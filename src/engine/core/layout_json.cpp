@@ -1,8 +1,5 @@
 #include "engine/core/layout_json.h"
 
-#include <memory>
-#include <unordered_map>
-
 #include "engine/data/json_reader.h"
 
 namespace eng {
@@ -15,97 +12,61 @@ public:
     LayoutDocBuilder(LayoutValue& doc, std::vector<LayoutDuplicateKey>& duplicates)
         : doc_(doc), duplicates_(duplicates) {}
 
-    bool null() { return put(LayoutValue(nullptr)); }
-    bool boolean(bool v) { return put(LayoutValue(v)); }
-    // Non-negative integers are unsigned in the document, as the JSON library reads them.
-    bool integer(int64_t v) { return v >= 0 ? put(LayoutValue(uint64_t(v))) : put(LayoutValue(v)); }
-    bool real(double v) { return put(LayoutValue(v)); }
-    bool text(std::string& v) { return put(LayoutValue(std::move(v))); }
-    bool begin_object() { return open(LayoutValue::object()); }
-    bool begin_array() { return open(LayoutValue::array()); }
+    bool null() { return put(Value()); }
+    bool boolean(bool v) { return put(Value(v)); }
+    bool integer(int64_t v) { return put(Value(v)); }
+    bool real(double v) { return put(Value(v)); }
+    bool text(std::string& v) { return put(Value(std::move(v))); }
+    bool begin_object() { return open(Value::new_map()); }
+    bool begin_array() { return open(Value::new_list()); }
     bool end_object() { return close(); }
     bool end_array() { return close(); }
 
     bool key(std::string& k) {
         Frame& f = stack_.back();
-        auto& members = f.value->get_ref<LayoutValue::object_t&>();
-        f.slot = nullptr;
-        // Short objects are searched; long ones keep an index of their keys.
-        auto slot_of = [&members](size_t i) { return members.begin() + long(i); };
-        if (members.size() < 16) {
-            for (auto& member : members)
-                if (member.first == k) {
-                    f.slot = &member.second;
-                    f.key = &member.first;
-                }
-        } else {
-            if (!f.keys) {
-                f.keys = std::make_unique<std::unordered_map<std::string_view, size_t>>();
-                for (size_t i = 0; i < members.size(); ++i) f.keys->emplace(slot_of(i)->first, i);
-            }
-            if (auto it = f.keys->find(k); it != f.keys->end()) {
-                f.slot = &slot_of(it->second)->second;
-                f.key = &slot_of(it->second)->first;
-            }
-        }
-        if (f.slot) {
+        ValueMap& members = *f.value.map();
+        if (members.has(k)) {
             LayoutDuplicateKey d;
             for (size_t i = 0; i + 1 < stack_.size(); ++i) d.pointer.push_back(step_of(stack_[i]));
             d.key = k;
             duplicates_.push_back(std::move(d));
-            return true;
         }
-        // A member's key is const, so growing the members copies every key: start with room for
-        // what most parts have.
-        if (members.empty()) members.reserve(8);
-        const auto* before = members.empty() ? nullptr : &members.front();
-        members.emplace_back(k, nullptr);
-        f.slot = &members.back().second;
-        f.key = &members.back().first;
-        if (f.keys) {
-            // The index holds views of the keys: when the members moved, it is made again.
-            if (before && before != &members.front()) {
-                f.keys->clear();
-                for (size_t i = 0; i + 1 < members.size(); ++i) f.keys->emplace(slot_of(i)->first, i);
-            }
-            f.keys->emplace(members.back().first, members.size() - 1);
-        }
+        f.key = std::move(k);
         return true;
     }
 
 private:
     struct Frame {
-        LayoutValue* value = nullptr;
-        LayoutValue* slot = nullptr;       // where an object's next value goes
-        const std::string* key = nullptr;  // an object's key being read
-        std::unique_ptr<std::unordered_map<std::string_view, size_t>> keys;  // long objects: key to index
+        Value value;      // the open list or map (shared with its place in the document)
+        std::string key;  // a map's key being read
     };
 
-    // The key, or the array index, a frame is reading: a step of the way to a duplicate.
+    // The key, or the list index, a frame is reading: a step of the way to a duplicate.
     static std::string step_of(const Frame& f) {
-        if (f.value->is_array()) return std::to_string(f.value->size() - 1);
-        return f.key ? *f.key : std::string();
+        if (const ValueList* items = f.value.list()) return std::to_string(items->size() - 1);
+        return f.key;
     }
 
-    // Where the next value goes: the root, the end of an array, or the slot of the key just read.
-    LayoutValue* place() {
-        if (stack_.empty()) return &doc_;
-        Frame& f = stack_.back();
-        if (f.value->is_array()) {
-            auto& items = f.value->get_ref<LayoutValue::array_t&>();
-            items.emplace_back(nullptr);
-            return &items.back();
+    // Puts the next value at the root, at the end of a list, or under the key just read.
+    void place(Value v) {
+        if (stack_.empty()) {
+            doc_ = std::move(v);
+            return;
         }
-        return f.slot;
+        Frame& f = stack_.back();
+        if (ValueList* items = f.value.list()) {
+            items->push_back(std::move(v));
+            return;
+        }
+        f.value.map()->set(f.key, std::move(v));
     }
-    bool put(LayoutValue v) {
-        *place() = std::move(v);
+    bool put(Value v) {
+        place(std::move(v));
         return true;
     }
-    bool open(LayoutValue empty) {
-        LayoutValue* at = place();
-        *at = std::move(empty);
-        stack_.push_back(Frame{at, nullptr, nullptr, nullptr});
+    bool open(Value empty) {
+        place(empty);
+        stack_.push_back(Frame{std::move(empty), {}});
         return true;
     }
     bool close() {

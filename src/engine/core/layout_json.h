@@ -1,6 +1,6 @@
 #pragma once
-// Layout files are read into the JSON library's ordered documents by the engine's own strict reader,
-// which is several times faster than the library's and notes keys given twice instead of losing them.
+// Layout files are read into engine Values by the engine's own strict reader, which notes keys given
+// twice instead of losing them.
 #include <string>
 #include <string_view>
 #include <vector>

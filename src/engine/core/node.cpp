@@ -5,7 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/node_internal.h"
+#include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/value.h"
 
 namespace eng {
 
@@ -21,6 +23,75 @@ std::optional<ProcessMode> process_mode_from_name(std::string_view name) {
     if (name == "pausable") return ProcessMode::pausable;
     if (name == "always") return ProcessMode::always;
     return std::nullopt;
+}
+
+std::string_view process_mode_name(ProcessMode mode) {
+    switch (mode) {
+        case ProcessMode::inherit:
+            return "inherit";
+        case ProcessMode::pausable:
+            return "pausable";
+        case ProcessMode::always:
+            return "always";
+    }
+    return "inherit";
+}
+
+const PropertyTable& Node::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("Node");
+        t.add<Node>(
+            "visible", PropertyType::boolean, "true", "hidden nodes and their children are not drawn",
+            [](const Node& n) -> PropertyValue { return n.visible(); },
+            [](Node& n, const PropertyValue& v) {
+                bool b = false;
+                if (!property_bool(v, b)) return false;
+                n.set_visible(b);
+                return true;
+            });
+        t.add<Node>(
+            "name", PropertyType::text, "", "the part's name (read only)",
+            [](const Node& n) -> PropertyValue { return n.name(); }, nullptr);
+        PropertyInfo& mode = t.add<Node>(
+            "process_mode", PropertyType::choice, "\"inherit\"", "`inherit`, `pausable` or `always`",
+            [](const Node& n) -> PropertyValue { return std::string(process_mode_name(n.process_mode())); },
+            [](Node& n, const PropertyValue& v) {
+                const std::string* s = std::get_if<std::string>(&v);
+                const auto m = s ? process_mode_from_name(*s) : std::nullopt;
+                if (m) n.set_process_mode(*m);
+                return m.has_value();
+            });
+        (void)mode;
+        PropertyInfo groups;
+        groups.name = "groups";
+        groups.type = PropertyType::texts;
+        groups.summary = "groups the node joins";
+        groups.read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            const ValueList* names = v.list();
+            if (!names) return false;
+            for (const auto& g : *names)
+                if (!g.is_text()) return false;
+            for (const auto& g : *names) n.add_to_group(g.as_text());
+            return true;
+        };
+        t.add_info(std::move(groups));
+        return t;
+    }();
+    return table;
+}
+
+const PropertyTable& Node::properties() const {
+    return property_table();
+}
+
+bool Node::set_property(std::string_view name, const PropertyValue& value) {
+    const PropertyInfo* p = properties().find(name);
+    return p && p->set && p->set(*this, value);
+}
+
+PropertyValue Node::get_property(std::string_view name) const {
+    const PropertyInfo* p = properties().find(name);
+    return p && p->get ? p->get(*this) : PropertyValue{};
 }
 
 Node::Node(std::string name) : name_(std::move(name)), alive_(std::make_shared<char>(0)) {}
@@ -341,26 +412,6 @@ std::vector<std::shared_ptr<Tween>> Node::running_tweens() const {
     for (auto& t : extras_->tweens)
         if (t->is_running()) out.push_back(t);
     return out;
-}
-
-bool Node::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "visible") {
-        if (auto* b = std::get_if<bool>(&value)) {
-            set_visible(*b);
-            return true;
-        }
-        if (auto* d = std::get_if<double>(&value)) {
-            set_visible(*d >= 0.5);
-            return true;
-        }
-    }
-    return false;
-}
-
-PropertyValue Node::get_property(std::string_view name) const {
-    if (name == "visible") return visible_;
-    if (name == "name") return name_;
-    return {};
 }
 
 void Node::propagate_enter(SceneTree* tree) {

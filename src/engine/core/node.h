@@ -19,6 +19,7 @@ class SceneTree;
 class Controller;
 class Task;
 class Tween;
+class PropertyTable;
 struct NodeExtras;
 
 // Frame-clock time in integer ticks, so that adding up frames never drifts.
@@ -170,6 +171,10 @@ public:
     std::vector<std::shared_ptr<Tween>> running_tweens() const;
 
     // --- generic properties (tweens, animation tracks, scripted checks) ---
+    // The properties of this node's class (and its bases): every named read and write goes through it.
+    virtual const PropertyTable& properties() const;
+    // The table of Node itself: visible, name, process_mode, groups.
+    static const PropertyTable& property_table();
     // Sets a named property; false when this node type has no such property or the value type is wrong.
     virtual bool set_property(std::string_view name, const PropertyValue& value);
     // Reads a named property; monostate when unknown.
@@ -214,5 +219,7 @@ private:
 
 // Parses "inherit" / "pausable" / "always".
 std::optional<ProcessMode> process_mode_from_name(std::string_view name);
+// The name of a mode, as layouts write it.
+std::string_view process_mode_name(ProcessMode mode);
 
 }  // namespace eng

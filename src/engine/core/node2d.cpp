@@ -1,5 +1,8 @@
 #include "engine/core/node2d.h"
 
+#include "engine/core/layout.h"
+#include "engine/data/value.h"
+
 namespace eng {
 
 Node2D::Node2D(std::string name) : Node(std::move(name)) {}
@@ -49,90 +52,112 @@ Vec2 Node2D::to_local(Vec2 canvas_point) const {
     return t.inverse().xform(canvas_point);
 }
 
-namespace {
-bool as_real(const PropertyValue& v, double& out) {
-    if (auto* d = std::get_if<double>(&v)) {
-        out = *d;
-        return true;
-    }
-    if (auto* b = std::get_if<bool>(&v)) {
-        out = *b ? 1.0 : 0.0;
-        return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool Node2D::set_property(std::string_view name, const PropertyValue& value) {
-    double d = 0.0;
-    if (name == "position" || name == "scale" || name == "offset") {
-        const Vec2* v = std::get_if<Vec2>(&value);
-        Vec2 given;
-        if (v) {
-            given = *v;
-        } else if (name == "scale" && as_real(value, d)) {
-            given = {d, d};
-        } else {
-            return false;
-        }
-        if (name == "position")
-            position_ = given;
-        else if (name == "scale")
-            scale_ = given;
-        else
-            offset_ = given;
-        return true;
-    }
-    if (name == "modulate") {
-        if (auto* c = std::get_if<Color>(&value)) {
-            modulate_ = *c;
+const PropertyTable& Node2D::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("Node2D", &Node::property_table());
+        using V = const PropertyValue&;
+        // A whole vector, or one of its parts under a second name ("x" and "position:x").
+        auto vec = [&t](const char* name, const char* def, const char* summary, Vec2 Node2D::*member) {
+            t.add<Node2D>(
+                name, PropertyType::vec2, def, summary,
+                [member](const Node2D& n) -> PropertyValue { return n.*member; },
+                [member](Node2D& n, V v) { return property_vec2(v, n.*member); });
+        };
+        auto part = [&t](const char* name, const char* summary, Vec2 Node2D::*member, double Vec2::*axis) {
+            PropertyInfo& p = t.add<Node2D>(
+                name, PropertyType::number, "", summary,
+                [member, axis](const Node2D& n) -> PropertyValue { return (n.*member).*axis; },
+                [member, axis](Node2D& n, V v) { return property_real(v, (n.*member).*axis); });
+            p.in_layouts = false;
+        };
+        vec("position", "[0, 0]", "in the parent's coordinates", &Node2D::position_);
+        part("x", "position.x, for tweens and tracks", &Node2D::position_, &Vec2::x);
+        part("position:x", "the same as x", &Node2D::position_, &Vec2::x);
+        part("y", "position.y, for tweens and tracks", &Node2D::position_, &Vec2::y);
+        part("position:y", "the same as y", &Node2D::position_, &Vec2::y);
+        t.add<Node2D>(
+            "rotation", PropertyType::number, "0", "degrees, clockwise on screen",
+            [](const Node2D& n) -> PropertyValue { return n.rotation_; },
+            [](Node2D& n, V v) { return property_real(v, n.rotation_); });
+        t.add<Node2D>(
+             "scale", PropertyType::vec2, "[1, 1]", "a number scales both axes alike",
+             [](const Node2D& n) -> PropertyValue { return n.scale_; },
+             [](Node2D& n, V v) {
+                 double d = 0;
+                 if (property_real(v, d)) {
+                     n.scale_ = {d, d};
+                     return true;
+                 }
+                 return property_vec2(v, n.scale_);
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            Vec2 p;
+            if (v.is_number())
+                p = {v.as_real(), v.as_real()};
+            else if (!read_vec2(v, p))
+                return false;
+            static_cast<Node2D&>(n).set_scale(p);
             return true;
+        };
+        part("scale:x", "scale.x", &Node2D::scale_, &Vec2::x);
+        part("scale:y", "scale.y", &Node2D::scale_, &Vec2::y);
+        vec("offset", "[0, 0]", "shifts the drawn content, not the children", &Node2D::offset_);
+        t.add<Node2D>(
+            "flip_h", PropertyType::boolean, "false", "mirrors the drawn content left-right",
+            [](const Node2D& n) -> PropertyValue { return n.flip_h_; },
+            [](Node2D& n, V v) { return property_bool(v, n.flip_h_); });
+        t.add<Node2D>(
+             "modulate", PropertyType::color, "\"#ffffff\"", "multiplies down the tree",
+             [](const Node2D& n) -> PropertyValue { return n.modulate_; },
+             [](Node2D& n, V v) {
+                 // Tweens and tracks give a colour; a text is for layouts.
+                 if (const Color* c = std::get_if<Color>(&v)) {
+                     n.modulate_ = *c;
+                     return true;
+                 }
+                 return false;
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            Color c;
+            if (!read_color(v, c)) return false;
+            static_cast<Node2D&>(n).set_modulate(c);
+            return true;
+        };
+        for (const char* name : {"alpha", "modulate:a"})
+            t.add<Node2D>(
+                 name, PropertyType::number, "1", "the modulate's alpha",
+                 [](const Node2D& n) -> PropertyValue { return n.modulate_.a; },
+                 [](Node2D& n, V v) { return property_real(v, n.modulate_.a); })
+                .in_layouts = std::string_view(name) == "alpha";
+        for (const char* name : {"z_index", "z"}) {
+            PropertyInfo& p = t.add<Node2D>(
+                name, PropertyType::integer, "0", "drawing order among drawn nodes: higher is on top",
+                [](const Node2D& n) -> PropertyValue { return static_cast<double>(n.z_index_); },
+                [](Node2D& n, V v) {
+                    double d = 0;
+                    if (!property_real(v, d)) return false;
+                    n.z_index_ = static_cast<int>(d);
+                    return true;
+                });
+            // "z" is the layouts' short name; code reads z_index.
+            if (std::string_view(name) == "z") p.get = nullptr;
         }
-        return false;
-    }
-    if (name == "flip_h") {
-        if (!as_real(value, d)) return false;
-        flip_h_ = d >= 0.5;
-        return true;
-    }
-    if (name == "x" || name == "position:x" || name == "y" || name == "position:y" || name == "rotation" ||
-        name == "alpha" || name == "modulate:a" || name == "scale:x" || name == "scale:y" ||
-        name == "z_index") {
-        if (!as_real(value, d)) return false;
-        if (name == "x" || name == "position:x")
-            position_.x = d;
-        else if (name == "y" || name == "position:y")
-            position_.y = d;
-        else if (name == "rotation")
-            rotation_ = d;
-        else if (name == "alpha" || name == "modulate:a")
-            modulate_.a = d;
-        else if (name == "scale:x")
-            scale_.x = d;
-        else if (name == "scale:y")
-            scale_.y = d;
-        else
-            z_index_ = static_cast<int>(d);
-        return true;
-    }
-    return Node::set_property(name, value);
-}
-
-PropertyValue Node2D::get_property(std::string_view name) const {
-    if (name == "position") return position_;
-    if (name == "x" || name == "position:x") return position_.x;
-    if (name == "y" || name == "position:y") return position_.y;
-    if (name == "rotation") return rotation_;
-    if (name == "scale") return scale_;
-    if (name == "scale:x") return scale_.x;
-    if (name == "scale:y") return scale_.y;
-    if (name == "offset") return offset_;
-    if (name == "flip_h") return flip_h_;
-    if (name == "modulate") return modulate_;
-    if (name == "alpha" || name == "modulate:a") return modulate_.a;
-    if (name == "z_index") return static_cast<double>(z_index_);
-    if (name == "global_position") return global_position();
-    return Node::get_property(name);
+        t.add<Node2D>(
+            "z_as_relative", PropertyType::boolean, "true", "z adds to the parent's z",
+            [](const Node2D& n) -> PropertyValue { return n.z_as_relative_; },
+            [](Node2D& n, V v) {
+                if (const bool* b = std::get_if<bool>(&v)) {
+                    n.z_as_relative_ = *b;
+                    return true;
+                }
+                return false;
+            });
+        t.add<Node2D>(
+            "global_position", PropertyType::vec2, "", "position on the canvas (read only)",
+            [](const Node2D& n) -> PropertyValue { return n.global_position(); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng

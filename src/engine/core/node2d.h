@@ -5,6 +5,7 @@
 
 #include "engine/core/draw_context.h"
 #include "engine/core/node.h"
+#include "engine/core/property.h"
 
 namespace eng {
 
@@ -53,9 +54,9 @@ public:
     // node's global transform and modulate at hand. The base draws nothing.
     virtual void draw(DrawContext& context) { (void)context; }
 
-    // position, x, y, rotation, scale, scale:x, scale:y, offset, flip_h, modulate, alpha, z_index, visible.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Node2D: position, x, y, rotation, scale, offset, flip_h, modulate, alpha, z_index, ...
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     Vec2 position_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/value.h"
 
 namespace eng {
 
@@ -46,22 +48,48 @@ void Timer::advance_ticks(Ticks ticks) {
     }
 }
 
-bool Timer::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "wait_time") {
-        if (auto* d = std::get_if<double>(&value)) {
-            set_wait_time(*d);
+const PropertyTable& Timer::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("Timer", &Node::property_table());
+        t.add<Timer>(
+             "wait_time", PropertyType::number, "1", "seconds from start to timeout",
+             [](const Timer& n) -> PropertyValue { return n.wait_time(); },
+             [](Timer& n, const PropertyValue& v) {
+                 const double* d = std::get_if<double>(&v);
+                 if (!d) return false;
+                 n.set_wait_time(*d);
+                 return true;
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            if (!v.is_number() || v.as_real() <= 0) return false;
+            static_cast<Timer&>(n).set_wait_time(v.as_real());
             return true;
-        }
-        return false;
-    }
-    return Node::set_property(name, value);
-}
-
-PropertyValue Timer::get_property(std::string_view name) const {
-    if (name == "wait_time") return wait_time();
-    if (name == "time_left") return time_left();
-    if (name == "stopped") return is_stopped();
-    return Node::get_property(name);
+        };
+        t.add<Timer>(
+            "one_shot", PropertyType::boolean, "false", "stops after the first timeout",
+            [](const Timer& n) -> PropertyValue { return n.one_shot(); },
+            [](Timer& n, const PropertyValue& v) {
+                const bool* b = std::get_if<bool>(&v);
+                if (b) n.set_one_shot(*b);
+                return b != nullptr;
+            });
+        t.add<Timer>(
+            "autostart", PropertyType::boolean, "false", "starts when the timer is ready",
+            [](const Timer& n) -> PropertyValue { return n.autostart(); },
+            [](Timer& n, const PropertyValue& v) {
+                const bool* b = std::get_if<bool>(&v);
+                if (b) n.set_autostart(*b);
+                return b != nullptr;
+            });
+        t.add<Timer>(
+            "time_left", PropertyType::number, "", "seconds to the next timeout (read only)",
+            [](const Timer& n) -> PropertyValue { return n.time_left(); }, nullptr);
+        t.add<Timer>(
+            "stopped", PropertyType::boolean, "", "whether the timer is stopped (read only)",
+            [](const Timer& n) -> PropertyValue { return n.is_stopped(); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng

@@ -33,8 +33,9 @@ public:
     // Raised at every timeout.
     Signal<> timeout;
 
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Timer: wait_time, one_shot, autostart, time_left, stopped.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 protected:
     void ready() override;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/asset_paths.h"
+#include "engine/core/layout.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/value.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -70,9 +72,9 @@ std::string resolve_layout_file(const std::string& path, const LayoutContext& ct
 }
 
 std::shared_ptr<Picture> layout_picture(const LayoutValue& value, LayoutContext& ctx, bool& shape_ok) {
-    shape_ok = value.is_string();
+    shape_ok = value.is_text();
     if (!shape_ok) return nullptr;
-    const std::string& path = value.get_ref<const std::string&>();
+    const std::string& path = value.as_text();
     if (path.empty()) return nullptr;
     auto pic = load_picture_file(resolve_layout_file(path, ctx));
     if (!pic) ctx.error("missing picture '" + path + "'");
@@ -162,6 +164,28 @@ PropertyValue get_effect_property(const PictureEffects& e, std::string_view name
     return {};
 }
 
+std::optional<StretchMode> stretch_from_name(std::string_view s) {
+    if (s == "scale") return StretchMode::scale;
+    if (s == "keep") return StretchMode::keep;
+    if (s == "keep_centered") return StretchMode::keep_centered;
+    if (s == "keep_aspect_centered") return StretchMode::keep_aspect_centered;
+    return std::nullopt;
+}
+
+std::string_view stretch_mode_name(StretchMode mode) {
+    switch (mode) {
+        case StretchMode::scale:
+            return "scale";
+        case StretchMode::keep:
+            return "keep";
+        case StretchMode::keep_centered:
+            return "keep_centered";
+        case StretchMode::keep_aspect_centered:
+            return "keep_aspect_centered";
+    }
+    return "scale";
+}
+
 // --- Sprite ---
 
 Sprite::Sprite(std::string name) : Node2D(std::move(name)) {}
@@ -194,29 +218,40 @@ void Sprite::draw(DrawContext& context) {
     draw_picture(context, *this, *texture_, picture_rect(), effects_, false);
 }
 
-bool Sprite::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "texture") {
-        if (const auto* s = as<std::string>(value)) return set_texture(*s), true;
-        return false;
-    }
-    if (name == "centered") {
-        if (const auto* b = as<bool>(value)) return centered_ = *b, true;
-        return false;
-    }
-    if (name == "size") {
-        if (const auto* v = as<Vec2>(value)) return size_ = *v, true;
-        return false;
-    }
-    if (set_effect_property(effects_, name, value)) return true;
-    return Node2D::set_property(name, value);
-}
-
-PropertyValue Sprite::get_property(std::string_view name) const {
-    if (name == "texture") return texture_path_;
-    if (name == "centered") return centered_;
-    if (name == "size") return draw_size();
-    if (auto v = get_effect_property(effects_, name); !std::holds_alternative<std::monostate>(v)) return v;
-    return Node2D::get_property(name);
+const PropertyTable& Sprite::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("Sprite", &Node2D::property_table());
+        t.add<Sprite>(
+             "texture", PropertyType::picture, "\"\"", "a picture file (a missing one is an error)",
+             [](const Sprite& s) -> PropertyValue { return s.texture_path_; },
+             [](Sprite& s, const PropertyValue& v) {
+                 const auto* p = std::get_if<std::string>(&v);
+                 return p && (s.set_texture(*p), true);
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext& ctx) {
+            bool ok = false;
+            auto pic = layout_picture(v, ctx, ok);
+            if (ok) static_cast<Sprite&>(n).set_texture(pic, v.as_text());
+            return ok;
+        };
+        t.add<Sprite>(
+            "centered", PropertyType::boolean, "true", "centred on its node, else its top-left corner there",
+            [](const Sprite& s) -> PropertyValue { return s.centered_; },
+            [](Sprite& s, const PropertyValue& v) {
+                const auto* b = std::get_if<bool>(&v);
+                return b && (s.centered_ = *b, true);
+            });
+        t.add<Sprite>(
+            "size", PropertyType::vec2, "", "drawn size; unset: the picture's own",
+            [](const Sprite& s) -> PropertyValue { return s.draw_size(); },
+            [](Sprite& s, const PropertyValue& v) {
+                const auto* p = std::get_if<Vec2>(&v);
+                return p && (s.size_ = *p, true);
+            });
+        add_effect_properties(t, &Sprite::effects_);
+        return t;
+    }();
+    return table;
 }
 
 // --- TextureRect ---
@@ -267,19 +302,38 @@ void TextureRect::draw(DrawContext& context) {
     draw_picture(context, *this, *texture_, picture_rect(), effects_, is_hovered());
 }
 
-bool TextureRect::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "texture") {
-        if (const auto* s = as<std::string>(value)) return set_texture(*s), true;
-        return false;
-    }
-    if (set_effect_property(effects_, name, value)) return true;
-    return Control::set_property(name, value);
-}
-
-PropertyValue TextureRect::get_property(std::string_view name) const {
-    if (name == "texture") return texture_path_;
-    if (auto v = get_effect_property(effects_, name); !std::holds_alternative<std::monostate>(v)) return v;
-    return Control::get_property(name);
+const PropertyTable& TextureRect::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("TextureRect", &Control::property_table());
+        t.add<TextureRect>(
+             "texture", PropertyType::picture, "\"\"", "a picture file (a missing one is an error)",
+             [](const TextureRect& r) -> PropertyValue { return r.texture_path_; },
+             [](TextureRect& r, const PropertyValue& v) {
+                 const auto* p = std::get_if<std::string>(&v);
+                 return p && (r.set_texture(*p), true);
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext& ctx) {
+            bool ok = false;
+            auto pic = layout_picture(v, ctx, ok);
+            if (ok) static_cast<TextureRect&>(n).set_texture(pic, v.as_text());
+            return ok;
+        };
+        t.add<TextureRect>(
+            "stretch_mode", PropertyType::choice, "\"scale\"",
+            "`scale`, `keep`, `keep_centered` or `keep_aspect_centered`",
+            [](const TextureRect& r) -> PropertyValue {
+                return std::string(stretch_mode_name(r.stretch_mode()));
+            },
+            [](TextureRect& r, const PropertyValue& v) {
+                const auto* s = std::get_if<std::string>(&v);
+                const auto m = s ? stretch_from_name(*s) : std::nullopt;
+                if (m) r.set_stretch_mode(*m);
+                return m.has_value();
+            });
+        add_effect_properties(t, &TextureRect::effects_);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng

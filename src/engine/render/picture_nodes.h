@@ -4,14 +4,19 @@
 // and a black tint for silhouettes.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/control.h"
 #include "engine/core/layout.h"
 #include "engine/core/node2d.h"
+#include "engine/core/property.h"
 #include "engine/render/textures.h"
 
 namespace eng {
+
+enum class StretchMode { scale, keep, keep_centered, keep_aspect_centered };
 
 struct PictureEffects {
     Color outline_color{1, 1, 1, 1};
@@ -46,6 +51,42 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
 bool set_effect_property(PictureEffects& e, std::string_view name, const PropertyValue& value);
 PropertyValue get_effect_property(const PictureEffects& e, std::string_view name);
 
+// Adds the effect properties (outline, wobble, black tint) of the picture node class T to its table.
+template <typename T>
+void add_effect_properties(PropertyTable& t, PictureEffects T::*effects) {
+    struct Entry {
+        const char* name;
+        PropertyType type;
+        const char* default_text;
+        const char* summary;
+    };
+    constexpr Entry ENTRIES[] = {
+        {"outline_color", PropertyType::color, "", "the outline's colour"},
+        {"outline_width", PropertyType::number, "0", "canvas units; 0 = no outline"},
+        {"outline", PropertyType::boolean, "false", "the outline drawn all the time"},
+        {"outline_on_hover", PropertyType::boolean, "false",
+         "the outline drawn while the pointer is over it"},
+        {"wobble", PropertyType::boolean, "false", "a gentle wave"},
+        {"wobble_amplitude", PropertyType::number, "3", "canvas units"},
+        {"wobble_speed", PropertyType::number, "1", "waves a second"},
+        {"black_tint", PropertyType::boolean, "false", "drawn black, keeping its alpha (silhouettes)"},
+    };
+    for (const Entry& e : ENTRIES) {
+        const std::string name = e.name;
+        t.add<T>(
+            e.name, e.type, e.default_text, e.summary,
+            [effects, name](const T& n) { return get_effect_property(n.*effects, name); },
+            [effects, name](T& n, const PropertyValue& v) {
+                return set_effect_property(n.*effects, name, v);
+            });
+    }
+}
+
+// A stretch mode by its layout name ("scale", "keep", "keep_centered", "keep_aspect_centered").
+std::optional<StretchMode> stretch_from_name(std::string_view name);
+// The layout name of a stretch mode.
+std::string_view stretch_mode_name(StretchMode mode);
+
 // A picture centred on its node (or with its top-left on it when not centred).
 class Sprite : public Node2D {
 public:
@@ -67,8 +108,9 @@ public:
     PictureEffects& effects() { return effects_; }
 
     void draw(DrawContext& context) override;
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Sprite: texture, centered, size and the effects.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     std::shared_ptr<Texture> texture_;
@@ -77,8 +119,6 @@ private:
     Vec2 size_;
     PictureEffects effects_;
 };
-
-enum class StretchMode { scale, keep, keep_centered, keep_aspect_centered };
 
 // A picture in a control's rectangle. Without a size it takes the picture's own size.
 class TextureRect : public Control {
@@ -96,8 +136,9 @@ public:
     Rect2 picture_rect() const;
 
     void draw(DrawContext& context) override;
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of TextureRect: texture, stretch_mode and the effects.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     std::shared_ptr<Texture> texture_;
@@ -109,8 +150,5 @@ private:
 
 // Registers Sprite, TextureRect and TextureButton with their layout properties.
 void register_picture_nodes(LayoutRegistry& registry);
-
-// Registers the effect properties on a type.
-void register_effect_properties(LayoutRegistry& registry, const std::string& type);
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/serialize.h"
 #include "engine/platform/user_dir.h"
 #include "engine/testing/layout_check.h"
 
@@ -45,8 +46,6 @@ std::string log_text(const ScriptLine& line) {
     return line.args.size() == 1 ? line.args[0] : line.rest;
 }
 
-using ordered_json = nlohmann::ordered_json;
-
 // A line's text after its first word, as written (so that JSON keeps its quotes).
 std::string text_after_first_word(const std::string& rest) {
     size_t i = 0;
@@ -70,7 +69,7 @@ std::string text_after_first_word(const std::string& rest) {
 struct ExpectedValue {
     bool is_pattern = false;
     std::string pattern;
-    ordered_json value;
+    Value value;
     std::string error;
 };
 
@@ -86,65 +85,121 @@ ExpectedValue parse_expected(const std::string& text) {
         }
         return e;
     }
-    e.value = ordered_json::parse(text, nullptr, false);
-    if (e.value.is_discarded())
+    std::optional<Value> parsed = from_json(text);
+    if (parsed)
+        e.value = std::move(*parsed);
+    else
         e.error = "'" + text + "' is not a JSON value (texts are written in double quotes)";
     return e;
 }
 
-std::string check_pointer(const std::string& pointer) {
-    try {
-        ordered_json::json_pointer p(pointer);
-    } catch (const nlohmann::json::exception&) {
-        return "'" + pointer + "' is not a JSON pointer (it starts with '/', and '~' is written ~0)";
-    }
-    return "";
-}
-
 // The record verbs' words: POINTER VALUE..., vetted before the script runs.
 std::string check_pointer_and_value(const ScriptLine& line) {
-    if (std::string e = check_pointer(line.args[0]); !e.empty()) return e;
+    if (std::string e = check_json_pointer(line.args[0]); !e.empty()) return e;
     return parse_expected(text_after_first_word(line.rest)).error;
 }
 
-VerbResult compare_at(const ordered_json& doc, const ScriptLine& line, const std::string& where) {
+// The compact text form of a value, for reports.
+std::string dump(const Value& v) {
+    return to_json(v).value_or("(no text form)");
+}
+
+VerbResult compare_at(const Value& doc, const ScriptLine& line, const std::string& where) {
     const std::string& pointer = line.args[0];
     const std::string expected_text = text_after_first_word(line.rest);
     const ExpectedValue expected = parse_expected(expected_text);
-    const ordered_json::json_pointer p(pointer);
-    if (!doc.contains(p))
-        return VerbResult::fail("nothing at " + pointer + " in " + where, expected_text, "nothing");
-    const ordered_json& found = doc.at(p);
+    const Value* at = value_at_pointer(doc, pointer);
+    if (!at) return VerbResult::fail("nothing at " + pointer + " in " + where, expected_text, "nothing");
+    const Value& found = *at;
     if (expected.is_pattern) {
         // A text is matched as it reads; any other value in its compact JSON, so that a check can accept
         // every outcome a draw may give ({"m1c":{"item_code":"m1c","amount":2}} for "some rough metal").
-        const std::string subject = found.is_string() ? found.get<std::string>() : found.dump();
+        const std::string subject = found.is_text() ? found.as_text() : dump(found);
         if (!std::regex_match(subject, std::regex(expected.pattern)))
-            return VerbResult::fail(pointer + " in " + where + " does not match", expected_text,
-                                    found.dump());
+            return VerbResult::fail(pointer + " in " + where + " does not match", expected_text, dump(found));
         return VerbResult::done();
     }
     if (!json_values_match(expected.value, found))
-        return VerbResult::fail(pointer + " in " + where + " differs", expected.value.dump(), found.dump());
+        return VerbResult::fail(pointer + " in " + where + " differs", dump(expected.value), dump(found));
     return VerbResult::done();
+}
+
+// One step of a pointer with its escapes undone; false on a '~' not followed by 0 or 1.
+bool unescape_step(std::string_view raw, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '~') {
+            out += raw[i];
+            continue;
+        }
+        if (i + 1 == raw.size() || (raw[i + 1] != '0' && raw[i + 1] != '1')) return false;
+        out += raw[i + 1] == '0' ? '~' : '/';
+        ++i;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool json_values_match(const ordered_json& expected, const ordered_json& found) {
+std::string check_json_pointer(std::string_view pointer) {
+    if (pointer.empty()) return "";
+    const std::string why =
+        "'" + std::string(pointer) + "' is not a JSON pointer (it starts with '/', and '~' is written ~0)";
+    if (pointer[0] != '/') return why;
+    std::string step;
+    for (size_t at = 1; at <= pointer.size();) {
+        const size_t end = std::min(pointer.find('/', at), pointer.size());
+        if (!unescape_step(pointer.substr(at, end - at), step)) return why;
+        at = end + 1;
+    }
+    return "";
+}
+
+const Value* value_at_pointer(const Value& doc, std::string_view pointer) {
+    if (!check_json_pointer(pointer).empty()) return nullptr;
+    const Value* cur = &doc;
+    std::string step;
+    for (size_t at = 1; at <= pointer.size();) {
+        const size_t end = std::min(pointer.find('/', at), pointer.size());
+        unescape_step(pointer.substr(at, end - at), step);
+        at = end + 1;
+        if (const ValueMap* m = cur->map()) {
+            cur = m->find(step);
+        } else if (const ValueList* l = cur->list()) {
+            // An index is digits without a leading zero; "-" (past the end) names nothing.
+            size_t index = 0;
+            const bool digits = !step.empty() && step.find_first_not_of("0123456789") == std::string::npos &&
+                                (step.size() == 1 || step[0] != '0');
+            if (!digits || std::from_chars(step.data(), step.data() + step.size(), index).ec != std::errc() ||
+                index >= l->size())
+                return nullptr;
+            cur = &(*l)[index];
+        } else {
+            return nullptr;
+        }
+        if (!cur) return nullptr;
+    }
+    return cur;
+}
+
+bool json_values_match(const Value& expected, const Value& found) {
     if (expected.is_number() && found.is_number())
-        return std::abs(expected.get<double>() - found.get<double>()) <= 0.01 + 1e-9;
-    if (expected.is_array() && found.is_array()) {
-        if (expected.size() != found.size()) return false;
-        for (size_t i = 0; i < expected.size(); ++i)
-            if (!json_values_match(expected[i], found[i])) return false;
+        return std::abs(expected.as_real() - found.as_real()) <= 0.01 + 1e-9;
+    if (expected.is_list() && found.is_list()) {
+        const ValueList& e = *expected.list();
+        const ValueList& f = *found.list();
+        if (e.size() != f.size()) return false;
+        for (size_t i = 0; i < e.size(); ++i)
+            if (!json_values_match(e[i], f[i])) return false;
         return true;
     }
-    if (expected.is_object() && found.is_object()) {
-        if (expected.size() != found.size()) return false;
-        for (auto it = expected.begin(); it != expected.end(); ++it) {
-            auto f = found.find(it.key());
-            if (f == found.end() || !json_values_match(it.value(), *f)) return false;
+    if (expected.is_map() && found.is_map()) {
+        const ValueMap& e = *expected.map();
+        const ValueMap& f = *found.map();
+        if (e.size() != f.size()) return false;
+        for (const auto& [key, value] : e) {
+            const Value* other = f.find(key);
+            if (!other || !json_values_match(value, *other)) return false;
         }
         return true;
     }
@@ -169,11 +224,12 @@ void ScriptVerbs::add_record_verbs() {
             const auto bytes = read_file_capped(file, 64u << 20, &error);
             if (!bytes)
                 return VerbResult::fail("cannot read " + file.string() + ": " + error, "a JSON file", error);
-            const ordered_json save = ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
-            if (save.is_discarded())
+            const std::optional<Value> save =
+                from_json(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            if (!save)
                 return VerbResult::fail(file.string() + " is not JSON", "a save as JSON text",
                                         "malformed JSON");
-            if (!record_.write_save(save, &error))
+            if (!record_.write_save(*save, &error))
                 return VerbResult::fail("the save was not written: " + error, "a written save", error);
             return VerbResult::done(1);
         },
@@ -196,7 +252,7 @@ void ScriptVerbs::add_record_verbs() {
     add(
         "state", 0, 0,
         [this](ScriptCall&) {
-            std::printf("%s\n", record_.state().dump(2).c_str());
+            std::printf("%s\n", to_json(record_.state(), 2).value_or("null").c_str());
             std::fflush(stdout);
             return VerbResult::done();
         },

@@ -7,17 +7,18 @@
 //
 // The verbs on the game's record (load_save, expect_state, expect_save, state) are the engine's, but
 // read and write through a GameRecord the game installs; a script using one without it cannot run.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/data/value.h"
 #include "engine/testing/player.h"
 #include "engine/testing/script_text.h"
 
@@ -78,16 +79,21 @@ using VerbHandler = std::function<VerbResult(ScriptCall&)>;
 // refused when the script is vetted.
 struct GameRecord {
     // load_save FILE: the JSON text of FILE, to be written as the save in the data directory.
-    std::function<bool(const nlohmann::ordered_json& save, std::string* error)> write_save;
+    std::function<bool(const Value& save, std::string* error)> write_save;
     // expect_state, state: the game state in memory.
-    std::function<nlohmann::ordered_json()> state;
+    std::function<Value()> state;
     // expect_save: the save file on disk; nullopt with the reason when there is none or it cannot be read.
-    std::function<std::optional<nlohmann::ordered_json>(std::string* error)> read_save;
+    std::function<std::optional<Value>(std::string* error)> read_save;
 };
 
 // Whether `found` matches `expected` as the record verbs compare: numbers within 0.01, arrays and
 // objects member by member (objects with the same keys, in any order), anything else equal.
-bool json_values_match(const nlohmann::ordered_json& expected, const nlohmann::ordered_json& found);
+bool json_values_match(const Value& expected, const Value& found);
+// The value a JSON pointer ("/player/name", "/items/0"; "~0" is '~', "~1" is '/') names in doc, or
+// nullptr when it names nothing there. The empty pointer names doc itself.
+const Value* value_at_pointer(const Value& doc, std::string_view pointer);
+// Whether text is a well-formed JSON pointer; a reason when it is not.
+std::string check_json_pointer(std::string_view pointer);
 
 class ScriptVerbs {
 public:

@@ -11,6 +11,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "engine/core/wiring.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/text/plain_text.h"
 #include "engine/ui/control_gallery.h"
@@ -32,22 +33,22 @@ public:
                 .set_ease(Ease::out);
         }
         if (auto* b = get<TextureButton>("FadeButton"))
-            b->pressed.connect(root(), [this] { _on_fade_button_pressed(); });
+            connect_handler(b->pressed, root(), this, &EngineDemo::_on_fade_button_pressed);
         if (auto* b = get<TextureButton>("PauseButton"))
-            b->pressed.connect(root(), [this] { _on_pause_button_pressed(); });
+            connect_handler(b->pressed, root(), this, &EngineDemo::_on_pause_button_pressed);
         if (auto* b = get<TextureButton>("MaskedCog"))
-            b->pressed.connect(root(), [this] { _on_masked_cog_pressed(); });
+            connect_handler(b->pressed, root(), this, &EngineDemo::_on_masked_cog_pressed);
         // The accept key works the fade button, as a keyboard shortcut.
         if (auto* input = InputService::of(*root()))
             input->action_pressed.connect(root(), [this](const std::string& action) {
                 if (action == "accept") _on_fade_button_pressed();
             });
         if (auto* v = get<ui::HSlider>("Volume"))
-            v->value_changed.connect(root(), [this](double value) { _on_volume_value_changed(value); });
+            connect_handler(v->value_changed, root(), this, &EngineDemo::_on_volume_value_changed);
         if (auto* t = get<Timer>("AlwaysTimer"))
-            t->timeout.connect(root(), [this] { _on_always_timer_timeout(); });
+            connect_handler(t->timeout, root(), this, &EngineDemo::_on_always_timer_timeout);
         if (auto* t = get<Timer>("PausableTimer"))
-            t->timeout.connect(root(), [this] { _on_pausable_timer_timeout(); });
+            connect_handler(t->timeout, root(), this, &EngineDemo::_on_pausable_timer_timeout);
     }
 
 private:

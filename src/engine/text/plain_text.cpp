@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/layout.h"
+#include "engine/core/property.h"
+#include "engine/data/value.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/text/font.h"
@@ -53,44 +56,45 @@ void PlainText::draw(DrawContext& context) {
     context.draw_texture(*texture_, Rect2(), Rect2(offset(), size_), global_transform(), mod, flip_h());
 }
 
-bool PlainText::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "text") {
-        if (const auto* s = std::get_if<std::string>(&value)) return set_text(*s), true;
-        return false;
-    }
-    if (name == "font_size") {
-        if (const auto* d = std::get_if<double>(&value)) return set_font_size(*d), true;
-        return false;
-    }
-    if (name == "color") {
-        if (const auto* c = std::get_if<Color>(&value)) return set_color(*c), true;
-        return false;
-    }
-    return Node2D::set_property(name, value);
-}
-
-PropertyValue PlainText::get_property(std::string_view name) const {
-    if (name == "text") return text_;
-    if (name == "font_size") return font_size_;
-    if (name == "color") return color_;
-    return Node2D::get_property(name);
+const PropertyTable& PlainText::property_table() {
+    static const PropertyTable table = [] {
+        using V = const PropertyValue&;
+        PropertyTable t("PlainText", &Node2D::property_table());
+        // A text such as "#1" stays a text: the layout's value is never read as a colour here.
+        t.add<PlainText>(
+            "text", PropertyType::text, "\"\"", "one line, rendered once",
+            [](const PlainText& p) -> PropertyValue { return p.text(); },
+            [](PlainText& p, V v) {
+                const auto* s = std::get_if<std::string>(&v);
+                return s && (p.set_text(*s), true);
+            });
+        t.add<PlainText>(
+            "font_size", PropertyType::number, "20", "pixels",
+            [](const PlainText& p) -> PropertyValue { return p.font_size(); },
+            [](PlainText& p, V v) {
+                const auto* d = std::get_if<double>(&v);
+                return d && (p.set_font_size(*d), true);
+            });
+        t.add<PlainText>(
+             "color", PropertyType::color, "\"#ffffff\"", "",
+             [](const PlainText& p) -> PropertyValue { return p.color(); },
+             [](PlainText& p, V v) {
+                 const auto* c = std::get_if<Color>(&v);
+                 return c && (p.set_color(*c), true);
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            Color c;
+            if (!read_color(v, c)) return false;
+            static_cast<PlainText&>(n).set_color(c);
+            return true;
+        };
+        return t;
+    }();
+    return table;
 }
 
 void register_plain_text(LayoutRegistry& registry) {
     registry.register_type("PlainText", "Node2D", [] { return std::make_unique<PlainText>(); });
-    for (const char* p : {"text", "font_size", "color"}) {
-        const std::string name = p;
-        registry.register_property("PlainText", name, [name](Node& n, const LayoutValue& v, LayoutContext&) {
-            PropertyValue pv;
-            if (name == "text") {
-                if (!v.is_string()) return false;
-                pv = v.get<std::string>();  // a text such as "#1" stays a text
-            } else if (!read_property_value(v, pv)) {
-                return false;
-            }
-            return n.set_property(name, pv);
-        });
-    }
 }
 
 }  // namespace eng

@@ -30,8 +30,9 @@ public:
     Vec2 text_size() const { return size_; }
 
     void draw(DrawContext& context) override;
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of PlainText: text, font_size, color.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     std::string text_;

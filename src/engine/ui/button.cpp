@@ -68,28 +68,24 @@ void Button::draw(DrawContext& context) {
     view_.draw(context, t, origin, size().x, disabled_ ? theme::TEXT_DISABLED : theme::TEXT, m);
 }
 
-bool Button::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "text") {
-        if (auto s = prop::as_text(value)) return set_text(*s), true;
-        return false;
-    }
-    if (name == "disabled") {
-        if (auto b = prop::as_bool(value)) return set_disabled(*b), true;
-        return false;
-    }
-    if (name == "font_size") {
-        if (auto d = prop::as_real(value)) return set_font_size(int(std::lround(*d))), true;
-        return false;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue Button::get_property(std::string_view name) const {
-    if (name == "text") return text();
-    if (name == "disabled") return disabled_;
-    if (name == "pressing") return pressing_;
-    if (name == "hovered") return is_hovered();
-    return Control::get_property(name);
+const PropertyTable& Button::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("Button", &Control::property_table());
+        t.add<Button>("text", PropertyType::text, "\"\"", "", getter(&Button::text),
+                      setter(&Button::set_text));
+        t.add<Button>("disabled", PropertyType::boolean, "false", "a disabled button takes no clicks",
+                      getter(&Button::disabled), setter(&Button::set_disabled));
+        t.add<Button>("font_size", PropertyType::integer, "", "pixels", nullptr,
+                      setter(&Button::set_font_size));
+        t.add<Button>("pressing", PropertyType::boolean, "", "held down by the pointer (read only)",
+                      getter(&Button::is_pressing), nullptr);
+        t.add<Button>(
+            "hovered", PropertyType::boolean, "", "under the pointer (read only)",
+            [](const Button& b) -> PropertyValue { return b.is_hovered(); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

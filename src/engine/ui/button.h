@@ -31,9 +31,9 @@ public:
 
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    // text, disabled, font_size; "pressing" and "hovered" read only.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Button: text, disabled, font_size, pressing, hovered.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 protected:
     // Background colour for the current state (plain look).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/layout.h"
+#include "engine/data/value.h"
 #include "engine/ui/property_util.h"
 
 namespace eng::ui {
@@ -66,35 +68,57 @@ Vec2 Camera::view_to_world(Vec2 view) const {
     return shown_center() + Vec2((view.x - view_.x / 2) / zoom_.x, (view.y - view_.y / 2) / zoom_.y);
 }
 
-bool Camera::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "zoom") {
-        if (auto v = prop::as_vec2(value)) return set_zoom(*v), true;
-        if (auto d = prop::as_real(value)) return set_zoom(*d), true;
-        return false;
-    }
-    const auto d = prop::as_real(value);
-    if (name == "zoom:x") return d ? (set_zoom(Vec2(*d, zoom_.y)), true) : false;
-    if (name == "zoom:y") return d ? (set_zoom(Vec2(zoom_.x, *d)), true) : false;
-    if (name == "center:x") return d ? (set_center(Vec2(*d, center_.y)), true) : false;
-    if (name == "center:y") return d ? (set_center(Vec2(center_.x, *d)), true) : false;
-    if (name == "center") {
-        if (auto v = prop::as_vec2(value)) return set_center(*v), true;
-        return false;
-    }
-    if (name == "view_size") {
-        if (auto v = prop::as_vec2(value)) return set_view_size(*v), true;
-        return false;
-    }
-    return Node2D::set_property(name, value);
-}
-
-PropertyValue Camera::get_property(std::string_view name) const {
-    if (name == "zoom") return zoom_.x;  // uniform zoom reads as one number (what tweens animate)
-    if (name == "zoom:x") return zoom_.x;
-    if (name == "zoom:y") return zoom_.y;
-    if (name == "center") return center_;
-    if (name == "view_size") return view_;
-    return Node2D::get_property(name);
+const PropertyTable& Camera::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        using V = const PropertyValue&;
+        PropertyTable t("Camera", &Node2D::property_table());
+        t.add<Camera>(
+             "zoom", PropertyType::number, "1",
+             "a number or [x, y]; a uniform zoom reads as one number (tweenable)",
+             [](const Camera& c) -> PropertyValue { return c.zoom_.x; },
+             [](Camera& c, V v) {
+                 if (auto p = as_vec2(v)) return c.set_zoom(*p), true;
+                 if (auto d = as_real(v)) return c.set_zoom(*d), true;
+                 return false;
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            Vec2 p;
+            if (v.is_number())
+                p = {v.as_real(), v.as_real()};
+            else if (!read_vec2(v, p))
+                return false;
+            static_cast<Camera&>(n).set_zoom(p);
+            return true;
+        };
+        for (const char* name : {"zoom:x", "zoom:y", "center:x", "center:y"}) {
+            const std::string_view n(name);
+            const bool zoom = n.starts_with("zoom"), x = n.ends_with(":x");
+            t.add<Camera>(
+                 name, PropertyType::number, "", "one part, for tweens and tracks",
+                 [zoom, x](const Camera& c) -> PropertyValue {
+                     const Vec2 p = zoom ? c.zoom_ : c.center_;
+                     return x ? p.x : p.y;
+                 },
+                 [zoom, x](Camera& c, V v) {
+                     const auto d = as_real(v);
+                     if (!d) return false;
+                     Vec2 p = zoom ? c.zoom_ : c.center_;
+                     (x ? p.x : p.y) = *d;
+                     zoom ? c.set_zoom(p) : c.set_center(p);
+                     return true;
+                 })
+                .in_layouts = false;
+        }
+        t.add<Camera>(
+            "center", PropertyType::vec2, "", "the world point shown in the middle of the view",
+            [](const Camera& c) -> PropertyValue { return c.center_; }, setter(&Camera::set_center));
+        t.add<Camera>(
+            "view_size", PropertyType::vec2, "", "the size of the view on the canvas",
+            [](const Camera& c) -> PropertyValue { return c.view_; }, setter(&Camera::set_view_size));
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

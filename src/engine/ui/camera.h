@@ -37,9 +37,9 @@ public:
     Vec2 world_to_view(Vec2 world) const;
     Vec2 view_to_world(Vec2 view) const;
 
-    // zoom (real or vector, tweenable), zoom:x, zoom:y, center, center:x, center:y, view_size.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Camera: zoom, center, view_size and their parts.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     void apply();

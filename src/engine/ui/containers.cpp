@@ -43,21 +43,17 @@ void BoxContainer::arrange() {
     }
 }
 
-bool BoxContainer::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "separation") {
-        if (auto d = prop::as_real(value)) return set_separation(*d), true;
-        return false;
-    }
-    if (name == "fit") {
-        if (auto b = prop::as_bool(value)) return set_fit(*b), true;
-        return false;
-    }
-    return Container::set_property(name, value);
-}
-
-PropertyValue BoxContainer::get_property(std::string_view name) const {
-    if (name == "separation") return separation_;
-    return Container::get_property(name);
+const PropertyTable& BoxContainer::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("BoxContainer", &Control::property_table());
+        t.add<BoxContainer>("separation", PropertyType::number, "", "pixels between children",
+                            getter(&BoxContainer::separation), setter(&BoxContainer::set_separation));
+        t.add<BoxContainer>("fit", PropertyType::boolean, "false", "sizes the box to its children", nullptr,
+                            setter(&BoxContainer::set_fit));
+        return t;
+    }();
+    return table;
 }
 
 Grid::Grid(std::string name) : Container(std::move(name)) {
@@ -83,18 +79,27 @@ void Grid::arrange() {
     if (!(s == size())) set_size(s);
 }
 
-bool Grid::set_property(std::string_view name, const PropertyValue& value) {
-    const auto d = prop::as_real(value);
-    if (name == "columns") return d ? (set_columns(int(std::lround(*d))), true) : false;
-    if (name == "h_separation") return d ? (set_h_separation(*d), true) : false;
-    if (name == "v_separation") return d ? (set_v_separation(*d), true) : false;
-    if (name == "separation") return d ? (set_h_separation(*d), set_v_separation(*d), true) : false;
-    return Container::set_property(name, value);
-}
-
-PropertyValue Grid::get_property(std::string_view name) const {
-    if (name == "columns") return double(columns_);
-    return Container::get_property(name);
+const PropertyTable& Grid::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("Grid", &Control::property_table());
+        t.add<Grid>("columns", PropertyType::integer, "1", "", getter(&Grid::columns),
+                    setter(&Grid::set_columns));
+        t.add<Grid>("separation", PropertyType::number, "", "both separations at once", nullptr,
+                    [](Grid& g, const PropertyValue& v) {
+                        const auto d = as_real(v);
+                        if (!d) return false;
+                        g.set_h_separation(*d);
+                        g.set_v_separation(*d);
+                        return true;
+                    });
+        t.add<Grid>("h_separation", PropertyType::number, "", "pixels between columns", nullptr,
+                    setter(&Grid::set_h_separation));
+        t.add<Grid>("v_separation", PropertyType::number, "", "pixels between rows", nullptr,
+                    setter(&Grid::set_v_separation));
+        return t;
+    }();
+    return table;
 }
 
 ColorRect::ColorRect(std::string name) : Control(std::move(name)) {}
@@ -103,17 +108,16 @@ void ColorRect::draw(DrawContext& context) {
     context.draw_rect(rect(), global_transform(), color_ * global_modulate());
 }
 
-bool ColorRect::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "color") {
-        if (auto c = prop::as_color(value)) return set_color(*c), true;
-        return false;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue ColorRect::get_property(std::string_view name) const {
-    if (name == "color") return color_;
-    return Control::get_property(name);
+const PropertyTable& ColorRect::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("ColorRect", &Control::property_table());
+        t.add<ColorRect>(
+            "color", PropertyType::color, "", "",
+            [](const ColorRect& r) -> PropertyValue { return r.color_; }, setter(&ColorRect::set_color));
+        return t;
+    }();
+    return table;
 }
 
 Panel::Panel(std::string name)
@@ -130,25 +134,19 @@ void Panel::draw(DrawContext& context) {
     if (border_width_ > 0) context.draw_rect(rect(), t, border_ * m, false, border_width_);
 }
 
-bool Panel::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "color") {
-        if (auto c = prop::as_color(value)) return set_color(*c), true;
-        return false;
-    }
-    if (name == "border_color") {
-        if (auto c = prop::as_color(value)) return set_border_color(*c), true;
-        return false;
-    }
-    if (name == "border_width") {
-        if (auto d = prop::as_real(value)) return set_border_width(*d), true;
-        return false;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue Panel::get_property(std::string_view name) const {
-    if (name == "color") return color_;
-    return Control::get_property(name);
+const PropertyTable& Panel::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("Panel", &Control::property_table());
+        t.add<Panel>(
+            "color", PropertyType::color, "", "any of these set: drawn plainly; none: from the panel picture",
+            [](const Panel& p) -> PropertyValue { return p.color_; }, setter(&Panel::set_color));
+        t.add<Panel>("border_color", PropertyType::color, "", "", nullptr, setter(&Panel::set_border_color));
+        t.add<Panel>("border_width", PropertyType::number, "", "pixels", nullptr,
+                     setter(&Panel::set_border_width));
+        return t;
+    }();
+    return table;
 }
 
 ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) {}
@@ -258,23 +256,35 @@ void ScrollContainer::draw(DrawContext& context) {
         context.draw_rect(Rect2(h.position.x, h.position.y + 2, h.size.x, BAR - 4), t, theme::SCROLL_BAR * m);
 }
 
-bool ScrollContainer::set_property(std::string_view name, const PropertyValue& value) {
-    const auto d = prop::as_real(value);
-    if (name == "scroll_y") return d ? (set_scroll(Vec2(scroll_.x, *d)), true) : false;
-    if (name == "scroll_x") return d ? (set_scroll(Vec2(*d, scroll_.y)), true) : false;
-    if (name == "wheel_step") return d ? (set_wheel_step(*d), true) : false;
-    if (name == "horizontal") {
-        if (auto b = prop::as_bool(value)) return set_horizontal(*b), true;
-        return false;
-    }
-    return Container::set_property(name, value);
-}
-
-PropertyValue ScrollContainer::get_property(std::string_view name) const {
-    if (name == "clip_contents") return true;
-    if (name == "scroll_y") return scroll_.y;
-    if (name == "scroll_x") return scroll_.x;
-    return Container::get_property(name);
+const PropertyTable& ScrollContainer::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        using V = const PropertyValue&;
+        PropertyTable t("ScrollContainer", &Control::property_table());
+        t.add<ScrollContainer>(
+            "scroll_y", PropertyType::number, "0", "pixels scrolled down",
+            [](const ScrollContainer& s) -> PropertyValue { return s.scroll_.y; },
+            [](ScrollContainer& s, V v) {
+                const auto d = as_real(v);
+                return d ? (s.set_scroll(Vec2(s.scroll_.x, *d)), true) : false;
+            });
+        t.add<ScrollContainer>(
+            "scroll_x", PropertyType::number, "0", "pixels scrolled right",
+            [](const ScrollContainer& s) -> PropertyValue { return s.scroll_.x; },
+            [](ScrollContainer& s, V v) {
+                const auto d = as_real(v);
+                return d ? (s.set_scroll(Vec2(*d, s.scroll_.y)), true) : false;
+            });
+        t.add<ScrollContainer>("wheel_step", PropertyType::number, "", "pixels a wheel notch scrolls",
+                               nullptr, setter(&ScrollContainer::set_wheel_step));
+        t.add<ScrollContainer>("horizontal", PropertyType::boolean, "false", "scrolls sideways too", nullptr,
+                               setter(&ScrollContainer::set_horizontal));
+        t.add<ScrollContainer>(
+            "clip_contents", PropertyType::boolean, "", "always true (read only)",
+            [](const ScrollContainer&) -> PropertyValue { return true; }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

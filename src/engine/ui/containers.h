@@ -28,9 +28,9 @@ public:
     // Grow the box to hold its children (default on).
     void set_fit(bool fit) { fit_ = fit; }
     void arrange() override;
-    // separation, fit besides the control's.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of HBox and VBox: separation, fit.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     bool vertical_;
@@ -57,9 +57,9 @@ public:
     void set_v_separation(double s) { v_sep_ = s; }
     // Cells take the widest child of their column and the tallest of their row; the grid fits them.
     void arrange() override;
-    // columns, h_separation, v_separation (or separation for both).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Grid: columns and separations.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     int columns_ = 1;
@@ -73,9 +73,9 @@ public:
     void set_color(const Color& c) { color_ = c; }
     const Color& color() const { return color_; }
     void draw(DrawContext& context) override;
-    // color besides the control's.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of ColorRect: color.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     Color color_{1, 1, 1, 1};
@@ -90,9 +90,9 @@ public:
     void set_border_color(const Color& c) { border_ = c, styled_ = true; }
     void set_border_width(double w) { border_width_ = w, styled_ = true; }
     void draw(DrawContext& context) override;
-    // color, border_color, border_width besides the control's.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Panel: color, border_color, border_width.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     Color color_;
@@ -116,9 +116,9 @@ public:
     void arrange() override;
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    // scroll_x, scroll_y (tweenable), horizontal, wheel_step; clip_contents reads true.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of ScrollContainer: scroll_x, scroll_y, wheel_step, horizontal.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     static constexpr double BAR = 10.0;

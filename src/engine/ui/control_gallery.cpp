@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/controller.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/label.h"
@@ -21,7 +22,7 @@ public:
         camera_ = get<Camera>("MapView/Camera");
         progress_ = get<ProgressBar>("Column/Progress");
         if (auto* b = get<Button>("Column/Buttons/Confirm"))
-            b->pressed.connect(root(), [this] { _on_confirm_pressed(); });
+            connect_handler(b->pressed, root(), this, &ControlGallery::_on_confirm_pressed);
         if (report_) report_->set_visible_characters(0);
     }
 

@@ -35,57 +35,53 @@ void Label::draw(DrawContext& context) {
     view_.draw(context, t, origin, size().x, font_color_, global_modulate());
 }
 
-bool Label::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "text") {
-        if (auto s = prop::as_text(value)) return set_text(*s), true;
-        return false;
-    }
-    if (name == "font_size") {
-        if (auto d = prop::as_real(value)) return set_font_size(int(std::lround(*d))), true;
-        return false;
-    }
-    if (name == "font_color") {
-        if (auto c = prop::as_color(value)) return set_font_color(*c), true;
-        return false;
-    }
-    if (name == "align") {
-        auto s = prop::as_text(value);
-        if (!s || (*s != "left" && *s != "center")) return false;
-        set_align(*s == "center" ? HAlign::center : HAlign::left);
-        return true;
-    }
-    if (name == "valign") {
-        auto s = prop::as_text(value);
-        if (!s || (*s != "top" && *s != "center")) return false;
-        set_valign(*s == "center" ? VAlign::center : VAlign::top);
-        return true;
-    }
-    if (name == "autowrap") {
-        if (auto b = prop::as_bool(value)) return set_autowrap(*b), true;
-        return false;
-    }
-    if (name == "font") {
-        // A face name: regular, bold, italic, bold_italic or mono.
-        auto f = prop::as_text(value);
-        if (!f) return false;
-        if (*f == "mono") return set_mono(true), true;
-        if (*f != "regular" && *f != "bold" && *f != "italic" && *f != "bold_italic") return false;
-        view_.set_base_style(*f == "bold" || *f == "bold_italic", *f == "italic" || *f == "bold_italic");
-        return true;
-    }
-    if (name == "mono") {
-        if (auto b = prop::as_bool(value)) return set_mono(*b), true;
-        return false;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue Label::get_property(std::string_view name) const {
-    if (name == "text") return text();
-    if (name == "font_size") return double(font_size());
-    if (name == "font_color") return font_color_;
-    if (name == "align") return std::string(align_ == HAlign::center ? "center" : "left");
-    return Control::get_property(name);
+const PropertyTable& Label::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        using V = const PropertyValue&;
+        PropertyTable t("Label", &Control::property_table());
+        t.add<Label>("text", PropertyType::text, "\"\"", "plain text: tags are shown as written",
+                     getter(&Label::text), setter(&Label::set_text));
+        t.add<Label>("font_size", PropertyType::integer, "", "pixels", getter(&Label::font_size),
+                     setter(&Label::set_font_size));
+        t.add<Label>("font_color", PropertyType::color, "", "", getter(&Label::font_color),
+                     setter(&Label::set_font_color));
+        t.add<Label>(
+            "align", PropertyType::choice, "\"left\"", "`left` or `center`",
+            [](const Label& l) -> PropertyValue {
+                return std::string(l.align() == HAlign::center ? "center" : "left");
+            },
+            [](Label& l, V v) {
+                auto s = as_text(v);
+                if (!s || (*s != "left" && *s != "center")) return false;
+                l.set_align(*s == "center" ? HAlign::center : HAlign::left);
+                return true;
+            });
+        t.add<Label>("valign", PropertyType::choice, "\"top\"", "`top` or `center`", nullptr,
+                     [](Label& l, V v) {
+                         auto s = as_text(v);
+                         if (!s || (*s != "top" && *s != "center")) return false;
+                         l.set_valign(*s == "center" ? VAlign::center : VAlign::top);
+                         return true;
+                     });
+        t.add<Label>("autowrap", PropertyType::boolean, "false", "wraps words at the label's width", nullptr,
+                     setter(&Label::set_autowrap));
+        t.add<Label>("font", PropertyType::choice, "\"regular\"",
+                     "`regular`, `bold`, `italic`, `bold_italic` or `mono`", nullptr, [](Label& l, V v) {
+                         auto f = as_text(v);
+                         if (!f) return false;
+                         if (*f == "mono") return l.set_mono(true), true;
+                         if (*f != "regular" && *f != "bold" && *f != "italic" && *f != "bold_italic")
+                             return false;
+                         l.view_.set_base_style(*f == "bold" || *f == "bold_italic",
+                                                *f == "italic" || *f == "bold_italic");
+                         return true;
+                     });
+        t.add<Label>("mono", PropertyType::boolean, "false", "the monospaced face", nullptr,
+                     setter(&Label::set_mono));
+        return t;
+    }();
+    return table;
 }
 
 RichTextLabel::RichTextLabel(std::string name) : Label(std::move(name)) {
@@ -96,24 +92,39 @@ void RichTextLabel::set_text(const std::string& text) {
     view_.set_text(text, true);
 }
 
-bool RichTextLabel::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "visible_characters") {
-        if (auto d = prop::as_real(value)) return set_visible_characters(int(std::floor(*d))), true;
-        return false;
-    }
-    if (name == "color_backing") {
-        if (auto c = prop::as_color(value)) return set_color_backing(*c), true;
-        return false;
-    }
-    return Label::set_property(name, value);
-}
-
-PropertyValue RichTextLabel::get_property(std::string_view name) const {
-    if (name == "visible_characters") return double(visible_characters());
-    if (name == "color_backing" && color_backing()) return *color_backing();
-    if (name == "char_count") return double(get_total_character_count());
-    if (name == "parsed_text") return get_parsed_text();
-    return Label::get_property(name);
+const PropertyTable& RichTextLabel::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        using V = const PropertyValue&;
+        PropertyTable t("RichTextLabel", &Label::property_table());
+        t.add<RichTextLabel>("visible_characters", PropertyType::integer, "-1",
+                             "reveals a prefix of the text (tweenable; -1 = all)",
+                             getter(&RichTextLabel::visible_characters), [](RichTextLabel& l, V v) {
+                                 auto d = as_real(v);
+                                 if (!d) return false;
+                                 l.set_visible_characters(int(std::floor(*d)));
+                                 return true;
+                             });
+        t.add<RichTextLabel>(
+            "color_backing", PropertyType::color, "", "runs in a colour of their own sit on a chip of it",
+            [](const RichTextLabel& l) -> PropertyValue {
+                if (l.color_backing()) return *l.color_backing();
+                return {};
+            },
+            [](RichTextLabel& l, V v) {
+                auto c = as_color(v);
+                if (!c) return false;
+                l.set_color_backing(*c);
+                return true;
+            });
+        t.add<RichTextLabel>("char_count", PropertyType::integer, "",
+                             "characters without the tags (read only)",
+                             getter(&RichTextLabel::get_total_character_count), nullptr);
+        t.add<RichTextLabel>("parsed_text", PropertyType::text, "", "the text without its tags (read only)",
+                             getter(&RichTextLabel::get_parsed_text), nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

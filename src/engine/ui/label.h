@@ -32,9 +32,9 @@ public:
     Vec2 content_size();
 
     void draw(DrawContext& context) override;
-    // text, font_size, font_color, align ("left"/"center"), autowrap plus the control's properties.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Label: text, font_size, font_color, align, valign, autowrap, font, mono.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 protected:
     TextView view_{this};
@@ -62,10 +62,9 @@ public:
     void set_color_backing(std::optional<Color> backing) { view_.set_color_backing(backing); }
     const std::optional<Color>& color_backing() const { return view_.color_backing(); }
 
-    // visible_characters (tweenable), color_backing, char_count and parsed_text (read only) besides
-    // Label's.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of RichTextLabel: visible_characters, color_backing, char_count, parsed_text.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 };
 
 }  // namespace eng::ui

@@ -187,36 +187,26 @@ void LineEdit::draw(DrawContext& context) {
     context.pop_clip_rect();
 }
 
-bool LineEdit::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "text") {
-        if (auto s = prop::as_text(value)) return set_text(*s), true;
-        return false;
-    }
-    if (name == "placeholder") {
-        if (auto s = prop::as_text(value)) return set_placeholder(*s), true;
-        return false;
-    }
-    if (name == "editable") {
-        if (auto b = prop::as_bool(value)) return set_editable(*b), true;
-        return false;
-    }
-    if (name == "font_size") {
-        if (auto d = prop::as_real(value)) return set_font_size(int(std::lround(*d))), true;
-        return false;
-    }
-    if (name == "max_length") {
-        if (auto d = prop::as_real(value)) return set_max_length(int(std::lround(*d))), true;
-        return false;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue LineEdit::get_property(std::string_view name) const {
-    if (name == "text") return text();
-    if (name == "placeholder") return placeholder();
-    if (name == "editable") return editable_;
-    if (name == "caret") return double(buffer_.caret());
-    return Control::get_property(name);
+const PropertyTable& LineEdit::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("LineEdit", &Control::property_table());
+        t.add<LineEdit>("text", PropertyType::text, "\"\"", "setting it raises no text_changed",
+                        getter(&LineEdit::text), setter(&LineEdit::set_text));
+        t.add<LineEdit>("placeholder", PropertyType::text, "\"\"", "shown while the text is empty",
+                        getter(&LineEdit::placeholder), setter(&LineEdit::set_placeholder));
+        t.add<LineEdit>("editable", PropertyType::boolean, "true", "", getter(&LineEdit::editable),
+                        setter(&LineEdit::set_editable));
+        t.add<LineEdit>("font_size", PropertyType::integer, "", "pixels", nullptr,
+                        setter(&LineEdit::set_font_size));
+        t.add<LineEdit>("max_length", PropertyType::integer, "", "characters at most (0: no limit)", nullptr,
+                        setter(&LineEdit::set_max_length));
+        t.add<LineEdit>(
+            "caret", PropertyType::integer, "", "the caret's place (read only)",
+            [](const LineEdit& l) -> PropertyValue { return double(l.buffer_.caret()); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

@@ -36,9 +36,9 @@ public:
 
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    // text, placeholder, editable, font_size, max_length; caret (read only).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of LineEdit: text, placeholder, editable, font_size, max_length, caret.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     // x in local units of a byte offset, and the offset nearest an x.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/layout.h"
+#include "engine/data/value.h"
 #include "engine/ui/property_util.h"
 #include "engine/ui/render_support.h"
 #include "engine/ui/skin.h"
@@ -185,24 +187,49 @@ void OptionButton::draw(DrawContext& context) {
     context.draw_geometry(nullptr, verts, idx, t, Color(1, 1, 1, 1));
 }
 
-bool OptionButton::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "selected") {
-        if (auto d = prop::as_real(value)) return select(int(std::lround(*d))), true;
-        return false;
-    }
-    if (name == "disabled") {
-        const bool ok = Button::set_property(name, value);
-        if (disabled()) set_open(false);
-        return ok;
-    }
-    return Button::set_property(name, value);
-}
-
-PropertyValue OptionButton::get_property(std::string_view name) const {
-    if (name == "selected") return double(selected_);
-    if (name == "items") return double(items_.size());
-    if (name == "open") return open_;
-    return Button::get_property(name);
+const PropertyTable& OptionButton::property_table() {
+    static const PropertyTable table = [] {
+        using V = const PropertyValue&;
+        PropertyTable t("OptionButton", &Button::property_table());
+        PropertyInfo& items = t.add<OptionButton>(
+            "items", PropertyType::texts, "", "the entries; reads as their count",
+            [](const OptionButton& o) -> PropertyValue { return double(o.items_.size()); }, nullptr);
+        items.read_layout = [](Node& n, const Value& v, LayoutContext&) {
+            const ValueList* list = v.list();
+            if (!list) return false;
+            for (const auto& e : *list)
+                if (!e.is_text()) return false;
+            auto& o = static_cast<OptionButton&>(n);
+            o.clear();
+            for (const auto& e : *list) o.add_item(e.as_text());
+            return true;
+        };
+        t.add<OptionButton>(
+            "selected", PropertyType::integer, "-1",
+            "the entry shown (-1: none); setting it raises no signal",
+            [](const OptionButton& o) -> PropertyValue { return double(o.selected_); },
+            [](OptionButton& o, V v) {
+                const auto d = prop::as_real(v);
+                return d && (o.select(int(std::lround(*d))), true);
+            });
+        // Disabling closes an open list.
+        t.add<OptionButton>(
+            "disabled", PropertyType::boolean, "false",
+            "a disabled button takes no clicks and closes its list",
+            [](const OptionButton& o) -> PropertyValue { return o.disabled(); },
+            [](OptionButton& o, V v) {
+                const auto b = prop::as_bool(v);
+                if (!b) return false;
+                o.set_disabled(*b);
+                if (o.disabled()) o.set_open(false);
+                return true;
+            });
+        t.add<OptionButton>(
+            "open", PropertyType::boolean, "", "the list is showing (read only)",
+            [](const OptionButton& o) -> PropertyValue { return o.open_; }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

@@ -57,9 +57,9 @@ public:
 
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    // selected (set: select without signal), items (read: entry count), text (read: shown entry).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of OptionButton: items, selected, open, and those of a Button.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     friend class OptionPopup;

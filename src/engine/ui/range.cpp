@@ -51,22 +51,23 @@ double Range::fraction() const {
     return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
 }
 
-bool Range::set_property(std::string_view name, const PropertyValue& value) {
-    const auto d = prop::as_real(value);
-    if (name == "value") return d ? (set_value(*d), true) : false;
-    if (name == "min_value") return d ? (set_min(*d), true) : false;
-    if (name == "max_value") return d ? (set_max(*d), true) : false;
-    if (name == "step") return d ? (set_step(*d), true) : false;
-    return Control::set_property(name, value);
-}
-
-PropertyValue Range::get_property(std::string_view name) const {
-    if (name == "value") return value_;
-    if (name == "min_value") return min_;
-    if (name == "max_value") return max_;
-    if (name == "step") return step_;
-    if (name == "fraction") return fraction();
-    return Control::get_property(name);
+const PropertyTable& Range::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("Range", &Control::property_table());
+        t.add<Range>("min_value", PropertyType::number, "0", "", getter(&Range::min_value),
+                     setter(&Range::set_min));
+        t.add<Range>("max_value", PropertyType::number, "100", "", getter(&Range::max_value),
+                     setter(&Range::set_max));
+        t.add<Range>("step", PropertyType::number, "", "values snap to it (0: no snapping)",
+                     getter(&Range::step), setter(&Range::set_step));
+        t.add<Range>("value", PropertyType::number, "0", "tweenable", getter(&Range::value),
+                     setter(&Range::set_value));
+        t.add<Range>("fraction", PropertyType::number, "", "where the value sits from min to max (read only)",
+                     getter(&Range::fraction), nullptr);
+        return t;
+    }();
+    return table;
 }
 
 ProgressBar::ProgressBar(std::string name)
@@ -104,20 +105,19 @@ void ProgressBar::draw(DrawContext& context) {
     }
 }
 
-bool ProgressBar::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "show_percentage") {
-        if (auto b = prop::as_bool(value)) return set_show_percentage(*b), true;
-        return false;
-    }
-    if (name == "fill_color") {
-        if (auto c = prop::as_color(value)) return set_fill_color(*c), true;
-        return false;
-    }
-    if (name == "background_color") {
-        if (auto c = prop::as_color(value)) return set_background_color(*c), true;
-        return false;
-    }
-    return Range::set_property(name, value);
+const PropertyTable& ProgressBar::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("ProgressBar", &Range::property_table());
+        t.add<ProgressBar>("show_percentage", PropertyType::boolean, "false", "", nullptr,
+                           setter(&ProgressBar::set_show_percentage));
+        t.add<ProgressBar>("fill_color", PropertyType::color, "", "setting a colour draws the bar plainly",
+                           nullptr, setter(&ProgressBar::set_fill_color));
+        t.add<ProgressBar>("background_color", PropertyType::color, "", "", nullptr,
+                           setter(&ProgressBar::set_background_color));
+        return t;
+    }();
+    return table;
 }
 
 HSlider::HSlider(std::string name) : Range(std::move(name)) {}
@@ -205,18 +205,17 @@ void HSlider::draw(DrawContext& context) {
     context.draw_rect(g, t, (has_focus() ? theme::FOCUS : theme::BORDER) * m, false, 1.0);
 }
 
-bool HSlider::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "editable") {
-        if (auto b = prop::as_bool(value)) return set_editable(*b), true;
-        return false;
-    }
-    return Range::set_property(name, value);
-}
-
-PropertyValue HSlider::get_property(std::string_view name) const {
-    if (name == "editable") return editable_;
-    if (name == "dragging") return dragging_;
-    return Range::get_property(name);
+const PropertyTable& HSlider::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("HSlider", &Range::property_table());
+        t.add<HSlider>("editable", PropertyType::boolean, "true", "", getter(&HSlider::editable),
+                       setter(&HSlider::set_editable));
+        t.add<HSlider>("dragging", PropertyType::boolean, "", "the grabber is held (read only)",
+                       getter(&HSlider::dragging), nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

@@ -34,9 +34,9 @@ public:
     // Raised with the new value whenever it changes.
     Signal<double> value_changed;
 
-    // value (tweenable), min_value, max_value, step, fraction (read only).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of Range: min_value, max_value, step, value, fraction.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     double min_ = 0.0;
@@ -55,8 +55,9 @@ public:
     void set_background_color(const Color& c) { background_color_ = c, styled_ = true; }
 
     void draw(DrawContext& context) override;
-    // show_percentage, fill_color, background_color besides Range's.
-    bool set_property(std::string_view name, const PropertyValue& value) override;
+    // The table of ProgressBar: show_percentage, fill_color, background_color.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     bool show_percentage_ = false;
@@ -82,8 +83,9 @@ public:
 
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of HSlider: editable, dragging.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     static constexpr double GRABBER = 14.0;

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the media node types (controls, camera, sound and video players) and their layout
-// properties with a layout registry. The app calls it once for its tree's registry.
+// Registers the media node types (controls, camera, sound and video players) with a layout registry;
+// their properties are in their classes' tables. The app calls it once for its tree's registry.
 #include "engine/core/layout.h"
 
 namespace eng::ui {

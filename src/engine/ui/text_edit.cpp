@@ -280,33 +280,29 @@ void TextEdit::draw(DrawContext& context) {
     }
 }
 
-bool TextEdit::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "text") {
-        if (auto s = prop::as_text(value)) return set_text(*s), true;
-        return false;
-    }
-    if (name == "editable") {
-        if (auto b = prop::as_bool(value)) return set_editable(*b), true;
-        return false;
-    }
-    if (name == "font_size") {
-        if (auto d = prop::as_real(value)) return set_font_size(int(std::lround(*d))), true;
-        return false;
-    }
-    if (name == "scroll") {
-        if (auto d = prop::as_real(value)) return set_scroll(*d), true;
-        return false;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue TextEdit::get_property(std::string_view name) const {
-    if (name == "text") return text();
-    if (name == "editable") return editable_;
-    if (name == "scroll") return scroll_;
-    if (name == "line_count") return double(buffer_.line_count());
-    if (name == "caret_line") return double(buffer_.caret_line());
-    return Control::get_property(name);
+const PropertyTable& TextEdit::property_table() {
+    static const PropertyTable table = [] {
+        using namespace prop;
+        PropertyTable t("TextEdit", &Control::property_table());
+        t.add<TextEdit>("text", PropertyType::text, "\"\"", "", getter(&TextEdit::text),
+                        setter(&TextEdit::set_text));
+        t.add<TextEdit>("editable", PropertyType::boolean, "true", "", getter(&TextEdit::editable),
+                        setter(&TextEdit::set_editable));
+        t.add<TextEdit>("font_size", PropertyType::integer, "", "pixels", nullptr,
+                        setter(&TextEdit::set_font_size));
+        PropertyInfo& scroll = t.add<TextEdit>(
+            "scroll", PropertyType::number, "0", "pixels scrolled (clamped)",
+            [](const TextEdit& e) -> PropertyValue { return e.scroll_; }, setter(&TextEdit::set_scroll));
+        scroll.in_layouts = false;
+        t.add<TextEdit>(
+            "line_count", PropertyType::integer, "", "(read only)",
+            [](const TextEdit& e) -> PropertyValue { return double(e.buffer_.line_count()); }, nullptr);
+        t.add<TextEdit>(
+            "caret_line", PropertyType::integer, "", "(read only)",
+            [](const TextEdit& e) -> PropertyValue { return double(e.buffer_.caret_line()); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::ui

@@ -40,9 +40,9 @@ public:
 
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    // text, editable, font_size, scroll; line_count and caret_line (read only).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of TextEdit: text, editable, font_size, scroll, line_count, caret_line.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     static constexpr double BAR = 10.0;

@@ -4,8 +4,10 @@
 
 #include "engine/render/picture_loader.h"
 
+#include "engine/core/layout.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/value.h"
 
 namespace eng {
 
@@ -146,33 +148,68 @@ void TextureButton::draw(DrawContext& context) {
     draw_picture(context, *this, **t, dest, effects_, is_hovered() && !disabled_);
 }
 
-bool TextureButton::set_property(std::string_view name, const PropertyValue& value) {
-    for (int i = 0; i < 4; ++i) {
-        if (name == texture_property_name(State(i))) {
-            const auto* s = std::get_if<std::string>(&value);
-            return s && (set_texture(State(i), *s), true);
+const PropertyTable& TextureButton::property_table() {
+    static const PropertyTable table = [] {
+        PropertyTable t("TextureButton", &Control::property_table());
+        for (int i = 0; i < 4; ++i) {
+            const auto state = State(i);
+            t.add<TextureButton>(
+                 texture_property_name(state), PropertyType::picture, "\"\"",
+                 state == State::normal ? "a missing state's picture falls back to texture_normal" : "",
+                 [state](const TextureButton& b) -> PropertyValue { return b.paths_[int(state)]; },
+                 [state](TextureButton& b, const PropertyValue& v) {
+                     const auto* s = std::get_if<std::string>(&v);
+                     return s && (b.set_texture(state, *s), true);
+                 })
+                .read_layout = [state](Node& n, const Value& v, LayoutContext& ctx) {
+                bool ok = false;
+                auto pic = layout_picture(v, ctx, ok);
+                if (ok) static_cast<TextureButton&>(n).set_texture(state, pic, v.as_text());
+                return ok;
+            };
         }
-    }
-    if (name == "texture_click_mask") {
-        const auto* s = std::get_if<std::string>(&value);
-        return s && (set_click_mask(*s), true);
-    }
-    if (name == "disabled") {
-        const auto* b = std::get_if<bool>(&value);
-        return b && (set_disabled(*b), true);
-    }
-    if (set_effect_property(effects_, name, value)) return true;
-    return Control::set_property(name, value);
-}
-
-PropertyValue TextureButton::get_property(std::string_view name) const {
-    for (int i = 0; i < 4; ++i)
-        if (name == texture_property_name(State(i))) return paths_[i];
-    if (name == "texture_click_mask") return mask_path_;
-    if (name == "disabled") return disabled_;
-    if (name == "pressed_down") return down_;
-    if (auto v = get_effect_property(effects_, name); !std::holds_alternative<std::monostate>(v)) return v;
-    return Control::get_property(name);
+        t.add<TextureButton>(
+             "texture_click_mask", PropertyType::picture, "\"\"", "reacts only where its alpha is over 0.1",
+             [](const TextureButton& b) -> PropertyValue { return b.mask_path_; },
+             [](TextureButton& b, const PropertyValue& v) {
+                 const auto* s = std::get_if<std::string>(&v);
+                 return s && (b.set_click_mask(*s), true);
+             })
+            .read_layout = [](Node& n, const Value& v, LayoutContext& ctx) {
+            if (!v.is_text()) return false;
+            const std::string path = v.as_text();
+            if (path.empty()) return true;
+            // Without its mask the button keeps reacting on its whole rectangle.
+            if (!static_cast<TextureButton&>(n).set_click_mask_picture(resolve_layout_path(path, ctx), path))
+                ctx.error("missing picture '" + path + "'");
+            return true;
+        };
+        t.add<TextureButton>(
+            "stretch_mode", PropertyType::choice, "\"scale\"",
+            "`scale`, `keep`, `keep_centered` or `keep_aspect_centered`",
+            [](const TextureButton& b) -> PropertyValue {
+                return std::string(stretch_mode_name(b.stretch_mode()));
+            },
+            [](TextureButton& b, const PropertyValue& v) {
+                const auto* s = std::get_if<std::string>(&v);
+                const auto m = s ? stretch_from_name(*s) : std::nullopt;
+                if (m) b.set_stretch_mode(*m);
+                return m.has_value();
+            });
+        t.add<TextureButton>(
+            "disabled", PropertyType::boolean, "false", "a disabled button takes no clicks",
+            [](const TextureButton& b) -> PropertyValue { return b.disabled_; },
+            [](TextureButton& b, const PropertyValue& v) {
+                const auto* d = std::get_if<bool>(&v);
+                return d && (b.set_disabled(*d), true);
+            });
+        t.add<TextureButton>(
+            "pressed_down", PropertyType::boolean, "", "held down (read only)",
+            [](const TextureButton& b) -> PropertyValue { return b.down_; }, nullptr);
+        add_effect_properties(t, &TextureButton::effects_);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng

@@ -51,8 +51,10 @@ public:
     bool has_point(Vec2 local) const override;
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of TextureButton: the four state pictures, click mask, stretch_mode, disabled, pressed_down
+    // and the effects.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 private:
     std::shared_ptr<Texture> textures_[4];

@@ -102,41 +102,45 @@ void VideoPlayer::draw(DrawContext& context) {
     context.draw_texture(*texture_, Rect2(), dest, global_transform(), global_modulate());
 }
 
-bool VideoPlayer::set_property(std::string_view name, const PropertyValue& value) {
-    if (name == "stream") {
-        if (auto s = ui::prop::as_text(value)) return set_stream_path(*s), true;
-        return false;
-    }
-    if (name == "bus") {
-        if (auto s = ui::prop::as_text(value)) return set_bus(*s), true;
-        return false;
-    }
-    if (name == "volume_db") {
-        if (auto d = ui::prop::as_real(value)) return set_volume_db(float(*d)), true;
-        return false;
-    }
-    if (name == "autoplay" || name == "keep_aspect" || name == "playing") {
-        auto b = ui::prop::as_bool(value);
-        if (!b) return false;
-        if (name == "autoplay")
-            set_autoplay(*b);
-        else if (name == "keep_aspect")
-            set_keep_aspect(*b);
-        else if (*b)
-            play();
-        else
-            stop();
-        return true;
-    }
-    return Control::set_property(name, value);
-}
-
-PropertyValue VideoPlayer::get_property(std::string_view name) const {
-    if (name == "stream") return path_;
-    if (name == "playing") return playing_;
-    if (name == "position") return get_stream_position();
-    if (name == "length") return get_stream_length();
-    return Control::get_property(name);
+const PropertyTable& VideoPlayer::property_table() {
+    static const PropertyTable table = [] {
+        using namespace ui::prop;
+        using V = const PropertyValue&;
+        PropertyTable t("VideoPlayer", &Control::property_table());
+        t.add<VideoPlayer>("stream", PropertyType::text, "\"\"", "the video file under assets/",
+                           getter(&VideoPlayer::stream_path), setter(&VideoPlayer::set_stream_path));
+        t.add<VideoPlayer>("bus", PropertyType::text, "", "the bus its sound plays on", nullptr,
+                           setter(&VideoPlayer::set_bus));
+        t.add<VideoPlayer>("volume_db", PropertyType::number, "", "", nullptr, [](VideoPlayer& p, V v) {
+            auto d = as_real(v);
+            return d ? (p.set_volume_db(float(*d)), true) : false;
+        });
+        t.add<VideoPlayer>("autoplay", PropertyType::boolean, "false", "plays when ready", nullptr,
+                           setter(&VideoPlayer::set_autoplay));
+        t.add<VideoPlayer>("keep_aspect", PropertyType::boolean, "", "letterboxes the picture in the control",
+                           nullptr, setter(&VideoPlayer::set_keep_aspect));
+        t.add<VideoPlayer>(
+             "playing", PropertyType::boolean, "", "setting it plays or stops",
+             [](const VideoPlayer& p) -> PropertyValue { return p.playing_; },
+             [](VideoPlayer& p, V v) {
+                 auto b = as_bool(v);
+                 if (!b) return false;
+                 if (*b)
+                     p.play();
+                 else
+                     p.stop();
+                 return true;
+             })
+            .in_layouts = false;
+        t.add<VideoPlayer>(
+            "position", PropertyType::number, "", "seconds played (read only)",
+            [](const VideoPlayer& p) -> PropertyValue { return p.get_stream_position(); }, nullptr);
+        t.add<VideoPlayer>(
+            "length", PropertyType::number, "", "seconds in the stream (read only)",
+            [](const VideoPlayer& p) -> PropertyValue { return p.get_stream_length(); }, nullptr);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace eng::video

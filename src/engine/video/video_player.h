@@ -40,9 +40,9 @@ public:
     Signal<> finished;
 
     void draw(DrawContext& context) override;
-    // stream, bus, volume_db, autoplay, keep_aspect, playing; position and length (read only).
-    bool set_property(std::string_view name, const PropertyValue& value) override;
-    PropertyValue get_property(std::string_view name) const override;
+    // The table of VideoPlayer: stream, bus, volume_db, autoplay, keep_aspect, playing, position, length.
+    static const PropertyTable& property_table();
+    const PropertyTable& properties() const override { return property_table(); }
 
 protected:
     void ready() override;

@@ -6,6 +6,7 @@
 #include "engine/core/easing.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/wiring.h"
 #include "rules/item_data.h"
 #include "shell/screen_context.h"
 #include "shell/screen_paths.h"
@@ -70,7 +71,7 @@ void ItemGallery::on_ready() {
     viewer_desc_ = get<eng::ui::Label>("Viewer/Desc");
     if (eng::Node* tmpl = get("Item")) tmpl->hide();
     if (auto* close = get<eng::TextureButton>("Close"))
-        close->pressed.connect(root(), [this] { _on_close_pressed(); });
+        eng::connect_handler(close->pressed, root(), this, &ItemGallery::_on_close_pressed);
 
     // 1: the saved game, when there is one, is what the gallery shows. The slot is the one this build
     // plays in: a build whose settings name another slot must not have the gallery switch the game

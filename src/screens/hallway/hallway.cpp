@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
+#include "engine/core/wiring.h"
 #include "rules/game_data.h"
 #include "rules/saturating.h"
 #include "screens/hallway/hallway_board.h"
@@ -74,8 +75,8 @@ void QuestBoard::on_ready() {
     submit_ = get<eng::TextureButton>("QuestPanel/Submit");
     completed_ = get("QuestPanel/Completed");
     close_ = get<eng::TextureButton>("QuestPanel/Close");
-    if (submit_) submit_->pressed.connect(root(), [this] { _on_submit_pressed(); });
-    if (close_) close_->pressed.connect(root(), [this] { _on_close_pressed(); });
+    if (submit_) eng::connect_handler(submit_->pressed, root(), this, &QuestBoard::_on_submit_pressed);
+    if (close_) eng::connect_handler(close_->pressed, root(), this, &QuestBoard::_on_close_pressed);
     if (panel_) {
         panel_home_ = panel_->position();
         panel_->set_alpha(0.0);
@@ -100,9 +101,10 @@ void QuestBoard::open(PlayerHud* hud, ActionBox* box) {
     if (box_)
         box_->done.connect(root(),
                            [this](const eng::Value& code, bool yes) { _on_action_box_done(code, yes); });
-    if (hud_ && hud_->map()) hud_->map()->pressed.connect(root(), [this] { _on_map_pressed(); });
+    if (hud_ && hud_->map())
+        eng::connect_handler(hud_->map()->pressed, root(), this, &QuestBoard::_on_map_pressed);
     if (ItemManager* items = hud_ ? hud_->item_manager() : nullptr) {
-        items->item_selected.connect(root(), [this](ItemBase* tile) { _on_item_selected(tile); });
+        eng::connect_handler(items->item_selected, root(), this, &QuestBoard::_on_item_selected);
         if (items->close)
             items->close->pressed.connect(root(), [this] {
                 if (!picking_) return;
@@ -214,7 +216,7 @@ void QuestBoard::build_list() {
         node->set_name(key);
         list_->add_child(std::move(node));
         item->set_quest(key, record, quest->title);
-        item->clicked.connect(root(), [this](const std::string& k) { _on_quest_item_clicked(k); });
+        eng::connect_handler(item->clicked, root(), this, &QuestBoard::_on_quest_item_clicked);
     }
     refresh_list();
 }
@@ -366,7 +368,7 @@ void Hallway::on_ready() {
     board_ = board ? dynamic_cast<QuestBoard*>(board->controller()) : nullptr;
     ActionBox* box = ActionBox::of(get("action_box"));
     if (auto* button = get<eng::TextureButton>("quest_board"))
-        button->pressed.connect(root(), [this] { _on_quest_board_pressed(); });
+        eng::connect_handler(button->pressed, root(), this, &Hallway::_on_quest_board_pressed);
     if (!board_) return;
     if (ItemManager* items = hud_ ? hud_->item_manager() : nullptr; items && items->close)
         items->close->pressed.connect(root(), [this] { board_->toggle_close_button(true); });

@@ -5,6 +5,7 @@
 #include "engine/core/easing.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/wiring.h"
 #include "engine/render/picture_service.h"
 #include "screens/hud/item_manager.h"
 #include "shell/parts/item_base.h"
@@ -46,9 +47,9 @@ void ItemManager::on_ready() {
     if (picture_) picture_home_ = picture_->position();
     if (description_) description_font_size_ = description_->font_size();
 
-    if (close) close->pressed.connect(root(), [this] { _on_close_pressed(); });
+    if (close) eng::connect_handler(close->pressed, root(), this, &ItemManager::_on_close_pressed);
     if (select_) {
-        select_->pressed.connect(root(), [this] { _on_select_pressed(); });
+        eng::connect_handler(select_->pressed, root(), this, &ItemManager::_on_select_pressed);
         select_->hide();
     }
     if (panel_) {
@@ -126,7 +127,7 @@ ItemBase* ItemManager::create_item(const eng::Value& info) {
     node->set_name(id.is_text() && !id.as_text().empty() ? id.as_text() : "item");
     grid_->add_child(std::move(node));
     tile->set_info(info);
-    tile->pressed.connect(root(), [this](ItemBase* t) { _on_item_pressed(t); });
+    eng::connect_handler(tile->pressed, root(), this, &ItemManager::_on_item_pressed);
     grid_->arrange();
     return tile;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
+#include "engine/core/wiring.h"
 #include "rules/item_data.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud_bar.h"
@@ -67,7 +68,7 @@ void PlayerHud::on_ready() {
     }
     // Regeneration, until the screen closes.
     if (power_timer_) {
-        power_timer_->timeout.connect(root(), [this] { _on_power_timer_timeout(); });
+        eng::connect_handler(power_timer_->timeout, root(), this, &PlayerHud::_on_power_timer_timeout);
         power_timer_->set_one_shot(false);
         power_timer_->start(TICK_SECONDS);
     }
@@ -86,17 +87,19 @@ void PlayerHud::on_ready() {
     if (bg_black_ && (screen == "hallway" || screen == "orvane")) bg_black_->hide();
     fit_button_backing();
 
-    if (map_) map_->pressed.connect(root(), [this] { _on_map_scene_pressed(); });
-    if (inventory_) inventory_->pressed.connect(root(), [this] { _on_inventory_pressed(); });
-    if (pause_) pause_->pressed.connect(root(), [this] { _on_pausemenu_pressed(); });
+    if (map_) eng::connect_handler(map_->pressed, root(), this, &PlayerHud::_on_map_scene_pressed);
+    if (inventory_)
+        eng::connect_handler(inventory_->pressed, root(), this, &PlayerHud::_on_inventory_pressed);
+    if (pause_) eng::connect_handler(pause_->pressed, root(), this, &PlayerHud::_on_pausemenu_pressed);
     if (inventory_editor_)
-        inventory_editor_->pressed.connect(root(), [this] { _on_inventory_editor_pressed(); });
+        eng::connect_handler(inventory_editor_->pressed, root(), this,
+                             &PlayerHud::_on_inventory_editor_pressed);
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Resume"))
-        b->pressed.connect(root(), [this] { _on_resume_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_resume_pressed);
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Menu"))
-        b->pressed.connect(root(), [this] { _on_menu_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_menu_pressed);
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Settings"))
-        b->pressed.connect(root(), [this] { _on_settings_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_settings_pressed);
     if (pause_overlay_) pause_overlay_->set_mouse_filter(eng::MouseFilter::ignore);
     if (pausemenu_) pausemenu_->hide();
     // Played backwards to its start, the menu is gone: take it out of the drawing too.

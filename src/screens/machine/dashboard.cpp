@@ -3,6 +3,7 @@
 #include "engine/core/control.h"
 #include "engine/core/node2d.h"
 #include "engine/core/tween.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/texture_button.h"
 #include "rules/item_data.h"
 #include "screens/machine/orvane_sounds.h"
@@ -22,7 +23,7 @@ void Dashboard::on_ready() {
         label->mouse_exited.connect(root(), [this, key] { settings_info.emit(key, false); });
     }
     if (auto* p = pointer()) {
-        p->pressed.connect(root(), [this] { _on_settings_pressed(); });
+        eng::connect_handler(p->pressed, root(), this, &Dashboard::_on_settings_pressed);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "engine/core/wiring.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
@@ -145,34 +146,36 @@ void Orvane::on_ready() {
     Doors* dr = doors();
     if (dr) {
         if (auto* b = dr->intake_platform())
-            b->pressed.connect(root(), [this] { _on_select_item_pressed(); });
-        if (auto* b = dr->output_platform()) b->pressed.connect(root(), [this] { _on_get_item_pressed(); });
+            eng::connect_handler(b->pressed, root(), this, &Orvane::_on_select_item_pressed);
+        if (auto* b = dr->output_platform())
+            eng::connect_handler(b->pressed, root(), this, &Orvane::_on_get_item_pressed);
         for (eng::TextureButton* door : {dr->intake_door(), dr->output_door()})
             if (door) door->mouse_exited.connect(root(), [this, door] { _on_door_hover_out(door); });
         dr->door_closed.connect(root(), [this] { cogs_start(); });
     }
     if (auto* b = get<eng::TextureButton>("Doors/OutputPlatform/item_button"))
-        b->pressed.connect(root(), [this] { _on_get_item_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &Orvane::_on_get_item_pressed);
     if (auto* b = get<eng::TextureButton>("Doors/IntakePlatform/get_item"))
         b->pressed.connect(root(), [this] { on_retrieve_item(); });
     if (auto* b = get<eng::TextureButton>("dashboard/AddPower"))
-        b->pressed.connect(root(), [this] { _on_add_power_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &Orvane::_on_add_power_pressed);
     if (auto* b = get<eng::TextureButton>("dashboard/Confirm"))
-        b->pressed.connect(root(), [this] { _on_confirm_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &Orvane::_on_confirm_pressed);
     if (auto* b = get<eng::TextureButton>("dashboard/Cancel"))
-        b->pressed.connect(root(), [this] { _on_cancel_pressed(); });
+        eng::connect_handler(b->pressed, root(), this, &Orvane::_on_cancel_pressed);
     if (auto* t = get<eng::Timer>("RefineTimer"))
-        t->timeout.connect(root(), [this] { _on_refine_timer_timeout(); });
+        eng::connect_handler(t->timeout, root(), this, &Orvane::_on_refine_timer_timeout);
     if (Dashboard* d = dashboard()) {
-        d->update.connect(root(), [this](const std::string& s) { _on_dashboard_update(s); });
+        eng::connect_handler(d->update, root(), this, &Orvane::_on_dashboard_update);
         d->settings_info.connect(root(), [this](const std::string& k, bool f) { on_setting_info(k, f); });
     }
     if (MachineHud* h = hud()) {
-        h->on_power_updated().connect(root(), [this] { _on_power_updated(); });
+        eng::connect_handler(h->on_power_updated(), root(), this, &Orvane::_on_power_updated);
         h->item_manager().item_selected().connect(
             root(), [this](const eng::Value& r) { _on_item_manager_item_selected(r); });
-        h->item_manager().close_pressed().connect(root(), [this] { _on_inventory_close(); });
-        if (auto* map = h->map_button()) map->pressed.connect(root(), [this] { _on_map_scene_pressed(); });
+        eng::connect_handler(h->item_manager().close_pressed(), root(), this, &Orvane::_on_inventory_close);
+        if (auto* map = h->map_button())
+            eng::connect_handler(map->pressed, root(), this, &Orvane::_on_map_scene_pressed);
     } else {
         eng::log_error("the machine screen has no player_hud: power and inventory are out of reach");
     }

@@ -5,6 +5,7 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/log.h"
 #include "engine/core/task.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/texture_button.h"
 #include "screens/machine/orvane_install.h"
 #include "shell/dialogue/cutscene_manager.h"
@@ -23,7 +24,7 @@ bool TutorialScene::arrow_hidden(int step) {
 void TutorialScene::on_ready() {
     root()->hide();
     if (auto* skip = get<eng::TextureButton>("Skip"))
-        skip->pressed.connect(root(), [this] { _on_skip_pressed(); });
+        eng::connect_handler(skip->pressed, root(), this, &TutorialScene::_on_skip_pressed);
     if (context_.globals.tutorial_done()) {
         ended_ = true;
         return;

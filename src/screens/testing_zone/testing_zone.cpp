@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/task.h"
+#include "engine/core/wiring.h"
 #include "rules/item_data.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
@@ -35,8 +36,8 @@ void TestingZone::on_ready() {
     hud_ = player_hud_of(get("player_hud"));
     box_ = ActionBox::of(get("action_box"));
 
-    if (platform_) platform_->pressed.connect(root(), [this] { _on_platform_pressed(); });
-    if (girl_) girl_->pressed.connect(root(), [this] { _on_girl_pressed(); });
+    if (platform_) eng::connect_handler(platform_->pressed, root(), this, &TestingZone::_on_platform_pressed);
+    if (girl_) eng::connect_handler(girl_->pressed, root(), this, &TestingZone::_on_girl_pressed);
     if (hud_ && hud_->item_manager())
         hud_->item_manager()->item_selected.connect(
             root(), [this](ItemBase* tile) { _on_item_manager_item_selected(tile); });

@@ -4,6 +4,7 @@
 
 #include "engine/app/input_map.h"
 #include "engine/core/log.h"
+#include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/text/markup.h"
@@ -15,14 +16,6 @@
 namespace orvane {
 
 namespace {
-
-// A layout property passed straight to the node's set_property.
-eng::PropertySetter generic(std::string name) {
-    return [name](eng::Node& n, const eng::LayoutValue& v, eng::LayoutContext&) {
-        eng::PropertyValue pv;
-        return eng::read_property_value(v, pv) && n.set_property(name, pv);
-    };
-}
 
 void replace_all(std::string& text, std::string_view what, std::string_view with) {
     if (what.empty()) return;
@@ -52,22 +45,27 @@ void DialogueChoice::draw(eng::DrawContext& context) {
     caption_.draw(context, t, origin, width, color, global_modulate());
 }
 
-bool DialogueChoice::set_property(std::string_view name, const eng::PropertyValue& value) {
-    if (name == "text") {
-        if (auto* s = std::get_if<std::string>(&value)) return set_text(*s), true;
-        return false;
-    }
-    if (name == "font_size") {
-        if (auto* d = std::get_if<double>(&value)) return set_font_size(int(std::lround(*d))), true;
-        return false;
-    }
-    return eng::TextureButton::set_property(name, value);
-}
-
-eng::PropertyValue DialogueChoice::get_property(std::string_view name) const {
-    if (name == "text") return text();
-    if (name == "font_size") return double(caption_.font_size());
-    return eng::TextureButton::get_property(name);
+const eng::PropertyTable& DialogueChoice::property_table() {
+    static const eng::PropertyTable table = [] {
+        using V = const eng::PropertyValue&;
+        eng::PropertyTable t("DialogueChoice", &eng::TextureButton::property_table());
+        t.add<DialogueChoice>(
+            "text", eng::PropertyType::text, "\"\"", "the choice as the player reads it",
+            [](const DialogueChoice& c) -> eng::PropertyValue { return c.text(); },
+            [](DialogueChoice& c, V v) {
+                const auto* s = std::get_if<std::string>(&v);
+                return s && (c.set_text(*s), true);
+            });
+        t.add<DialogueChoice>(
+            "font_size", eng::PropertyType::integer, "", "pixels",
+            [](const DialogueChoice& c) -> eng::PropertyValue { return double(c.caption_.font_size()); },
+            [](DialogueChoice& c, V v) {
+                const auto* d = std::get_if<double>(&v);
+                return d && (c.set_font_size(int(std::lround(*d))), true);
+            });
+        return t;
+    }();
+    return table;
 }
 
 void register_dialogue_layout_types(eng::LayoutRegistry& registry) {
@@ -75,7 +73,6 @@ void register_dialogue_layout_types(eng::LayoutRegistry& registry) {
     if (!registry.has_type("RichTextLabel")) eng::ui::register_media_types(registry);
     registry.register_type("DialogueChoice", "TextureButton",
                            [] { return std::make_unique<DialogueChoice>(); });
-    for (const char* p : {"text", "font_size"}) registry.register_property("DialogueChoice", p, generic(p));
 }
 
 // ---------------------------------------------------------------------------------------------------

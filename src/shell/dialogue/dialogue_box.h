@@ -45,9 +45,9 @@ public:
     std::string outcome;
 
     void draw(eng::DrawContext& context) override;
-    // text and font_size besides the picture button's.
-    bool set_property(std::string_view name, const eng::PropertyValue& value) override;
-    eng::PropertyValue get_property(std::string_view name) const override;
+    // The table of DialogueChoice: text and font_size besides those of a TextureButton.
+    static const eng::PropertyTable& property_table();
+    const eng::PropertyTable& properties() const override { return property_table(); }
 
 private:
     eng::ui::TextView caption_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/animation_player.h"
 #include "engine/core/timer.h"
+#include "engine/core/wiring.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
 #include "shell/prompts/notification_holder.h"
@@ -17,12 +18,12 @@ void Notification::on_ready() {
     timer_ = get<eng::Timer>("Timer");
     if (timer_) {
         timer_->set_one_shot(true);
-        timer_->timeout.connect(root(), [this] { _on_timer_timeout(); });
+        connect_handler(timer_->timeout, root(), this, &Notification::_on_timer_timeout);
     }
     if (auto* close_button = get<eng::TextureButton>("Panel/Close"))
         close_button->pressed.connect(root(), [this] { close(); });
     if (anim_) {
-        anim_->finished.connect(root(), [this](const std::string& a) { _on_anim_finished(a); });
+        connect_handler(anim_->finished, root(), this, &Notification::_on_anim_finished);
         if (anim_->play("intro")) return;
     }
     if (timer_) timer_->start(LIFE);

@@ -104,6 +104,12 @@ TEST_F(LayoutFixture, ErrorsNameFileAndNodePath) {
         {"bad value",
          R"({"type":"Node","name":"R","children":[{"type":"Control","name":"B","size":"big"}]})",
          {"t.json at R/B", "'size'"}},
+        {"wrong type for a property",
+         R"({"type":"Node","name":"R","children":[{"type":"Node2D","name":"N","visible":1}]})",
+         {"t.json at R/N", "'visible'", "takes a bool"}},
+        {"read-only property",
+         R"({"type":"Node","name":"R","children":[{"type":"Node2D","name":"N","global_position":[1,2]}]})",
+         {"t.json at R/N", "'global_position'", "cannot be set in a layout"}},
         {"no name",
          R"({"type":"Node","name":"R","children":[{"type":"Node"}]})",
          {"t.json at R", "without a name"}},
@@ -157,11 +163,11 @@ TEST_F(LayoutFixture, TypesFromOtherModulesRegisterPropertiesWithContext) {
     reg.register_type("Picture", "Node2D", [] { return std::make_unique<Picture>(); });
     reg.register_property<Picture>("Picture", "texture",
                                    [](Picture& p, const LayoutValue& v, LayoutContext& ctx) {
-                                       if (!v.is_string()) return false;
-                                       if (v.get<std::string>().starts_with("missing"))
-                                           ctx.error("missing picture " + v.get<std::string>());
+                                       if (!v.is_text()) return false;
+                                       if (v.as_text().starts_with("missing"))
+                                           ctx.error("missing picture " + v.as_text());
                                        else
-                                           p.texture = v.get<std::string>();
+                                           p.texture = v.as_text();
                                        return true;
                                    });
     testing::ErrorLog errors;

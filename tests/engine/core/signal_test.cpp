@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 namespace {
@@ -22,13 +23,38 @@ TEST(Signal, DeliversInOrderAndSkipsFreedReceivers) {
     EXPECT_EQ(changed.connection_count(), 2u);
 }
 
+// A stand-in for a controller: its handlers live on an object that is not itself a node.
+struct Handlers {
+    std::vector<std::string> got;
+    void _on_ok_pressed() { got.push_back("pressed"); }
+    void _on_finder_text_changed(const std::string& text) { got.push_back("text " + text); }
+};
+
+TEST(Signal, AHandlerWiredInOneLineGetsTheSignalsArgumentsOrNoneAndStopsWithItsReceiver) {
+    Signal<> pressed;
+    Signal<const std::string&> text_changed;
+    Handlers h;
+    auto root = std::make_unique<Node>("Root");
+    connect_handler(pressed, root.get(), &h, &Handlers::_on_ok_pressed);
+    connect_handler(text_changed, root.get(), &h, &Handlers::_on_finder_text_changed);
+    // A handler without arguments may listen to a signal that has some.
+    connect_handler(text_changed, root.get(), &h, &Handlers::_on_ok_pressed);
+    pressed.emit();
+    text_changed.emit("m3f");
+    EXPECT_EQ(h.got, (std::vector<std::string>{"pressed", "text m3f", "pressed"}));
+    root.reset();
+    pressed.emit();
+    text_changed.emit("b3a");
+    EXPECT_EQ(h.got.size(), 3u);
+}
+
 TEST(Signal, ConnectAndDisconnectDuringEmit) {
     Signal<> ping;
     std::vector<int> got;
     ConnectionId second = 0;
     ping.connect(nullptr, [&] {
         got.push_back(1);
-        ping.disconnect(second);                        // not yet run: must not run now
+        ping.disconnect(second);                           // not yet run: must not run now
         ping.connect(nullptr, [&] { got.push_back(3); });  // runs from the next emit on
     });
     second = ping.connect(nullptr, [&] { got.push_back(2); });

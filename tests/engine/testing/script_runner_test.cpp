@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
-#include "engine/core/log.h"
 #include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 #include "engine/testing/script_runner.h"
 #include "engine/testing/test_screens.h"
 
 namespace eng {
 namespace {
 
-using nlohmann::ordered_json;
+// The value of JSON text the test writes itself.
+Value parse(std::string_view text) {
+    std::optional<Value> v = from_json(text);
+    EXPECT_TRUE(v) << text;
+    return v.value_or(Value());
+}
 
 struct Outcome {
     int exit_code = -1;
@@ -21,24 +28,25 @@ struct Outcome {
 
 // A stand-in for the game's record: state in memory, a save file in the data directory.
 struct FakeRecord {
-    ordered_json state =
-        ordered_json::parse(R"({"player": {"name": "Ada", "coins": 12.5}, "items": ["m3f", "b3a"]})");
+    Value state = parse(R"({"player": {"name": "Ada", "coins": 12.5}, "items": ["m3f", "b3a"]})");
     std::filesystem::path save_file;
     GameRecord hooks() {
         GameRecord r;
         r.state = [this] { return state; };
-        r.write_save = [this](const ordered_json& save, std::string*) {
-            std::ofstream(save_file) << save.dump();
+        r.write_save = [this](const Value& save, std::string*) {
+            std::ofstream(save_file) << to_json(save).value_or("");
             state = save;  // as if the game loaded what was written
             return true;
         };
-        r.read_save = [this](std::string* error) -> std::optional<ordered_json> {
+        r.read_save = [this](std::string* error) -> std::optional<Value> {
             std::ifstream in(save_file);
             if (!in) {
                 *error = "no save file";
                 return std::nullopt;
             }
-            return ordered_json::parse(in);
+            std::stringstream text;
+            text << in.rdbuf();
+            return parse(text.str());
         };
         return r;
     }
@@ -180,11 +188,11 @@ TEST_F(ScriptRun, RecordVerbsReadTheStateAndTheSave) {
     }
     const Outcome printed = play("state\n", true);
     EXPECT_EQ(printed.exit_code, 0);
-    EXPECT_EQ(ordered_json::parse(printed.out), record_.state);
+    EXPECT_EQ(parse(printed.out), record_.state);
 }
 
 TEST(JsonValuesMatch, NumbersWithinAHundredthEverythingElseExactly) {
-    const auto j = [](const char* text) { return ordered_json::parse(text); };
+    const auto j = [](const char* text) { return parse(text); };
     EXPECT_TRUE(json_values_match(j("1"), j("1.009")));
     EXPECT_FALSE(json_values_match(j("1"), j("1.02")));
     EXPECT_TRUE(json_values_match(j(R"({"a": 1, "b": [2, 3]})"), j(R"({"b": [2, 3.001], "a": 1})")));

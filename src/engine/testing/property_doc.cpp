@@ -1,0 +1,99 @@
+#include "engine/testing/property_doc.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/property.h"
+
+namespace eng {
+namespace {
+
+// Every property name a type's table chain holds.
+std::set<std::string> table_names(const PropertyTable* t) {
+    std::set<std::string> out;
+    for (; t; t = t->base())
+        for (const auto& p : t->own()) out.insert(p.name);
+    return out;
+}
+
+// The properties a registered type has beyond those of its registered base, nearest table first.
+std::vector<const PropertyInfo*> own_properties(const PropertyTable& table,
+                                                const std::set<std::string>& inherited) {
+    std::vector<const PropertyInfo*> out;
+    std::set<std::string> seen;
+    for (const PropertyTable* t = &table; t; t = t->base()) {
+        for (const auto& p : t->own()) {
+            if (inherited.count(p.name) || !seen.insert(p.name).second) continue;
+            out.push_back(&p);
+        }
+    }
+    return out;
+}
+
+std::string cell(std::string_view text) {
+    std::string out;
+    for (char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
+std::string property_reference(const LayoutRegistry& registry) {
+    std::string out;
+    for (const std::string& type : registry.type_names()) {
+        const std::unique_ptr<Node> node = registry.create(type);
+        if (!node) continue;
+        const std::string base = registry.base_of(type);
+        std::set<std::string> inherited;
+        if (!base.empty()) {
+            if (const std::unique_ptr<Node> b = registry.create(base))
+                inherited = table_names(&b->properties());
+        }
+        out +=
+            "\n### `" + type + "`" + (base.empty() ? "" : " (has the properties of `" + base + "`)") + "\n\n";
+        out += "| property | value | default | in layouts | |\n|---|---|---|---|---|\n";
+        std::set<std::string> listed;
+        size_t rows = 0;
+        // Properties a type's layout reader takes in a form of its own come first.
+        for (const auto& name : registry.registered_properties(type)) {
+            const PropertyInfo* info = node->properties().find(name);
+            listed.insert(name);
+            ++rows;
+            out += "| `" + name + "` | " +
+                   (info ? std::string(property_type_name(info->type))
+                         : std::string("as the layout reader takes it")) +
+                   " | " + (info && !info->default_text.empty() ? "`" + cell(info->default_text) + "`" : "") +
+                   " | yes | " + (info ? cell(info->summary) : "") + " |\n";
+        }
+        for (const PropertyInfo* p : own_properties(node->properties(), inherited)) {
+            if (listed.count(p->name)) continue;
+            ++rows;
+            const bool in_layouts = p->read_layout || (p->in_layouts && p->set);
+            out += "| `" + p->name + "` | " + std::string(property_type_name(p->type)) + " | " +
+                   (p->default_text.empty() ? "" : "`" + cell(p->default_text) + "`") + " | " +
+                   (in_layouts ? "yes"
+                    : p->set   ? "no (code, tweens, tracks)"
+                               : "no (read only)") +
+                   " | " + cell(p->summary) + " |\n";
+        }
+        if (rows == 0) out += "| (none of its own) | | | | |\n";
+    }
+    return out;
+}
+
+std::optional<std::string> with_property_reference(std::string_view document,
+                                                   const LayoutRegistry& registry) {
+    const size_t begin = document.find(PROPERTY_DOC_BEGIN);
+    if (begin == std::string_view::npos) return std::nullopt;
+    const size_t body = begin + PROPERTY_DOC_BEGIN.size();
+    const size_t end = document.find(PROPERTY_DOC_END, body);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string out(document.substr(0, body));
+    out += "\n";
+    out += property_reference(registry);
+    out += "\n";
+    out += document.substr(end);
+    return out;
+}
+
+}  // namespace eng
