@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/node2d.h"
 #include "engine/core/node_internal.h"
 #include "engine/core/scene_tree.h"
 
@@ -46,8 +47,21 @@ void Node::prepare_destroy() {
 }
 
 NodeExtras& Node::extras() {
-    if (!extras_) extras_ = std::make_unique<NodeExtras>();
+    if (!extras_) {
+        extras_ = std::make_unique<NodeExtras>();
+        if (tree_) tree_->mark_steps_changed();  // the frame step now has work for this node
+    }
     return *extras_;
+}
+
+void Node::process(double) {
+    process_idle_ = true;
+    if (tree_ && advance_idle_ && !extras_) tree_->mark_steps_changed();
+}
+
+void Node::advance_ticks(Ticks) {
+    advance_idle_ = true;
+    if (tree_ && process_idle_ && !extras_) tree_->mark_steps_changed();
 }
 
 Node* Node::child_named(std::string_view name) const {
@@ -64,6 +78,9 @@ Node* Node::add_child_node(std::unique_ptr<Node> child, int index) {
     }
     Node* raw = child.get();
     raw->parent_ = this;
+    invalidate_global_transforms(raw);
+    if (tree_) tree_->mark_draw_order_changed();
+    on_children_changed();
     if (index < 0 || static_cast<size_t>(index) >= children_.size()) {
         children_.push_back(std::move(child));
     } else {
@@ -93,6 +110,9 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    invalidate_global_transforms(out.get());
+    if (tree_) tree_->mark_draw_order_changed();
+    on_children_changed();
     return out;
 }
 
@@ -103,6 +123,21 @@ void Node::move_child(Node* child, int index) {
     children_.erase(it);
     const size_t at = index < 0 ? children_.size() : std::min(static_cast<size_t>(index), children_.size());
     children_.insert(children_.begin() + at, std::move(held));
+    if (tree_) tree_->mark_draw_order_changed();
+    on_children_changed();
+}
+
+void Node::set_visible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    if (tree_) tree_->mark_draw_order_changed();
+    if (parent_) parent_->on_children_changed();
+}
+
+void Node::set_process_mode(ProcessMode mode) {
+    if (mode == process_mode_) return;
+    process_mode_ = mode;
+    if (tree_) tree_->mark_hit_changed();
 }
 
 int Node::index_in_parent() const {

@@ -39,6 +39,9 @@ struct NodeAccess {
     static NodeExtras* extras_if_any(const Node& n) { return n.extras_.get(); }
     static void advance(Node& n, Ticks t) { n.advance_ticks(t); }
     static void process(Node& n, double dt) { n.process(dt); }
+    // Whether the frame step has anything to do for this node: it has tweens, steps, waits or a
+    // controller (its extras), or a per-frame hook that has not shown itself idle.
+    static bool steps(const Node& n) { return n.extras_ || !n.process_idle_ || !n.advance_idle_; }
 };
 
 }  // namespace eng
