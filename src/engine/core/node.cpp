@@ -47,21 +47,18 @@ void Node::prepare_destroy() {
 }
 
 NodeExtras& Node::extras() {
-    if (!extras_) {
-        extras_ = std::make_unique<NodeExtras>();
-        if (tree_) tree_->mark_steps_changed();  // the frame step now has work for this node
-    }
+    if (!extras_) extras_ = std::make_unique<NodeExtras>();
     return *extras_;
 }
 
 void Node::process(double) {
     process_idle_ = true;
-    if (tree_ && advance_idle_ && !extras_) tree_->mark_steps_changed();
+    if (tree_ && advance_idle_) tree_->mark_steps_changed();  // the step may leave this node out now
 }
 
 void Node::advance_ticks(Ticks) {
     advance_idle_ = true;
-    if (tree_ && process_idle_ && !extras_) tree_->mark_steps_changed();
+    if (tree_ && process_idle_) tree_->mark_steps_changed();
 }
 
 Node* Node::child_named(std::string_view name) const {
@@ -284,6 +281,7 @@ Controller* Node::controller() const {
 void Node::set_controller(std::unique_ptr<Controller> controller) {
     if (controller) controller->root_ = this;
     extras().controller = std::move(controller);
+    if (tree_) tree_->mark_steps_changed();
     if (ready_done_ && extras_->controller) extras_->controller->on_ready();
 }
 
@@ -353,6 +351,7 @@ void Node::start(Task task) {
     Task::Handle h = task.handle();
     h.promise().owner = this;
     ex.tasks.push_back(std::move(task));
+    if (tree_) tree_->mark_steps_changed();
     h.resume();
 }
 
@@ -367,6 +366,7 @@ std::shared_ptr<Tween> Node::create_tween() {
     auto& ex = extras();
     std::erase_if(ex.tweens, [](const std::shared_ptr<Tween>& t) { return !t->is_running(); });
     ex.tweens.push_back(tw);
+    if (tree_) tree_->mark_steps_changed();
     return tw;
 }
 

@@ -39,9 +39,15 @@ struct NodeAccess {
     static NodeExtras* extras_if_any(const Node& n) { return n.extras_.get(); }
     static void advance(Node& n, Ticks t) { n.advance_ticks(t); }
     static void process(Node& n, double dt) { n.process(dt); }
-    // Whether the frame step has anything to do for this node: it has tweens, steps, waits or a
-    // controller (its extras), or a per-frame hook that has not shown itself idle.
-    static bool steps(const Node& n) { return n.extras_ || !n.process_idle_ || !n.advance_idle_; }
+    // Whether the frame step has anything to do for this node: it has a controller, steps, tweens or
+    // waits, or a per-frame hook that has not shown itself idle. (Groups and a layout file alone are
+    // no work.) Whatever gives a node such work tells the tree (SceneTree::mark_steps_changed).
+    static bool steps(const Node& n) {
+        const NodeExtras* ex = n.extras_.get();
+        if (ex && (ex->controller || !ex->tasks.empty() || !ex->tweens.empty() || !ex->waits.empty()))
+            return true;
+        return !n.process_idle_ || !n.advance_idle_;
+    }
 };
 
 }  // namespace eng

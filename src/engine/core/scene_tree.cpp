@@ -43,14 +43,17 @@ void SceneTree::step(Ticks ticks) {
     const double dt = seconds_from_ticks(ticks);
 
     // The nodes with work for the step, in tree order, kept while the tree's shape and their work
-    // hold. This frame walks the list it took here even if a handler changes the tree; a node freed
-    // on the way reads as expired.
-    if (!nodes_) {
-        auto nodes = std::make_shared<std::vector<std::pair<Node*, std::weak_ptr<void>>>>();
-        collect(root_.get(), *nodes);
-        nodes_ = std::move(nodes);
-    }
-    const auto held = nodes_;
+    // hold. Each pass walks the list it took at its start even if a handler changes the tree; a node
+    // freed on the way reads as expired.
+    auto working_nodes = [this] {
+        if (!nodes_) {
+            auto nodes = std::make_shared<std::vector<std::pair<Node*, std::weak_ptr<void>>>>();
+            collect(root_.get(), *nodes);
+            nodes_ = std::move(nodes);
+        }
+        return nodes_;
+    };
+    const auto held = working_nodes();
     const auto& nodes = *held;
 
     // Processing: timers and animations, tweens, process(), controllers.
@@ -77,10 +80,11 @@ void SceneTree::step(Ticks ticks) {
         if (Controller* c = node->controller()) c->on_process(dt);
     }
 
-    // Waiting steps.
+    // Waiting steps, also those a node with no work before began during the processing above.
+    const auto waiting = working_nodes();
     std::vector<PendingWait> due;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const auto& [node, alive] = nodes[i];
+    for (size_t i = 0; i < waiting->size(); ++i) {
+        const auto& [node, alive] = (*waiting)[i];
         if (alive.expired() || !node->tree()) continue;
         NodeExtras* ex = NodeAccess::extras_if_any(*node);
         if (!ex || ex->waits.empty()) continue;

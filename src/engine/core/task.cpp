@@ -33,6 +33,7 @@ bool register_wait(Task::Handle h, PendingWait w) {
     w.alive = h.promise().alive;
     w.born_frame = owner->tree() ? owner->tree()->frame() : -1;
     NodeAccess::extras(*owner).waits.push_back(std::move(w));
+    if (SceneTree* t = owner->tree()) t->mark_steps_changed();
     return true;
 }
 
