@@ -280,8 +280,9 @@ Controller* Node::controller() const {
 
 void Node::set_controller(std::unique_ptr<Controller> controller) {
     if (controller) controller->root_ = this;
+    const bool stepped = NodeAccess::steps(*this);
     extras().controller = std::move(controller);
-    if (tree_) tree_->mark_steps_changed();
+    if (tree_ && !stepped) tree_->mark_steps_changed();
     if (ready_done_ && extras_->controller) extras_->controller->on_ready();
 }
 
@@ -346,12 +347,13 @@ void Node::queue_free() {
 
 void Node::start(Task task) {
     if (!task.valid() || task.done()) return;
+    const bool stepped = NodeAccess::steps(*this);
     auto& ex = extras();
     std::erase_if(ex.tasks, [](const Task& t) { return t.done(); });
     Task::Handle h = task.handle();
     h.promise().owner = this;
     ex.tasks.push_back(std::move(task));
-    if (tree_) tree_->mark_steps_changed();
+    if (tree_ && !stepped) tree_->mark_steps_changed();  // the step had no work for this node
     h.resume();
 }
 
@@ -363,10 +365,11 @@ size_t Node::running_task_count() const {
 
 std::shared_ptr<Tween> Node::create_tween() {
     auto tw = std::make_shared<Tween>(this);
+    const bool stepped = NodeAccess::steps(*this);
     auto& ex = extras();
     std::erase_if(ex.tweens, [](const std::shared_ptr<Tween>& t) { return !t->is_running(); });
     ex.tweens.push_back(tw);
-    if (tree_) tree_->mark_steps_changed();
+    if (tree_ && !stepped) tree_->mark_steps_changed();
     return tw;
 }
 

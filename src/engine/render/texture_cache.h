@@ -33,7 +33,7 @@ public:
     // of the frame being drawn are kept even over the budget. Sized to hold what the busiest screen
     // shows (a screen's backgrounds, the 202 tiles of a full inventory, the machine's parts), so
     // pictures of screens left behind are the ones let go.
-    static constexpr size_t DEFAULT_BUDGET = size_t(40) << 20;
+    static constexpr size_t DEFAULT_BUDGET = size_t(24) << 20;
     explicit TextureCache(SDL_Renderer* renderer, size_t byte_budget = DEFAULT_BUDGET);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
