@@ -52,11 +52,13 @@ NodeExtras& Node::extras() {
 }
 
 void Node::process(double) {
+    if (process_idle_) return;
     process_idle_ = true;
     if (tree_ && advance_idle_) tree_->mark_steps_changed();  // the step may leave this node out now
 }
 
 void Node::advance_ticks(Ticks) {
+    if (advance_idle_) return;
     advance_idle_ = true;
     if (tree_ && process_idle_) tree_->mark_steps_changed();
 }
