@@ -1,12 +1,17 @@
-// Save store speed on a completed game: the atomic, synced write of the save file and its read
-// (budgets 5 ms and 2 ms), plus the encode and decode steps alone.
+// Save store speed on a completed game: the atomic, synced write of a changed record (budget 5 ms
+// median; the median and 99th percentile of single writes are reported) and its read (budget 2 ms),
+// plus the encode and decode steps alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "state/globals.h"
 #include "state/save.h"
@@ -85,14 +90,31 @@ Store& store() {
     return s;
 }
 
+// Each write saves a changed record (the power moves on, as in play), so every one is the full
+// atomic, synced replacement and none takes the path that leaves an unchanged file alone. Reports the
+// median and the 99th percentile of the single writes.
 void BM_save_write_completed_game(benchmark::State& state) {
     Store& s = store();
+    std::vector<double> ms;
+    double power = 1873.4166666666667;
     for (auto _ : state) {
-        if (!s.save.update_save()) state.SkipWithError("save failed");
+        power += 0.25;
+        s.globals.set_power(power);
+        const auto t = std::chrono::steady_clock::now();
+        const bool ok = s.save.update_save();
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+        state.SetIterationTime(secs);
+        ms.push_back(secs * 1000);
+        if (!ok) state.SkipWithError("save failed");
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(s.save.get_save_path()));
 }
-BENCHMARK(BM_save_write_completed_game)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_save_write_completed_game)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_save_read_completed_game(benchmark::State& state) {
     Store& s = store();

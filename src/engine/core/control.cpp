@@ -15,10 +15,25 @@ std::optional<MouseFilter> mouse_filter_from_name(std::string_view n) {
     return std::nullopt;
 }
 
-Control::Control(std::string name) : Node2D(std::move(name)) {}
+Control::Control(std::string name) : Node2D(std::move(name)) {
+    add_kind(KIND_CONTROL);
+}
+
+void Control::set_size(Vec2 s) {
+    if (s == size_) return;
+    size_ = s;
+    if (SceneTree* t = tree()) t->mark_hit_changed();
+    if (Node* p = parent()) p->on_children_changed();
+}
+
+void Control::set_mouse_filter(MouseFilter f) {
+    if (f == mouse_filter_) return;
+    mouse_filter_ = f;
+    if (SceneTree* t = tree()) t->mark_hit_changed();
+}
 
 Rect2 Control::global_rect() const {
-    const Transform2D t = global_transform();
+    const Transform2D& t = global_transform();
     const Vec2 c[4] = {t.xform({0, 0}), t.xform({size_.x, 0}), t.xform({0, size_.y}), t.xform(size_)};
     double x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
     for (const Vec2& p : c) {
@@ -31,7 +46,7 @@ Rect2 Control::global_rect() const {
 }
 
 bool Control::hit_test(Vec2 canvas_point) const {
-    const Transform2D t = global_transform();
+    const Transform2D& t = global_transform();
     if (!t.invertible()) return false;
     return has_point(t.inverse().xform(canvas_point));
 }

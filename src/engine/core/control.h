@@ -25,14 +25,21 @@ public:
     explicit Control(std::string name = "Control");
 
     Vec2 size() const { return size_; }
-    virtual void set_size(Vec2 s) { size_ = s; }
+    virtual void set_size(Vec2 s);
     // The local rectangle (0, 0, size).
     Rect2 rect() const { return Rect2(Vec2{}, size_); }
     // The rectangle's corners on the canvas as an axis-aligned box (exact without rotation).
     Rect2 global_rect() const;
 
     MouseFilter mouse_filter() const { return mouse_filter_; }
-    void set_mouse_filter(MouseFilter f) { mouse_filter_ = f; }
+    void set_mouse_filter(MouseFilter f);
+
+    // Whether the control cuts what is drawn under it to its rectangle and hit tests there only (a
+    // scroll container).
+    virtual bool clips_contents() const { return false; }
+    // Whether the control stands outside the clipping of its ancestors, in drawing and in hit tests
+    // (an open drop-down list).
+    virtual bool is_top_level() const { return false; }
 
     // Whether a local point belongs to the control; the rectangle by default (picture buttons test their
     // click mask).

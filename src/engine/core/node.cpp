@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/node2d.h"
 #include "engine/core/node_internal.h"
 #include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
@@ -121,6 +122,18 @@ NodeExtras& Node::extras() {
     return *extras_;
 }
 
+void Node::process(double) {
+    if (process_idle_) return;
+    process_idle_ = true;
+    if (tree_ && advance_idle_) tree_->mark_steps_changed();  // the step may leave this node out now
+}
+
+void Node::advance_ticks(Ticks) {
+    if (advance_idle_) return;
+    advance_idle_ = true;
+    if (tree_ && process_idle_) tree_->mark_steps_changed();
+}
+
 Node* Node::child_named(std::string_view name) const {
     for (auto& c : children_)
         if (c->name_ == name) return c.get();
@@ -135,6 +148,9 @@ Node* Node::add_child_node(std::unique_ptr<Node> child, int index) {
     }
     Node* raw = child.get();
     raw->parent_ = this;
+    invalidate_global_transforms(raw);
+    if (tree_) tree_->mark_draw_order_changed();
+    on_children_changed();
     if (index < 0 || static_cast<size_t>(index) >= children_.size()) {
         children_.push_back(std::move(child));
     } else {
@@ -164,6 +180,9 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    invalidate_global_transforms(out.get());
+    if (tree_) tree_->mark_draw_order_changed();
+    on_children_changed();
     return out;
 }
 
@@ -174,6 +193,21 @@ void Node::move_child(Node* child, int index) {
     children_.erase(it);
     const size_t at = index < 0 ? children_.size() : std::min(static_cast<size_t>(index), children_.size());
     children_.insert(children_.begin() + at, std::move(held));
+    if (tree_) tree_->mark_draw_order_changed();
+    on_children_changed();
+}
+
+void Node::set_visible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    if (tree_) tree_->mark_draw_order_changed();
+    if (parent_) parent_->on_children_changed();
+}
+
+void Node::set_process_mode(ProcessMode mode) {
+    if (mode == process_mode_) return;
+    process_mode_ = mode;
+    if (tree_) tree_->mark_hit_changed();
 }
 
 int Node::index_in_parent() const {
@@ -319,7 +353,9 @@ Controller* Node::controller() const {
 
 void Node::set_controller(std::unique_ptr<Controller> controller) {
     if (controller) controller->root_ = this;
+    const bool stepped = NodeAccess::steps(*this);
     extras().controller = std::move(controller);
+    if (tree_ && !stepped) tree_->mark_steps_changed();
     if (ready_done_ && extras_->controller) extras_->controller->on_ready();
 }
 
@@ -384,11 +420,13 @@ void Node::queue_free() {
 
 void Node::start(Task task) {
     if (!task.valid() || task.done()) return;
+    const bool stepped = NodeAccess::steps(*this);
     auto& ex = extras();
     std::erase_if(ex.tasks, [](const Task& t) { return t.done(); });
     Task::Handle h = task.handle();
     h.promise().owner = this;
     ex.tasks.push_back(std::move(task));
+    if (tree_ && !stepped) tree_->mark_steps_changed();  // the step had no work for this node
     h.resume();
 }
 
@@ -400,9 +438,11 @@ size_t Node::running_task_count() const {
 
 std::shared_ptr<Tween> Node::create_tween() {
     auto tw = std::make_shared<Tween>(this);
+    const bool stepped = NodeAccess::steps(*this);
     auto& ex = extras();
     std::erase_if(ex.tweens, [](const std::shared_ptr<Tween>& t) { return !t->is_running(); });
     ex.tweens.push_back(tw);
+    if (tree_ && !stepped) tree_->mark_steps_changed();
     return tw;
 }
 

@@ -135,18 +135,24 @@ public:
 
     // --- visibility and processing ---
     bool visible() const { return visible_; }
-    virtual void set_visible(bool v) { visible_ = v; }
+    virtual void set_visible(bool v);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     // Visible itself and every ancestor visible.
     bool is_visible_in_tree() const;
     ProcessMode process_mode() const { return process_mode_; }
-    void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+    void set_process_mode(ProcessMode mode);
     // The mode after resolving `inherit` up the tree (`pausable` at the top).
     ProcessMode effective_process_mode() const;
     // True when in a tree and either the tree is not paused or this node resolves to `always`.
     // Input routing uses this too: during a pause only `always` controls take input.
     bool can_process() const;
+
+    // --- node kinds (read in per-frame walks instead of a dynamic_cast) ---
+    // True for drawn nodes (Node2D and everything built on it).
+    bool is_drawn() const { return (kind_ & KIND_DRAWN) != 0; }
+    // True for controls (Control and everything built on it).
+    bool is_control() const { return (kind_ & KIND_CONTROL) != 0; }
 
     // --- tree membership and lifetime ---
     SceneTree* tree() const { return tree_; }
@@ -170,6 +176,10 @@ public:
     // Tweens of this node that are still running.
     std::vector<std::shared_ptr<Tween>> running_tweens() const;
 
+    // Told when a child is added, removed, moved among its siblings, shown or hidden, or resized (a
+    // control), so that a container lays its children out again only then.
+    virtual void on_children_changed() {}
+
     // --- generic properties (tweens, animation tracks, scripted checks) ---
     // The properties of this node's class (and its bases): every named read and write goes through it.
     virtual const PropertyTable& properties() const;
@@ -181,16 +191,23 @@ public:
     virtual PropertyValue get_property(std::string_view name) const;
 
 protected:
+    static constexpr uint8_t KIND_DRAWN = 1;
+    static constexpr uint8_t KIND_CONTROL = 2;
+    // Set by the constructors of the drawn node types.
+    void add_kind(uint8_t kind) { kind_ |= kind; }
+
     // Called when this node enters a tree (parents before children).
     virtual void enter_tree() {}
     // Called once, the first time the node is in a tree, after all its children are ready.
     virtual void ready() {}
-    // Called every frame while can_process(); dt in seconds.
-    virtual void process(double dt) { (void)dt; }
+    // Called every frame while can_process(); dt in seconds. A node type that does nothing per frame
+    // leaves it alone: the tree then stops calling it.
+    virtual void process(double dt);
     // Called when leaving the tree, parents before children, while the whole subtree is still intact.
     virtual void exit_tree() {}
-    // Engine-internal tick-exact step (timers, animation players), before process().
-    virtual void advance_ticks(Ticks ticks) { (void)ticks; }
+    // Engine-internal tick-exact step (timers, animation players), before process(). Left alone, as
+    // process() is, the tree stops calling it.
+    virtual void advance_ticks(Ticks ticks);
 
 private:
     friend class SceneTree;
@@ -212,6 +229,9 @@ private:
     std::shared_ptr<char> alive_;
     std::unique_ptr<NodeExtras> extras_;  // groups, controller, tasks, tweens, waits: only when used
     ProcessMode process_mode_ = ProcessMode::inherit;
+    uint8_t kind_ = 0;
+    bool process_idle_ = false;  // the base process() ran: this node type does nothing per frame
+    bool advance_idle_ = false;  // the same for advance_ticks()
     bool visible_ = true;
     bool ready_done_ = false;
     bool queued_free_ = false;

@@ -1,16 +1,108 @@
 #include "engine/core/node2d.h"
 
+#include <algorithm>
+
 #include "engine/core/layout.h"
+#include "engine/core/scene_tree.h"
 #include "engine/data/value.h"
 
 namespace eng {
 
-Node2D::Node2D(std::string name) : Node(std::move(name)) {}
+Node2D::Node2D(std::string name) : Node(std::move(name)) {
+    add_kind(KIND_DRAWN);
+}
 
-Node2D* drawn_parent(const Node* n) {
-    for (Node* p = n->parent(); p; p = p->parent())
-        if (auto* d = dynamic_cast<Node2D*>(p)) return d;
-    return nullptr;
+void invalidate_global_transforms(Node* n) {
+    if (n->is_drawn()) {
+        auto* d = static_cast<Node2D*>(n);
+        // A node already out of date has its whole subtree out of date too.
+        if (d->global_dirty_) return;
+        d->global_dirty_ = true;
+    }
+    for (const auto& c : n->children()) invalidate_global_transforms(c.get());
+}
+
+void Node2D::transform_changed() {
+    invalidate_global_transforms(this);
+    if (SceneTree* t = tree()) t->mark_hit_changed();
+}
+
+void Node2D::set_position(Vec2 p) {
+    if (p == position_) return;
+    position_ = p;
+    transform_changed();
+}
+
+void Node2D::set_rotation(double degrees) {
+    if (degrees == rotation_) return;
+    rotation_ = degrees;
+    transform_changed();
+}
+
+void Node2D::set_scale(Vec2 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    transform_changed();
+}
+
+void Node2D::set_flip_h(bool f) {
+    if (f == flip_h_) return;
+    flip_h_ = f;
+    // A mirrored picture button tests its click mask mirrored.
+    if (SceneTree* t = tree()) t->mark_hit_changed();
+}
+
+void Node2D::set_z_index(int z) {
+    if (z == z_index_) return;
+    z_index_ = z;
+    if (SceneTree* t = tree()) t->mark_draw_order_changed();
+}
+
+void Node2D::set_z_as_relative(bool r) {
+    if (r == z_as_relative_) return;
+    z_as_relative_ = r;
+    if (SceneTree* t = tree()) t->mark_draw_order_changed();
+}
+
+namespace {
+
+// Gathers the visible drawn nodes under n with their drawing order, worked out on the way down
+// (z_index added to the parent's while relative), so sorting never walks up the tree again.
+void collect(Node* n, int z_base, std::vector<std::pair<int, Node2D*>>& out) {
+    for (const auto& c : n->children()) {
+        Node* child = c.get();
+        if (!child->visible()) continue;
+        int z = z_base;
+        if (child->is_drawn()) {
+            auto* d = static_cast<Node2D*>(child);
+            z = d->z_index() + (d->z_as_relative() ? z_base : 0);
+            out.emplace_back(z, d);
+        }
+        collect(child, z, out);
+    }
+}
+
+}  // namespace
+
+void collect_draw_order(Node* root, std::vector<Node2D*>& out) {
+    out.clear();
+    if (!root || !root->visible()) return;
+    std::vector<std::pair<int, Node2D*>> layer;
+    for (const auto& top_ptr : root->children()) {
+        Node* top = top_ptr.get();
+        if (!top->visible()) continue;
+        layer.clear();
+        int z = 0;
+        if (top->is_drawn()) {
+            auto* d = static_cast<Node2D*>(top);
+            z = d->z_index();
+            layer.emplace_back(z, d);
+        }
+        collect(top, z, layer);
+        std::stable_sort(layer.begin(), layer.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : layer) out.push_back(entry.second);
+    }
 }
 
 int Node2D::effective_z_index() const {
@@ -24,10 +116,13 @@ int Node2D::effective_z_index() const {
     return z;
 }
 
-Transform2D Node2D::global_transform() const {
-    Transform2D t = local_transform();
-    for (const Node2D* p = drawn_parent(this); p; p = drawn_parent(p)) t = p->local_transform() * t;
-    return t;
+const Transform2D& Node2D::global_transform() const {
+    if (global_dirty_) {
+        const Node2D* p = drawn_parent(this);
+        global_ = p ? p->global_transform() * local_transform() : local_transform();
+        global_dirty_ = false;
+    }
+    return global_;
 }
 
 Color Node2D::global_modulate() const {
@@ -39,11 +134,11 @@ Color Node2D::global_modulate() const {
 void Node2D::set_global_position(Vec2 p) {
     const Node2D* dp = drawn_parent(this);
     if (!dp) {
-        position_ = p;
+        set_position(p);
         return;
     }
     const Transform2D pt = dp->global_transform();
-    if (pt.invertible()) position_ = pt.inverse().xform(p);
+    if (pt.invertible()) set_position(pt.inverse().xform(p));
 }
 
 Vec2 Node2D::to_local(Vec2 canvas_point) const {
@@ -57,38 +152,59 @@ const PropertyTable& Node2D::property_table() {
         PropertyTable t("Node2D", &Node::property_table());
         using V = const PropertyValue&;
         // A whole vector, or one of its parts under a second name ("x" and "position:x").
-        auto vec = [&t](const char* name, const char* def, const char* summary, Vec2 Node2D::*member) {
+        // Writes go through the setters, which keep the cached transforms and the hit tests current.
+        using Setter = void (Node2D::*)(Vec2);
+        auto vec = [&t](const char* name, const char* def, const char* summary, Vec2 Node2D::*member,
+                        Setter setter) {
             t.add<Node2D>(
                 name, PropertyType::vec2, def, summary,
                 [member](const Node2D& n) -> PropertyValue { return n.*member; },
-                [member](Node2D& n, V v) { return property_vec2(v, n.*member); });
+                [member, setter](Node2D& n, V v) {
+                    Vec2 p = n.*member;
+                    if (!property_vec2(v, p)) return false;
+                    (n.*setter)(p);
+                    return true;
+                });
         };
-        auto part = [&t](const char* name, const char* summary, Vec2 Node2D::*member, double Vec2::*axis) {
+        auto part = [&t](const char* name, const char* summary, Vec2 Node2D::*member, double Vec2::*axis,
+                         Setter setter) {
             PropertyInfo& p = t.add<Node2D>(
                 name, PropertyType::number, "", summary,
                 [member, axis](const Node2D& n) -> PropertyValue { return (n.*member).*axis; },
-                [member, axis](Node2D& n, V v) { return property_real(v, (n.*member).*axis); });
+                [member, axis, setter](Node2D& n, V v) {
+                    Vec2 given = n.*member;
+                    if (!property_real(v, given.*axis)) return false;
+                    (n.*setter)(given);
+                    return true;
+                });
             p.in_layouts = false;
         };
-        vec("position", "[0, 0]", "in the parent's coordinates", &Node2D::position_);
-        part("x", "position.x, for tweens and tracks", &Node2D::position_, &Vec2::x);
-        part("position:x", "the same as x", &Node2D::position_, &Vec2::x);
-        part("y", "position.y, for tweens and tracks", &Node2D::position_, &Vec2::y);
-        part("position:y", "the same as y", &Node2D::position_, &Vec2::y);
+        vec("position", "[0, 0]", "in the parent's coordinates", &Node2D::position_, &Node2D::set_position);
+        part("x", "position.x, for tweens and tracks", &Node2D::position_, &Vec2::x, &Node2D::set_position);
+        part("position:x", "the same as x", &Node2D::position_, &Vec2::x, &Node2D::set_position);
+        part("y", "position.y, for tweens and tracks", &Node2D::position_, &Vec2::y, &Node2D::set_position);
+        part("position:y", "the same as y", &Node2D::position_, &Vec2::y, &Node2D::set_position);
         t.add<Node2D>(
             "rotation", PropertyType::number, "0", "degrees, clockwise on screen",
             [](const Node2D& n) -> PropertyValue { return n.rotation_; },
-            [](Node2D& n, V v) { return property_real(v, n.rotation_); });
+            [](Node2D& n, V v) {
+                double d = n.rotation_;
+                if (!property_real(v, d)) return false;
+                n.set_rotation(d);
+                return true;
+            });
         t.add<Node2D>(
              "scale", PropertyType::vec2, "[1, 1]", "a number scales both axes alike",
              [](const Node2D& n) -> PropertyValue { return n.scale_; },
              [](Node2D& n, V v) {
                  double d = 0;
-                 if (property_real(v, d)) {
-                     n.scale_ = {d, d};
-                     return true;
-                 }
-                 return property_vec2(v, n.scale_);
+                 Vec2 s = n.scale_;
+                 if (property_real(v, d))
+                     s = {d, d};
+                 else if (!property_vec2(v, s))
+                     return false;
+                 n.set_scale(s);
+                 return true;
              })
             .read_layout = [](Node& n, const Value& v, LayoutContext&) {
             Vec2 p;
@@ -99,13 +215,19 @@ const PropertyTable& Node2D::property_table() {
             static_cast<Node2D&>(n).set_scale(p);
             return true;
         };
-        part("scale:x", "scale.x", &Node2D::scale_, &Vec2::x);
-        part("scale:y", "scale.y", &Node2D::scale_, &Vec2::y);
-        vec("offset", "[0, 0]", "shifts the drawn content, not the children", &Node2D::offset_);
+        part("scale:x", "scale.x", &Node2D::scale_, &Vec2::x, &Node2D::set_scale);
+        part("scale:y", "scale.y", &Node2D::scale_, &Vec2::y, &Node2D::set_scale);
+        vec("offset", "[0, 0]", "shifts the drawn content, not the children", &Node2D::offset_,
+            &Node2D::set_offset);
         t.add<Node2D>(
             "flip_h", PropertyType::boolean, "false", "mirrors the drawn content left-right",
             [](const Node2D& n) -> PropertyValue { return n.flip_h_; },
-            [](Node2D& n, V v) { return property_bool(v, n.flip_h_); });
+            [](Node2D& n, V v) {
+                bool f = n.flip_h_;
+                if (!property_bool(v, f)) return false;
+                n.set_flip_h(f);
+                return true;
+            });
         t.add<Node2D>(
              "modulate", PropertyType::color, "\"#ffffff\"", "multiplies down the tree",
              [](const Node2D& n) -> PropertyValue { return n.modulate_; },
@@ -136,7 +258,7 @@ const PropertyTable& Node2D::property_table() {
                 [](Node2D& n, V v) {
                     double d = 0;
                     if (!property_real(v, d)) return false;
-                    n.z_index_ = static_cast<int>(d);
+                    n.set_z_index(static_cast<int>(d));
                     return true;
                 });
             // "z" is the layouts' short name; code reads z_index.
@@ -147,7 +269,7 @@ const PropertyTable& Node2D::property_table() {
             [](const Node2D& n) -> PropertyValue { return n.z_as_relative_; },
             [](Node2D& n, V v) {
                 if (const bool* b = std::get_if<bool>(&v)) {
-                    n.z_as_relative_ = *b;
+                    n.set_z_as_relative(*b);
                     return true;
                 }
                 return false;

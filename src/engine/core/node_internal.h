@@ -39,6 +39,16 @@ struct NodeAccess {
     static NodeExtras* extras_if_any(const Node& n) { return n.extras_.get(); }
     static void advance(Node& n, Ticks t) { n.advance_ticks(t); }
     static void process(Node& n, double dt) { n.process(dt); }
+    // Whether the frame step has anything to do for this node: it has a controller, steps, tweens or
+    // waits, or a per-frame hook that has not shown itself idle. (Groups and a layout file alone are
+    // no work.) Whatever gives a node such work when it had none tells the tree
+    // (SceneTree::mark_steps_changed): a node with work is always in the tree's kept list.
+    static bool steps(const Node& n) {
+        const NodeExtras* ex = n.extras_.get();
+        if (ex && (ex->controller || !ex->tasks.empty() || !ex->tweens.empty() || !ex->waits.empty()))
+            return true;
+        return !n.process_idle_ || !n.advance_idle_;
+    }
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/core/control.h"
 #include "engine/core/log.h"
+#include "engine/core/node2d.h"
 #include "engine/core/node_internal.h"
 
 namespace eng {
@@ -23,9 +24,9 @@ SceneTree::~SceneTree() {
     root_.reset();
 }
 
-void SceneTree::collect(Node* n) {
-    snapshot_.emplace_back(n, n->lifetime());
-    for (auto& c : n->children()) collect(c.get());
+void SceneTree::collect(Node* n, std::vector<std::pair<Node*, std::weak_ptr<void>>>& out) {
+    if (NodeAccess::steps(*n)) out.emplace_back(n, n->lifetime());
+    for (auto& c : n->children()) collect(c.get(), out);
 }
 
 void SceneTree::step(Ticks ticks) {
@@ -41,13 +42,24 @@ void SceneTree::step(Ticks ticks) {
     if (!paused_) game_time_ += ticks;
     const double dt = seconds_from_ticks(ticks);
 
-    snapshot_.clear();
-    collect(root_.get());
+    // The nodes with work for the step, in tree order, kept while the tree's shape and their work
+    // hold. Each pass walks the list it took at its start even if a handler changes the tree; a node
+    // freed on the way reads as expired.
+    auto working_nodes = [this] {
+        if (!nodes_) {
+            auto nodes = std::make_shared<std::vector<std::pair<Node*, std::weak_ptr<void>>>>();
+            collect(root_.get(), *nodes);
+            nodes_ = std::move(nodes);
+        }
+        return nodes_;
+    };
+    const auto held = working_nodes();
+    const auto& nodes = *held;
 
     // Processing: timers and animations, tweens, process(), controllers.
     std::vector<std::shared_ptr<Tween>> tweens;
-    for (size_t i = 0; i < snapshot_.size(); ++i) {
-        auto [node, alive] = snapshot_[i];
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const auto& [node, alive] = nodes[i];
         if (alive.expired() || !node->tree()) continue;
         const bool can = node->can_process();
         if (can) NodeAccess::advance(*node, ticks);
@@ -68,10 +80,11 @@ void SceneTree::step(Ticks ticks) {
         if (Controller* c = node->controller()) c->on_process(dt);
     }
 
-    // Waiting steps.
+    // Waiting steps, also those a node with no work before began during the processing above.
+    const auto waiting = working_nodes();
     std::vector<PendingWait> due;
-    for (size_t i = 0; i < snapshot_.size(); ++i) {
-        auto [node, alive] = snapshot_[i];
+    for (size_t i = 0; i < waiting->size(); ++i) {
+        const auto& [node, alive] = (*waiting)[i];
         if (alive.expired() || !node->tree()) continue;
         NodeExtras* ex = NodeAccess::extras_if_any(*node);
         if (!ex || ex->waits.empty()) continue;
@@ -105,7 +118,6 @@ void SceneTree::step(Ticks ticks) {
             if (!w.alive.expired()) w.handle.resume();
         }
     }
-    snapshot_.clear();
 
     flush_deletes();
     if (change_pending_) perform_scene_change();
@@ -125,7 +137,17 @@ void SceneTree::advance(double seconds) {
 void SceneTree::set_paused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    mark_hit_changed();
     pause_changed.emit(paused);
+}
+
+std::shared_ptr<const std::vector<Node2D*>> SceneTree::draw_order() {
+    if (!order_) {
+        auto order = std::make_shared<std::vector<Node2D*>>();
+        collect_draw_order(root_.get(), *order);
+        order_ = std::move(order);
+    }
+    return order_;
 }
 
 Node* SceneTree::add_service(std::unique_ptr<Node> node) {

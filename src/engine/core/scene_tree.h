@@ -24,6 +24,7 @@
 namespace eng {
 
 class Control;
+class Node2D;
 
 class SceneTree {
 public:
@@ -90,6 +91,25 @@ public:
     Control* focus_owner() const;
     void set_focus(Control* control);
 
+    // --- drawing order and hit tests ---
+    // The visible drawn nodes in drawing order (see collect_draw_order), kept until a node is added,
+    // removed, moved among its siblings, shown, hidden or given another z-index. The list a caller
+    // holds stays whole while the tree changes; it is rebuilt on the next call.
+    std::shared_ptr<const std::vector<Node2D*>> draw_order();
+    // Raised by the nodes: the drawing order is out of date (this also changes what the pointer hits).
+    void mark_draw_order_changed() {
+        order_ = nullptr;
+        nodes_ = nullptr;
+        ++hit_version_;
+    }
+    // Raised by the nodes: a node gained or lost work for the frame step (see NodeAccess::steps).
+    void mark_steps_changed() { nodes_ = nullptr; }
+    // Raised by the nodes: something a hit test reads changed (a transform, a size, a mouse filter, a
+    // click mask, a process mode, the pause).
+    void mark_hit_changed() { ++hit_version_; }
+    // Counts changes that may change which control is under a resting pointer.
+    uint64_t hit_version() const { return hit_version_; }
+
     // --- internal ---
     void queue_delete(Node* node);
     void on_subtree_left(Node* subtree);
@@ -101,14 +121,15 @@ private:
         std::string layout_file;
         ControllerFactory controller;
     };
-    void collect(Node* n);
+    void collect(Node* n, std::vector<std::pair<Node*, std::weak_ptr<void>>>& out);
     void perform_scene_change();
     void place_scene(std::unique_ptr<Node> scene, std::string path);
 
     Layouts layouts_;
     std::unique_ptr<Node> root_;
     std::map<std::string, SceneEntry, std::less<>> scenes_;
-    std::vector<std::pair<Node*, std::weak_ptr<void>>> snapshot_;
+    // The nodes the frame step has work for, in tree order.
+    std::shared_ptr<const std::vector<std::pair<Node*, std::weak_ptr<void>>>> nodes_;
     std::vector<std::pair<Node*, std::weak_ptr<void>>> delete_queue_;
     std::weak_ptr<void> scene_alive_;
     Node* scene_ = nullptr;
@@ -124,6 +145,8 @@ private:
     Ticks frame_ticks_ = FRAME_TICKS_60;
     bool paused_ = false;
     bool in_step_ = false;
+    std::shared_ptr<const std::vector<Node2D*>> order_;
+    uint64_t hit_version_ = 0;
 };
 
 }  // namespace eng

@@ -32,7 +32,9 @@ bool register_wait(Task::Handle h, PendingWait w) {
     w.handle = h;
     w.alive = h.promise().alive;
     w.born_frame = owner->tree() ? owner->tree()->frame() : -1;
+    const bool stepped = NodeAccess::steps(*owner);
     NodeAccess::extras(*owner).waits.push_back(std::move(w));
+    if (SceneTree* t = owner->tree(); t && !stepped) t->mark_steps_changed();
     return true;
 }
 

@@ -1,73 +1,25 @@
 #include "engine/render/canvas.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
+
+#include "engine/core/scene_tree.h"
 
 namespace eng {
 namespace {
 
-// Gathers the visible drawn nodes under n with their drawing order, worked out on the way down
-// (z_index added to the parent's while relative), so sorting never walks up the tree again.
-void collect(Node* n, int z_base, std::vector<std::pair<int, Node2D*>>& out) {
-    for (const auto& c : n->children()) {
-        Node* child = c.get();
-        if (!child->visible()) continue;
-        int z = z_base;
-        if (auto* d = dynamic_cast<Node2D*>(child)) {
-            z = d->z_index() + (d->z_as_relative() ? z_base : 0);
-            out.emplace_back(z, d);
-        }
-        collect(child, z, out);
-    }
-}
-
-}  // namespace
-
-std::vector<Node2D*> draw_order(Node* root) {
-    std::vector<Node2D*> out;
-    if (!root || !root->visible()) return out;
-    std::vector<std::pair<int, Node2D*>> layer;
-    for (const auto& top_ptr : root->children()) {
-        Node* top = top_ptr.get();
-        if (!top->visible()) continue;
-        layer.clear();
-        int z = 0;
-        if (auto* d = dynamic_cast<Node2D*>(top)) {
-            z = d->z_index();
-            layer.emplace_back(z, d);
-        }
-        collect(top, z, layer);
-        std::stable_sort(layer.begin(), layer.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& entry : layer) out.push_back(entry.second);
-    }
+// The drawing order under root: the tree's kept list when root is the tree's root, else worked out
+// now.
+std::shared_ptr<const std::vector<Node2D*>> ordered(Node* root) {
+    if (root && root->tree() && root == root->tree()->root()) return root->tree()->draw_order();
+    auto out = std::make_shared<std::vector<Node2D*>>();
+    collect_draw_order(root, *out);
     return out;
-}
-
-namespace {
-
-bool reads_true(const Control& c, std::string_view property) {
-    const PropertyValue v = c.get_property(property);
-    const bool* on = std::get_if<bool>(&v);
-    return on && *on;
-}
-
-// How a node takes part in clipping: whether it clips what is under it, and whether it stands
-// outside the clipping of its own ancestors (an open drop-down list, drawn over everything).
-struct ClipRole {
-    bool clips = false;
-    bool top_level = false;
-};
-
-ClipRole clip_role(const Node* n) {
-    auto* c = dynamic_cast<const Control*>(n);
-    if (!c) return {};
-    return {reads_true(*c, "clip_contents"), reads_true(*c, "top_level")};
 }
 
 // The canvas box a clipping control shows its children in.
 Rect2 clip_box(const Control& c) {
-    const Transform2D t = c.global_transform();
+    const Transform2D& t = c.global_transform();
     const Rect2 r = c.rect();
     const Vec2 corners[4] = {t.xform(r.position), t.xform(Vec2(r.end().x, r.position.y)), t.xform(r.end()),
                              t.xform(Vec2(r.position.x, r.end().y))};
@@ -85,42 +37,48 @@ Rect2 intersect(const Rect2& a, const Rect2& b) {
     return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
 }
 
+// Whether n stands outside its ancestors' clipping (an open drop-down list).
+bool stands_alone(const Node* n) {
+    return n->is_control() && static_cast<const Control*>(n)->is_top_level();
+}
+
+bool clips(const Node* n) {
+    return n->is_control() && static_cast<const Control*>(n)->clips_contents();
+}
+
 }  // namespace
+
+std::vector<Node2D*> draw_order(Node* root) {
+    return *ordered(root);
+}
 
 void draw_tree(Node* root, DrawContext& context) {
     // Nodes under a clipping control (a scroll container) are drawn inside its box, whatever their
-    // place in the drawing order; each node's part in clipping is read once per frame.
-    std::unordered_map<const Node*, ClipRole> roles;
-    auto role = [&](const Node* n) -> const ClipRole& {
-        auto [it, fresh] = roles.try_emplace(n);
-        if (fresh) it->second = clip_role(n);
-        return it->second;
-    };
-    std::vector<const Control*> clips;
-    for (Node2D* n : draw_order(root)) {
-        clips.clear();
-        for (const Node* p = n; !role(p).top_level && (p = p->parent());)
-            if (role(p).clips) clips.push_back(static_cast<const Control*>(p));
+    // place in the drawing order.
+    std::vector<const Control*> boxes;
+    const auto order = ordered(root);
+    for (Node2D* n : *order) {
+        boxes.clear();
+        for (const Node* p = n; !stands_alone(p) && (p = p->parent());)
+            if (clips(p)) boxes.push_back(static_cast<const Control*>(p));
         // A control wholly outside its clipping boxes draws nothing: skip it, so a long scrolled list
         // only prepares the pictures and texts in view.
-        if (!clips.empty()) {
-            if (auto* c = dynamic_cast<Control*>(n)) {
-                Rect2 seen = clip_box(*c);
-                for (const Control* box : clips) seen = intersect(seen, clip_box(*box));
-                if (seen.size.x <= 0 || seen.size.y <= 0) continue;
-            }
+        if (!boxes.empty() && n->is_control()) {
+            Rect2 seen = clip_box(*static_cast<Control*>(n));
+            for (const Control* box : boxes) seen = intersect(seen, clip_box(*box));
+            if (seen.size.x <= 0 || seen.size.y <= 0) continue;
         }
-        for (auto c = clips.rbegin(); c != clips.rend(); ++c) context.push_clip_rect(clip_box(**c));
+        for (auto c = boxes.rbegin(); c != boxes.rend(); ++c) context.push_clip_rect(clip_box(**c));
         n->draw(context);
-        for (size_t i = 0; i < clips.size(); ++i) context.pop_clip_rect();
+        for (size_t i = 0; i < boxes.size(); ++i) context.pop_clip_rect();
     }
 }
 
 bool inside_clipping_ancestors(const Control& control, Vec2 canvas_point) {
-    for (const Node* p = &control; !clip_role(p).top_level && (p = p->parent());) {
-        auto* c = dynamic_cast<const Control*>(p);
-        if (c && reads_true(*c, "clip_contents") && !c->rect().has_point(c->to_local(canvas_point)))
-            return false;
+    for (const Node* p = &control; !stands_alone(p) && (p = p->parent());) {
+        if (!clips(p)) continue;
+        auto* c = static_cast<const Control*>(p);
+        if (!c->rect().has_point(c->to_local(canvas_point))) return false;
     }
     return true;
 }
@@ -132,17 +90,21 @@ std::vector<Control*> wheel_path(const std::vector<Control*>& hits) {
     };
     for (Control* c : hits) add(c);
     for (Control* c : hits)
-        for (Node* n = c; !clip_role(n).top_level && (n = n->parent());)
-            if (auto* up = dynamic_cast<Control*>(n); up && up->takes_mouse()) add(up);
+        for (Node* n = c; !stands_alone(n) && (n = n->parent());)
+            if (n->is_control() && static_cast<Control*>(n)->takes_mouse()) add(static_cast<Control*>(n));
     return path;
 }
 
 std::vector<Control*> controls_at(Node* root, Vec2 canvas_point) {
     std::vector<Control*> out;
-    const std::vector<Node2D*> order = draw_order(root);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto* c = dynamic_cast<Control*>(*it);
-        if (!c || !c->takes_mouse() || !c->hit_test(canvas_point) ||
+    const auto order = ordered(root);
+    // Every node of the order is visible down from root; whether root itself is shown is read once.
+    const bool shown = root && root->is_visible_in_tree();
+    if (!shown) return out;
+    for (auto it = order->rbegin(); it != order->rend(); ++it) {
+        if (!(*it)->is_control()) continue;
+        auto* c = static_cast<Control*>(*it);
+        if (c->mouse_filter() == MouseFilter::ignore || !c->can_process() || !c->hit_test(canvas_point) ||
             !inside_clipping_ancestors(*c, canvas_point))
             continue;
         out.push_back(c);
@@ -179,6 +141,7 @@ void MouseRouter::set_hovered(const std::vector<Control*>& now) {
 
 void MouseRouter::pointer_left() {
     has_pointer_ = false;
+    hover_known_ = false;
     set_hovered({});
 }
 
@@ -187,6 +150,18 @@ void MouseRouter::refresh_hover(Node* root) {
         set_hovered({});
         return;
     }
+    // Under a resting pointer the hover can only change when the tree does: skip the hit tests when
+    // nothing a hit test reads has changed since the last look. The count is read before the look, so
+    // a change made by an enter or exit handler brings another look next frame.
+    SceneTree* tree = root ? root->tree() : nullptr;
+    const bool whole_tree = tree && tree->root() == root;
+    if (whole_tree && hover_known_ && hover_root_ == root && hover_pointer_ == pointer_ &&
+        hover_version_ == tree->hit_version())
+        return;
+    hover_known_ = whole_tree;
+    hover_root_ = root;
+    hover_pointer_ = pointer_;
+    if (whole_tree) hover_version_ = tree->hit_version();
     // While a button is held, only the control that took the press can be hovered.
     std::vector<Control*> now = controls_at(root, pointer_);
     if (Control* cap = captured()) {
@@ -199,6 +174,7 @@ void MouseRouter::refresh_hover(Node* root) {
 
 std::vector<Control*> MouseRouter::route(Node* root, const InputEvent& event) {
     if (!event.is_mouse()) return {};
+    hover_known_ = false;  // the event may change the capture and the hover
     pointer_ = event.position;
     has_pointer_ = true;
     auto deliver = [&](Control* c) {

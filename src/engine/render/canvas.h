@@ -3,6 +3,7 @@
 // the current screen, each overlay) is a layer drawn in the root's order; within a layer, drawn
 // nodes go by their effective z-index and then by tree order. Mouse events go to the topmost
 // control under the pointer, the reverse of that order.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,8 @@ class MouseRouter {
 public:
     // Routes one mouse event (canvas coordinates) under root. Returns the controls that received it.
     std::vector<Control*> route(Node* root, const InputEvent& event);
-    // Recomputes hover after the tree changed under a still pointer (call once per frame).
+    // Recomputes hover after the tree changed under a still pointer (call once per frame); does nothing
+    // when neither the pointer nor anything under it changed since the last call.
     void refresh_hover(Node* root);
     // The pointer left the canvas (into a bar or out of the window): everything hovered is exited.
     void pointer_left();
@@ -65,6 +67,11 @@ private:
     MouseButton capture_button_ = MouseButton::none;
     Vec2 pointer_;
     bool has_pointer_ = false;
+    // What the last hover look saw, so a resting pointer over an unchanged tree costs nothing.
+    bool hover_known_ = false;
+    const Node* hover_root_ = nullptr;
+    Vec2 hover_pointer_;
+    uint64_t hover_version_ = 0;
 };
 
 }  // namespace eng

@@ -45,6 +45,7 @@ void Renderer::begin(double scale, double left, double top) {
     canvas_clip_ = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                     static_cast<int>(std::lround(1280 * scale)), static_cast<int>(std::lround(720 * scale))};
     draw_calls_ = 0;
+    cache_.begin_frame();
     cache_.pump(WARM_UPLOADS_PER_FRAME);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();

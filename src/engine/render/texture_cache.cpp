@@ -73,6 +73,7 @@ const TextureRef* TextureCache::lookup(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, it->second.lru);
+    it->second.used_frame = frame_;
     return &it->second.ref;
 }
 
@@ -85,17 +86,25 @@ const TextureRef* TextureCache::insert(const Key& key, SDL_Surface* surface) {
     Entry& e = entries_[key];
     e.ref = {t, surface->w, surface->h};
     e.lru = lru_.begin();
+    e.used_frame = frame_;
     bytes_ += size_t(surface->w) * surface->h * 4;
     evict();
     return &entries_.at(key).ref;
 }
 
 void TextureCache::evict() {
-    // Never evict the raster just added (front of the list).
+    // Least recently drawn first. A raster the current frame drew stays (letting it go would make it
+    // again on the next frame, and every frame after): the budget gives way to what is on screen.
     while (bytes_ > budget_ && lru_.size() > 1) {
-        const Key victim = lru_.back();
+        auto it = entries_.find(lru_.back());
+        if (it->second.used_frame == frame_) {
+            if (!over_budget_told_)
+                log_warning("pictures on screen hold " + std::to_string(bytes_ >> 20) +
+                            " MB, over the texture budget of " + std::to_string(budget_ >> 20) + " MB");
+            over_budget_told_ = true;
+            return;
+        }
         lru_.pop_back();
-        auto it = entries_.find(victim);
         bytes_ -= size_t(it->second.ref.width) * it->second.ref.height * 4;
         SDL_DestroyTexture(it->second.ref.texture);
         entries_.erase(it);

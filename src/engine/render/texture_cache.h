@@ -29,7 +29,12 @@ struct TextureRef {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer, size_t byte_budget = size_t(256) << 20);
+    // Rasters held past this many bytes of pixels are let go, least recently drawn first; the pictures
+    // of the frame being drawn are kept even over the budget. Sized to hold what the busiest screen
+    // shows (a screen's backgrounds, the 202 tiles of a full inventory, the machine's parts), so
+    // pictures of screens left behind are the ones let go.
+    static constexpr size_t DEFAULT_BUDGET = size_t(24) << 20;
+    explicit TextureCache(SDL_Renderer* renderer, size_t byte_budget = DEFAULT_BUDGET);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -63,6 +68,11 @@ public:
     // ahead) or was loaded on the spot. For tests and benchmarks.
     std::function<void(const std::string& path, bool warmed)> on_raster;
 
+    // A new frame begins: the rasters drawn from now on belong to it and are not let go during it.
+    void begin_frame() { ++frame_; }
+    // The byte budget.
+    size_t budget() const { return budget_; }
+
     // Drops every texture (the renderer is going away or was reset).
     void clear();
     // Number of rasters held.
@@ -84,11 +94,14 @@ private:
     struct Entry {
         TextureRef ref;
         std::list<Key>::iterator lru;
-        bool warmed = false;  // made by pump() and not yet asked for by get()
+        uint64_t used_frame = 0;  // the frame that last drew it (or made it)
+        bool warmed = false;      // made by pump() and not yet asked for by get()
     };
     SDL_Renderer* renderer_;
     size_t budget_;
     size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+    bool over_budget_told_ = false;
     std::map<Key, Entry> entries_;
     std::list<Key> lru_;  // front = most recently used
     std::unordered_map<std::string, std::optional<SDL_Point>> natural_;

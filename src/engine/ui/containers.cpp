@@ -15,11 +15,29 @@ namespace {
 std::vector<Control*> visible_controls(const Node& n) {
     std::vector<Control*> out;
     for (const auto& c : n.children())
-        if (auto* ctl = dynamic_cast<Control*>(c.get()); ctl && ctl->visible()) out.push_back(ctl);
+        if (c->is_control() && c->visible()) out.push_back(static_cast<Control*>(c.get()));
     return out;
 }
 
 }  // namespace
+
+void Container::set_size(Vec2 s) {
+    if (s == size()) return;
+    Control::set_size(s);
+    arrange_pending_ = true;
+}
+
+void Container::ready() {
+    arrange();
+    arrange_pending_ = false;
+}
+
+void Container::process(double) {
+    if (!arrange_pending_) return;
+    arrange();
+    // The container's own fit to its children is part of this arrangement, not a new change.
+    arrange_pending_ = false;
+}
 
 BoxContainer::BoxContainer(std::string name, bool vertical)
     : Container(std::move(name)), vertical_(vertical) {
@@ -153,7 +171,7 @@ ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) 
 
 Control* ScrollContainer::content() const {
     for (const auto& c : children())
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) return ctl;
+        if (c->is_control()) return static_cast<Control*>(c.get());
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Containers and plain boxes: HBox and VBox line their visible control children up with a gap, Grid
 // puts them in columns, Panel and ColorRect are filled rectangles, ScrollContainer scrolls its first
-// control child by wheel and by dragging its bars. Containers place children each frame and as they
-// become ready, so headless tests see the same positions as a drawn screen.
+// control child by wheel and by dragging its bars. Containers place children as they become ready and
+// again in the frame after a child comes, goes, is shown, hidden or resized, or the container's size or
+// settings change, so headless tests see the same positions as a drawn screen.
 #include <string>
 
 #include "engine/core/control.h"
@@ -14,19 +15,27 @@ public:
     using Control::Control;
     // Places the children now.
     virtual void arrange() {}
+    // A child came, went, moved, was shown, hidden or resized: place them again this frame.
+    void on_children_changed() override { arrange_pending_ = true; }
+    void set_size(Vec2 s) override;
 
 protected:
-    void ready() override { arrange(); }
-    void process(double) override { arrange(); }
+    // A setting of the layout changed: place the children again this frame.
+    void rearrange() { arrange_pending_ = true; }
+    void ready() override;
+    void process(double) override;
+
+private:
+    bool arrange_pending_ = true;
 };
 
 class BoxContainer : public Container {
 public:
     BoxContainer(std::string name, bool vertical);
-    void set_separation(double s) { separation_ = s; }
+    void set_separation(double s) { separation_ = s, rearrange(); }
     double separation() const { return separation_; }
     // Grow the box to hold its children (default on).
-    void set_fit(bool fit) { fit_ = fit; }
+    void set_fit(bool fit) { fit_ = fit, rearrange(); }
     void arrange() override;
     // The table of HBox and VBox: separation, fit.
     static const PropertyTable& property_table();
@@ -51,10 +60,10 @@ public:
 class Grid : public Container {
 public:
     explicit Grid(std::string name = "Grid");
-    void set_columns(int c) { columns_ = c < 1 ? 1 : c; }
+    void set_columns(int c) { columns_ = c < 1 ? 1 : c, rearrange(); }
     int columns() const { return columns_; }
-    void set_h_separation(double s) { h_sep_ = s; }
-    void set_v_separation(double s) { v_sep_ = s; }
+    void set_h_separation(double s) { h_sep_ = s, rearrange(); }
+    void set_v_separation(double s) { v_sep_ = s, rearrange(); }
     // Cells take the widest child of their column and the tallest of their row; the grid fits them.
     void arrange() override;
     // The table of Grid: columns and separations.
@@ -110,12 +119,14 @@ public:
     // Scrolls to an offset, clamped to the content.
     void set_scroll(Vec2 s);
     Vec2 max_scroll() const;
-    void set_horizontal(bool on) { horizontal_ = on; }
+    void set_horizontal(bool on) { horizontal_ = on, rearrange(); }
     void set_wheel_step(double px) { wheel_step_ = px; }
 
     void arrange() override;
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
+    // The content shows and takes the pointer only inside the container's rectangle.
+    bool clips_contents() const override { return true; }
     // The table of ScrollContainer: scroll_x, scroll_y, wheel_step, horizontal.
     static const PropertyTable& property_table();
     const PropertyTable& properties() const override { return property_table(); }

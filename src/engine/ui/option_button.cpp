@@ -22,8 +22,9 @@ public:
     void gui_input(const InputEvent& event) override {
         if (event.type == InputType::mouse_button && event.pressed) owner_.set_open(false);
     }
+    bool is_top_level() const override { return true; }  // catches clicks on the whole canvas
     PropertyValue get_property(std::string_view name) const override {
-        if (name == "top_level") return true;  // catches clicks on the whole canvas
+        if (name == "top_level") return true;
         return Control::get_property(name);
     }
 

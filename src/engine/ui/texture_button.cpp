@@ -55,11 +55,18 @@ void TextureButton::set_texture(State state, std::shared_ptr<Texture> texture, s
         Control::set_size({double(normal->width()), double(normal->height())});
 }
 
+void TextureButton::set_click_mask(Bitmap mask) {
+    mask_ = std::move(mask);
+    pending_mask_.clear();
+    if (SceneTree* t = tree()) t->mark_hit_changed();  // the pointer may rest on a pixel now in or out
+}
+
 bool TextureButton::set_click_mask(const std::string& path) {
     if (path.empty()) {
         mask_path_.clear();
         mask_ = Bitmap();
         pending_mask_.clear();
+        if (SceneTree* t = tree()) t->mark_hit_changed();
         return true;
     }
     if (!set_click_mask_picture(resolve_code_path(*this, path), path)) {
@@ -77,6 +84,7 @@ bool TextureButton::set_click_mask_picture(const std::filesystem::path& file, st
     mask_path_ = std::move(path);
     mask_ = Bitmap();
     pending_mask_ = file;
+    if (SceneTree* t = tree()) t->mark_hit_changed();
     return true;
 }
 

@@ -25,10 +25,7 @@ public:
     bool set_click_mask(const std::string& path);
     // The same for a resolved file, without logging: false (nothing changed) when it cannot be read.
     bool set_click_mask_picture(const std::filesystem::path& file, std::string path);
-    void set_click_mask(Bitmap mask) {
-        mask_ = std::move(mask);
-        pending_mask_.clear();
-    }
+    void set_click_mask(Bitmap mask);
     const Bitmap& click_mask() const;
 
     bool disabled() const { return disabled_; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/core/control.h"
 #include "engine/core/node2d.h"
 #include "engine/core/scene_tree.h"
@@ -29,7 +32,8 @@ TEST(Node, HooksRunInOrderAndExitSeesIntactSubtree) {
     auto* b = a->add_child(std::make_unique<Probe>("B", &j));
     b->add_child(std::make_unique<Probe>("C", &j));
     Node* a_raw = tree.root()->add_child(std::move(a));
-    EXPECT_EQ(j, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready C", "ready B", "ready A"}));
+    EXPECT_EQ(j,
+              (std::vector<std::string>{"enter A", "enter B", "enter C", "ready C", "ready B", "ready A"}));
     j.clear();
     a_raw->queue_free();
     EXPECT_EQ(tree.root()->child_named("A"), a_raw);  // deferred to the end of the frame
@@ -55,10 +59,17 @@ TEST(Node, PathLookups) {
         const char* path;
         Node* want;
     } cases[] = {
-        {"UI/Content/Ok", ok},   {"UI/Content/../Content/Ok", ok}, {"/Service/box", tree.root()->find("Service/box")},
-        {"**/Ok", ok},           {"UI/**/Ok", ok},                 {"**/Missing", nullptr},
-        {"**/Notice", nullptr},  {"HUD/**/Notice", hud1->child(0)}, {"UI/Nope", nullptr},
-        {".", screen},           {"..", tree.root()},
+        {"UI/Content/Ok", ok},
+        {"UI/Content/../Content/Ok", ok},
+        {"/Service/box", tree.root()->find("Service/box")},
+        {"**/Ok", ok},
+        {"UI/**/Ok", ok},
+        {"**/Missing", nullptr},
+        {"**/Notice", nullptr},
+        {"HUD/**/Notice", hud1->child(0)},
+        {"UI/Nope", nullptr},
+        {".", screen},
+        {"..", tree.root()},
     };
     for (auto& c : cases) EXPECT_EQ(screen->find(c.path), c.want) << c.path;
 
@@ -93,6 +104,65 @@ TEST(Node2D, TransformAndModulateCompose) {
     const Vec2 back = child->to_local(p + Vec2{0, 2});
     EXPECT_NEAR(back.x, 1, 1e-9);
     EXPECT_NEAR(back.y, 0, 1e-9);
+}
+
+// The canvas transform is kept between reads: every way a node can move, directly or through an
+// ancestor, a plain node between, or a change of parent, shows in the next read.
+TEST(Node2D, KeptTransformsFollowEveryMove) {
+    Node2D top("Top");
+    auto* panel = top.emplace_child<Node2D>("Panel");
+    auto* group = panel->emplace_child<Node>("Group");
+    auto* icon = group->emplace_child<Node2D>("Icon");
+    icon->set_position({10, 0});
+    auto* other = top.emplace_child<Node2D>("Other");
+    other->set_position({500, 500});
+    auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9; };
+    EXPECT_TRUE(near(icon->global_position(), {10, 0}));  // read once: the kept transform is now set
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec2 icon_at;
+    };
+    const Step steps[] = {
+        {"the parent moves",
+         [&] {
+             panel->set_position({100, 50});
+         },
+         {110, 50}},
+        {"the top rotates", [&] { top.set_rotation(90); }, {-50, 110}},
+        {"the top rotates back by property", [&] { top.set_property("rotation", 0.0); }, {110, 50}},
+        {"the parent scales by property", [&] { panel->set_property("scale:x", 2.0); }, {120, 50}},
+        {"the parent moves by property", [&] { panel->set_property("y", 60.0); }, {120, 60}},
+        {"the icon moves",
+         [&] {
+             icon->set_position({0, 5});
+         },
+         {100, 65}},
+        {"the icon is placed on the canvas",
+         [&] {
+             icon->set_global_position({130, 90});
+         },
+         {130, 90}},
+        {"the icon changes parents",
+         [&] { other->add_child(group->remove_child(icon)); },
+         {515, 530}},  // its local position (15, 30) now counts from Other
+        {"the new parent moves",
+         [&] {
+             other->set_position({0, 0});
+         },
+         {15, 30}},
+        {"the icon leaves every parent", [&] { (void)other->remove_child(icon).release(); }, {15, 30}},
+    };
+    std::unique_ptr<Node> detached;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        if (!icon->parent() && !detached) detached.reset(icon);
+        EXPECT_TRUE(near(icon->global_position(), step.icon_at))
+            << icon->global_position().x << ", " << icon->global_position().y;
+        EXPECT_TRUE(near(icon->to_local(step.icon_at), {}));
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // (and skipping controls wholly outside), and faded-out pictures still prepared but not shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/draw_context.h"
 #include "engine/core/node2d.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/ui/containers.h"
@@ -57,6 +59,47 @@ TEST(CanvasDraw, OrderFollowsRelativeAndAbsoluteZ) {
     ClipRecorder ctx;
     draw_tree(&root, ctx);
     EXPECT_EQ(log, (std::vector<std::string>{"d", "a_child", "b", "c_child", "a", "c"}));
+}
+
+// The tree keeps its drawing order between frames; every change that moves a node in it shows in the
+// next draw.
+TEST(CanvasDraw, TheKeptOrderFollowsEveryChange) {
+    std::vector<std::string> log;
+    SceneTree tree;
+    auto* layer = tree.root()->emplace_child<Node2D>("layer");
+    auto* a = layer->emplace_child<Marker>("a", log);
+    auto* b = layer->emplace_child<Marker>("b", log);
+    auto* group = layer->emplace_child<Node>("group");
+    group->emplace_child<Marker>("c", log);
+    auto order = [&] {
+        log.clear();
+        ClipRecorder ctx;
+        draw_tree(tree.root(), ctx);
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(order(), (Names{"a", "b", "c"}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Names drawn;
+    };
+    const Step steps[] = {
+        {"a rises", [&] { a->set_z_index(3); }, {"b", "c", "a"}},
+        {"a rises by property", [&] { a->set_property("z_index", 0.0); }, {"a", "b", "c"}},
+        {"a plain node is hidden", [&] { group->hide(); }, {"a", "b"}},
+        {"and shown by property", [&] { group->set_property("visible", true); }, {"a", "b", "c"}},
+        {"b goes first", [&] { layer->move_child(b, 0); }, {"b", "a", "c"}},
+        {"a node comes", [&] { group->emplace_child<Marker>("d", log); }, {"b", "a", "c", "d"}},
+        {"b leaves", [&] { (void)layer->remove_child(b); }, {"a", "c", "d"}},
+        {"a leaves at the frame's end", [&] { a->queue_free(), tree.step_frames(1); }, {"c", "d"}},
+        {"d sinks", [&] { static_cast<Node2D*>(group->child(1))->set_z_index(-1); }, {"d", "c"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(order(), step.drawn);
+    }
 }
 
 TEST(CanvasDraw, ScrollAreasClipTheirContentAndSkipWhatLiesOutside) {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/harness.h"
-#include "engine/testing/harness_gtest.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/harness_gtest.h"
 
 namespace eng {
 namespace {
@@ -259,6 +259,43 @@ TEST(TextureCache, FinishedRastersBecomeTexturesAFewAtATime) {
     for (const auto& p : icons) EXPECT_TRUE(s.cache->get(p, 82, 82));
     EXPECT_EQ(s.warmed(), icons.size());
     EXPECT_EQ(s.cache->size(), icons.size());
+}
+
+// Over its budget the cache lets go of the pictures drawn longest ago, never one the frame being drawn
+// has used: a screen that needs more than the budget keeps all it shows.
+TEST(TextureCache, OverBudgetThePicturesLeastRecentlyDrawnGoFirst) {
+    const fs::path dir = fs::temp_directory_path() / "orvane_texture_budget_test";
+    fs::create_directories(dir);
+    std::vector<fs::path> pics;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        pics.push_back(dir / (std::string(name) + ".svg"));
+        std::ofstream(pics.back()) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+                                   << R"(<rect width="32" height="32" fill="#0a0"/></svg>)";
+    }
+    const size_t one = 32 * 32 * 4;
+    Screen s;
+    s.cache = std::make_unique<TextureCache>(s.renderer, 3 * one);
+    std::vector<std::string> made;
+    s.cache->on_raster = [&made](const std::string& path, bool) {
+        made.push_back(fs::path(path).stem().string());
+    };
+    auto frame = [&](std::initializer_list<int> drawn) {
+        made.clear();
+        s.cache->begin_frame();
+        for (int i : drawn) EXPECT_TRUE(s.cache->get(pics[size_t(i)], 32, 32));
+        return made;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame({0, 1, 2}), (Names{"a", "b", "c"}));
+    EXPECT_EQ(frame({1, 2, 3}), (Names{"d"}));  // a, drawn longest ago, made room
+    EXPECT_EQ(s.cache->bytes(), 3 * one);
+    EXPECT_EQ(frame({1, 2, 3}), Names{});  // what a screen keeps drawing stays
+    EXPECT_EQ(frame({1, 2, 3, 0}), (Names{"a"}));
+    EXPECT_EQ(s.cache->size(), 4u);  // all four are on screen: the budget gives way
+    EXPECT_EQ(frame({4}), (Names{"e"}));
+    EXPECT_EQ(s.cache->bytes(), 3 * one);
+    EXPECT_EQ(frame({0, 3, 4}), Names{});  // b and c, drawn longest ago, went
+    fs::remove_all(dir);
 }
 
 TEST(TextureCache, AWarmedPictureThatCannotBeReadDrawsNothing) {

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_stream_player.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
-#include "engine/core/log.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
@@ -246,6 +248,56 @@ TEST(Containers, BoxesAndGridPlaceTheirVisibleChildren) {
     EXPECT_EQ(at(4), Vec2(18, 24));
     EXPECT_EQ(at(6), Vec2(0, 48));
     EXPECT_EQ(g.size(), Vec2(16 + 2 + 14 + 2 + 15, 68));
+}
+
+// A VBox that counts its arrangements.
+class CountedVBox : public VBox {
+public:
+    using VBox::VBox;
+    void arrange() override {
+        ++arranged;
+        VBox::arrange();
+    }
+    int arranged = 0;
+};
+
+// Boxes place their children again in the frame after something changes, and not in frames where
+// nothing did.
+TEST(Containers, ABoxArrangesAgainOnlyAfterAChange) {
+    SceneTree tree;
+    auto* v = tree.root()->emplace_child<CountedVBox>("Box");
+    v->set_separation(5);
+    for (double h : {10.0, 20.0}) v->emplace_child<Control>("c")->set_size(Vec2(40, h));
+    auto y_of = [&](size_t i) { return static_cast<Control*>(v->child(i))->position().y; };
+    tree.step_frames(2);
+    ASSERT_EQ(y_of(1), 15);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double second_y;  // where the second child stands after a frame
+    };
+    const Step steps[] = {
+        {"a child grows", [&] { static_cast<Control*>(v->child(0))->set_size(Vec2(40, 30)); }, 35},
+        {"a child is hidden", [&] { v->child(0)->hide(); }, 0},
+        {"it is shown", [&] { v->child(0)->show(); }, 35},
+        {"a child comes first", [&] { v->add_child(std::make_unique<Control>("new"), 0); }, 5},
+        {"the first child goes", [&] { (void)v->remove_child(v->child(0)); }, 35},
+        {"the children swap", [&] { v->move_child(v->child(1), 0); }, 25},
+        {"the gap widens", [&] { v->set_separation(10); }, 30},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        tree.step_frames(1);
+        EXPECT_EQ(y_of(1), step.second_y);
+        const int arranged = v->arranged;
+        tree.step_frames(3);
+        EXPECT_LE(v->arranged - arranged, 1);  // its own fit may bring one more look, no more
+        EXPECT_EQ(y_of(1), step.second_y);
+    }
+    const int settled = v->arranged;
+    tree.step_frames(10);
+    EXPECT_EQ(v->arranged, settled);
 }
 
 TEST(ScrollContainer, WheelAndBarDragStayWithinTheContent) {
