@@ -7,8 +7,10 @@
 set(ORVANE_APP_ID io.github.orvane.Orvane)
 # Who answers for the packages (the .deb's Maintainer, the changelog); a release names a real address.
 set(ORVANE_PACKAGE_MAINTAINER "Orvane developers <orvane@example.org>" CACHE STRING "Maintainer of the packages")
-# Where software centres fetch the screenshots from; empty names them by path inside share/orvane.
-set(ORVANE_SCREENSHOT_BASE_URL "" CACHE STRING "Web address the metainfo's screenshots are under")
+# Where software centres fetch the screenshots from: the web address that dist/screenshots/ is
+# published under. AppStream takes screenshots only by web address, so without one the installed
+# metainfo lists none (the pictures are still installed, in share/orvane/screenshots).
+set(ORVANE_SCREENSHOT_BASE_URL "" CACHE STRING "Web address the metainfo's screenshots are published under")
 
 install(TARGETS orvane RUNTIME DESTINATION bin)
 install(TARGETS orvane_video_ffmpeg LIBRARY DESTINATION lib/orvane)
@@ -30,13 +32,15 @@ endforeach()
 
 # Desktop entry, metainfo and icons.
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${ORVANE_APP_ID}.desktop DESTINATION share/applications)
-if(ORVANE_SCREENSHOT_BASE_URL)
-  set(ORVANE_SCREENSHOT_PREFIX "${ORVANE_SCREENSHOT_BASE_URL}/")
+file(READ ${CMAKE_SOURCE_DIR}/dist/${ORVANE_APP_ID}.metainfo.xml.in metainfo)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/${ORVANE_APP_ID}.metainfo.xml.in)
+string(REGEX REPLACE "/+$" "" ORVANE_SCREENSHOT_BASE_URL_TRIMMED "${ORVANE_SCREENSHOT_BASE_URL}")
+if(ORVANE_SCREENSHOT_BASE_URL_TRIMMED)
+  string(REPLACE "<image>screenshots/" "<image>${ORVANE_SCREENSHOT_BASE_URL_TRIMMED}/screenshots/" metainfo "${metainfo}")
 else()
-  set(ORVANE_SCREENSHOT_PREFIX "")
+  string(REGEX REPLACE "  <screenshots>.*</screenshots>\n" "" metainfo "${metainfo}")
 endif()
-configure_file(${CMAKE_SOURCE_DIR}/dist/${ORVANE_APP_ID}.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/dist/${ORVANE_APP_ID}.metainfo.xml @ONLY)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dist/${ORVANE_APP_ID}.metainfo.xml CONTENT "${metainfo}" @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${ORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size 48 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/assets/art/ui/icon_${size}.png

@@ -18,7 +18,11 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack_options.cmake)
 # Debian: the libraries the game links decide its dependencies (dpkg-shlibdeps); the fonts it reads
 # are the two font packages. The debug information goes into a package of its own (-dbgsym).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian keeps section "games" for programs in /usr/games; the game installs to bin/ like any other
+# program, so that one tree layout serves the package, the archive and `cmake --install`.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The first packaging of this version (a package of our own, not Debian's).
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-inter, fonts-jetbrains-mono")

@@ -48,16 +48,13 @@ if grep -E '^\[(ERROR|WARNING)\]' "$work/data/orvane.log" >&2; then
 fi
 [ -s "$work/data/installed_machine.png" ] || fail "no screenshot of the machine"
 
-# What the desktop reads. The screenshots are named by their path in the tree unless the build was
-# given a web address for them; only then is the validator's demand for a web address in force.
+# What the desktop reads. Every screenshot the metainfo names is one of the installed pictures.
 desktop-file-validate "$tree/share/applications/$app.desktop"
-override=()
-if ! grep -q '<image>https\?://' "$tree/share/metainfo/$app.metainfo.xml"; then
-  override=(--override=web-url-expected=info)
-  for shot in $(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$tree/share/metainfo/$app.metainfo.xml"); do
-    [ -s "$tree/share/orvane/$shot" ] || fail "metainfo names $shot, which is not installed"
-  done
-fi
-appstreamcli validate --no-net "${override[@]}" "$tree/share/metainfo/$app.metainfo.xml"
-zcat "$tree/share/man/man6/orvane.6.gz" | grep -q -- '--log-level' || fail "the manual page lacks --log-level"
+appstreamcli validate --no-net "$tree/share/metainfo/$app.metainfo.xml"
+for shot in $(sed -n 's:.*<image>.*/\(screenshots/[^<]*\)</image>.*:\1:p' "$tree/share/metainfo/$app.metainfo.xml"); do
+  [ -s "$tree/share/orvane/$shot" ] || fail "metainfo names $shot, which is not installed"
+done
+[ -s "$tree/share/orvane/screenshots/machine.png" ] || fail "the screenshots are not installed"
+zcat "$tree/share/man/man6/orvane.6.gz" >"$work/orvane.6"
+grep -q -F -- '\-\-log\-level' "$work/orvane.6" || fail "the manual page lacks --log-level"
 echo "moved_tree: the installed tree runs from $tree"

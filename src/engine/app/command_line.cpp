@@ -115,7 +115,7 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string usage_text(const std::string& program) {
-    return "usage: " + program +
+    return "Usage: " + program +
            " [flags]\n"
            "Run the research facility's old item-refining machine: refine, research, take on quests.\n"
            "\n"
