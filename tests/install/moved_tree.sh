@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder, moves the installed tree somewhere else and runs the game
 # from there with nothing pointing back at the source or build tree; then checks what the desktop
-# reads (entry, metainfo, icons, manual page). Usage: moved_tree.sh BUILD_DIR SOURCE_DIR
+# reads (entry, metainfo, icons, manual page). Usage: moved_tree.sh BUILD_DIR SOURCE_DIR [sanitized]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -29,8 +29,9 @@ for link in "$tree"/share/orvane/fonts/*; do
   [ -e "$link" ] || fail "font link $link leads nowhere"
 done
 
-# Nothing of the source or build tree inside what was installed.
-for f in "$tree/bin/orvane" "$tree/lib/orvane/liborvane_video_ffmpeg.so"; do
+# Nothing of the source or build tree inside what was installed. (A sanitized build is never
+# packaged, and its instrumentation names the source files as the compiler was given them.)
+[ "${3:-}" = sanitized ] || for f in "$tree/bin/orvane" "$tree/lib/orvane/liborvane_video_ffmpeg.so"; do
   if strings -a "$f" | grep -F -e "$source" -e "$build" >"$work/paths.txt"; then
     fail "$f names the build: $(head -3 "$work/paths.txt")"
   fi
