@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test sanitize lint bench fuzz format clean item-art item-art-check item-sheets assets assets-check
+.PHONY: all setup build run test package package-check sanitize lint bench fuzz format clean item-art item-art-check item-sheets assets assets-check
 
 all: build
 
@@ -23,6 +23,13 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The .deb and .tar.gz of the installed tree (build/packages/), and lintian's verdict on the .deb.
+package: build
+	cd $(BUILD) && cpack
+
+package-check: package
+	lintian --fail-on error $(BUILD)/packages/orvane_*.deb
 
 # The same suite built apart with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer: any
 # memory fault, undefined behaviour or leak fails its test. -O1 keeps it quick; asserts stay on.

@@ -7,6 +7,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/input_service.h"
+#include "engine/app/run_log.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -243,6 +244,7 @@ int run_game(int argc, char** argv) {
         std::printf("%s %s\n", program.c_str(), ORVANE_VERSION);
         return 0;
     }
+    const eng::RunLog run_log(cl.options);
     // The data files are read and checked on a worker thread while SDL starts and opens the window,
     // which takes longer; the game waits for them when it is built.
     std::future<Content> content = std::async(

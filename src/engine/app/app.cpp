@@ -9,6 +9,7 @@
 
 #include "engine/app/input_service.h"
 #include "engine/app/png_writer.h"
+#include "engine/app/run_log.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/platform/user_dir.h"
@@ -65,6 +66,7 @@ int App::main(int argc, char** argv, const Install& install) {
         std::printf("%s %s\n", program.c_str(), ORVANE_VERSION);
         return 0;
     }
+    const RunLog run_log(cl.options);
     App app(cl.options);
     // The engine's test screens come along when one is asked for, or for a script to drive.
     const bool want_test_screens =
@@ -133,6 +135,7 @@ bool App::start(const Install& install, std::string* error) {
     data_dir_ = UserDir::resolve(options_.data_dir);
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
+    if (!options_.headless) window_.set_icon(asset_paths_.assets / WINDOW_ICON);
     if (options_.headless) {
         // The canvas's pixels are asked of the system already zeroed, and stay untouched until
         // something is drawn: a headless run that takes no picture never clears 3.5 MB (SDL clears

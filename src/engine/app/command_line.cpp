@@ -42,6 +42,12 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
              o.assets_dir = v;
              return std::string();
          }},
+        {"--log-level",
+         [&](const std::string& v) {
+             o.log_level = log_level_from_name(v);
+             if (!o.log_level) return "--log-level needs error, warning, info or debug, got '" + v + "'";
+             return std::string();
+         }},
         {"--seed",
          [&](const std::string& v) {
              uint64_t n = 0;
@@ -58,8 +64,13 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
              return std::string();
          }},
     };
-    const std::map<std::string, bool*> switches = {
-        {"--headless", &o.headless}, {"--version", &o.version}, {"--help", &o.help}, {"-h", &o.help}};
+    bool verbose = false;
+    const std::map<std::string, bool*> switches = {{"--headless", &o.headless},
+                                                   {"--version", &o.version},
+                                                   {"--help", &o.help},
+                                                   {"-h", &o.help},
+                                                   {"-v", &verbose},
+                                                   {"--verbose", &verbose}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string flag = args[i];
@@ -74,6 +85,7 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
                 return r;
             }
             *s->second = true;
+            if (s->second == &verbose) o.log_level = LogLevel::debug;
             continue;
         }
         auto w = with_value.find(flag);
@@ -103,8 +115,10 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string usage_text(const std::string& program) {
-    return "usage: " + program +
+    return "Usage: " + program +
            " [flags]\n"
+           "Run the research facility's old item-refining machine: refine, research, take on quests.\n"
+           "\n"
            "  --headless              run without a window or sound device, 1/60 s per frame\n"
            "  --script FILE           play the verbs of a script file, exit 0 when every line holds\n"
            "  --data-dir DIR          keep saves, settings and screenshots in DIR\n"
@@ -112,8 +126,14 @@ std::string usage_text(const std::string& program) {
            "  --scene PATH            start on the screen registered under PATH\n"
            "  --quit-after-frames N   quit after N frames\n"
            "  --assets-dir DIR        read the game's assets from DIR\n"
+           "  --log-level LEVEL       log error, warning, info (the default) or debug lines\n"
+           "  -v, --verbose           log everything (the same as --log-level debug)\n"
            "  --version               print the version and exit\n"
-           "  --help                  print this text and exit\n";
+           "  -h, --help              print this text and exit\n"
+           "\n"
+           "Each run writes its log to orvane.log in the data directory (~/.local/share/orvane\n"
+           "unless --data-dir, ORVANE_DATA_DIR or XDG_DATA_HOME say otherwise); the two runs\n"
+           "before it are kept as orvane.1.log and orvane.2.log.\n";
 }
 
 }  // namespace eng

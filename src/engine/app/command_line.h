@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace eng {
 
 struct CommandLine {
@@ -16,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> scene;                 // --scene PATH
     std::optional<int64_t> quit_after_frames;         // --quit-after-frames N
     std::optional<std::filesystem::path> assets_dir;  // --assets-dir DIR
+    std::optional<LogLevel> log_level;                // --log-level LEVEL, or -v for debug
     bool version = false;                             // --version
     bool help = false;                                // --help
 };

@@ -1,6 +1,10 @@
 #include "engine/app/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+
+#include "engine/core/log.h"
 
 namespace eng {
 
@@ -29,6 +33,18 @@ bool Window::open(const std::string& title, int width, int height, bool headless
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     mode_ = WindowMode::windowed;
+    return true;
+}
+
+bool Window::set_icon(const std::filesystem::path& png) {
+    if (!window_) return false;
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (!icon) {
+        log_warning("window icon " + png.string() + " not set: " + IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
     return true;
 }
 

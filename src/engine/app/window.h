@@ -3,9 +3,13 @@
 // window under SDL's dummy driver, so the same calls work and can be tested.
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 namespace eng {
+
+// The window's icon, under the assets folder (the same picture the desktop entry's icon is made of).
+inline constexpr const char* WINDOW_ICON = "art/ui/icon_128.png";
 
 enum class WindowMode { windowed, borderless, fullscreen };
 
@@ -32,6 +36,9 @@ public:
     // Opens the window (hidden when headless) at the given client size; false with `error` on failure.
     bool open(const std::string& title, int width, int height, bool headless, std::string* error);
     void close();
+    // Gives the window the picture in a PNG file as its icon (task bars, window switchers); false
+    // with a warning logged when the file cannot be read.
+    bool set_icon(const std::filesystem::path& png);
 
     SDL_Window* sdl() const { return window_; }
     bool headless() const { return headless_; }

@@ -1,6 +1,9 @@
 #include "engine/core/asset_paths.h"
 
 #include <cstdlib>
+#include <fstream>
+
+#include "engine/core/log.h"
 
 namespace eng {
 
@@ -11,26 +14,53 @@ std::optional<std::filesystem::path> from_environment(const char* name) {
     return std::nullopt;
 }
 
+// Reads a build tree's paths file into paths; false when there is none.
+bool read_paths_file(const std::filesystem::path& program_dir, AssetPaths& paths) {
+    const std::filesystem::path file = program_dir / AssetPaths::PATHS_FILE;
+    std::ifstream in(file);
+    if (!in) return false;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const size_t eq = line.find('=');
+        const std::string key = line.substr(0, eq);
+        const std::filesystem::path dir =
+            eq == std::string::npos ? std::filesystem::path() : program_dir / line.substr(eq + 1);
+        std::filesystem::path* slot = key == "assets"  ? &paths.assets
+                                      : key == "fonts" ? &paths.fonts
+                                      : key == "tests" ? &paths.tests
+                                                       : nullptr;
+        if (!slot || eq == std::string::npos || eq + 1 == line.size()) {
+            log_warning(file.string() + ":" + std::to_string(number) +
+                        ": not a folder line, skipped: " + line);
+            continue;
+        }
+        *slot = dir.lexically_normal();
+    }
+    return true;
+}
+
 }  // namespace
 
-AssetPaths AssetPaths::built_in() {
-    AssetPaths paths;
-#ifdef ORVANE_SOURCE_ASSETS
-    paths.assets = ORVANE_SOURCE_ASSETS;
-#else
-    paths.assets = "assets";
-#endif
-#ifdef ORVANE_BUILD_FONTS
-    paths.fonts = ORVANE_BUILD_FONTS;
-#else
-    paths.fonts = "fonts";
-#endif
-#ifdef ORVANE_TEST_DIR
-    paths.tests = ORVANE_TEST_DIR;
-#else
-    paths.tests = (paths.assets / ".." / "tests").lexically_normal();
-#endif
+std::filesystem::path program_dir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.is_absolute()) return exe.parent_path();
+    return std::filesystem::current_path(ec);
+}
+
+AssetPaths AssetPaths::beside_program(const std::filesystem::path& program_dir) {
+    const std::filesystem::path share = (program_dir / ".." / "share" / "orvane").lexically_normal();
+    AssetPaths paths{share, share / "fonts", share / "tests"};
+    read_paths_file(program_dir, paths);
     return paths;
+}
+
+AssetPaths AssetPaths::built_in() {
+    return beside_program(program_dir());
 }
 
 AssetPaths AssetPaths::resolve(const std::optional<std::filesystem::path>& assets_dir) {

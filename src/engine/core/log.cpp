@@ -1,6 +1,14 @@
 #include "engine/core/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,7 +29,11 @@ struct LogState {
     std::map<int, std::shared_ptr<SinkEntry>> sinks;
     int next_handle = 1;
     LogLevel print_level = LogLevel::info;
+    int file = -1;
 };
+
+// Read by the crash report from a signal handler, so kept apart from the locked state.
+std::atomic<int> g_log_fd{-1};
 
 LogState& state() {
     static LogState s;
@@ -44,6 +56,42 @@ std::string_view log_level_name(LogLevel level) {
     return "?";
 }
 
+std::optional<LogLevel> log_level_from_name(std::string_view name) {
+    for (LogLevel level : {LogLevel::debug, LogLevel::info, LogLevel::warning, LogLevel::error}) {
+        const std::string_view n = log_level_name(level);
+        if (name.size() == n.size() && std::equal(name.begin(), name.end(), n.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return level;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// One write per line, so that the file holds every whole line logged before a crash.
+void write_line(int fd, LogLevel level, std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 12);
+    line += '[';
+    line += log_level_name(level);
+    line += "] ";
+    line += text;
+    line += '\n';
+    const char* p = line.data();
+    size_t left = line.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a full disk loses log lines, never the game
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
 void log(LogLevel level, std::string_view text) {
     auto& s = state();
     std::map<int, std::shared_ptr<SinkEntry>> sinks;
@@ -52,6 +100,7 @@ void log(LogLevel level, std::string_view text) {
         if (level >= s.print_level) {
             std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(log_level_name(level).size()),
                          log_level_name(level).data(), static_cast<int>(text.size()), text.data());
+            if (s.file >= 0) write_line(s.file, level, text);
         }
         sinks = s.sinks;
     }
@@ -89,6 +138,43 @@ void set_log_print_level(LogLevel level) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.print_level = level;
+}
+
+bool open_log_file(const std::filesystem::path& dir, std::string* error) {
+    namespace fs = std::filesystem;
+    close_log_file();
+    auto numbered = [&dir](int run) {
+        return dir / (run == 0 ? std::string(LOG_FILE_NAME) : "orvane." + std::to_string(run) + ".log");
+    };
+    std::error_code ec;
+    for (int run = LOG_RUNS_KEPT - 2; run >= 0; --run) {
+        if (fs::exists(numbered(run), ec)) fs::rename(numbered(run), numbered(run + 1), ec);
+    }
+    const fs::path path = numbered(0);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.file = fd;
+    g_log_fd.store(fd);
+    return true;
+}
+
+void close_log_file() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.file < 0) return;
+    g_log_fd.store(-1);
+    ::close(s.file);
+    s.file = -1;
+}
+
+int log_file_descriptor() {
+    return g_log_fd.load();
 }
 
 LogCapture::LogCapture(LogLevel min_level) : min_level_(min_level) {

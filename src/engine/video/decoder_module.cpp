@@ -24,16 +24,13 @@ std::string DecoderModule::program_path() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.is_absolute()) {
-        const fs::path beside = exe.parent_path() / FILE_NAME;
-        if (fs::is_regular_file(beside, ec)) return beside.string();
-    }
-#ifdef ORVANE_VIDEO_MODULE_DIR
-    // Test and benchmark programs of the build tree that run from elsewhere.
-    const fs::path built = fs::path(ORVANE_VIDEO_MODULE_DIR) / FILE_NAME;
-    if (fs::is_regular_file(built, ec)) return built.string();
-#endif
-    return (!ec && exe.is_absolute() ? exe.parent_path() / FILE_NAME : fs::path(FILE_NAME)).string();
+    if (ec || !exe.is_absolute()) return FILE_NAME;
+    // A build tree keeps it beside the programs; an installed tree in lib/orvane beside bin/.
+    const fs::path beside = exe.parent_path() / FILE_NAME;
+    if (fs::is_regular_file(beside, ec)) return beside.string();
+    const fs::path installed = (exe.parent_path() / ".." / "lib" / "orvane" / FILE_NAME).lexically_normal();
+    if (fs::is_regular_file(installed, ec)) return installed.string();
+    return beside.string();
 }
 
 DecoderModule& DecoderModule::current() {

@@ -1,6 +1,6 @@
 #pragma once
 // The video decoder module, opened on first use. It lives beside the running program (the
-// directory of /proc/self/exe), else in the build's output directory; nothing from the environment
+// directory of /proc/self/exe), else in ../lib/orvane from there; nothing from the environment
 // or the working directory chooses what is loaded. A module that is missing, broken or of another
 // version leaves api() null with error() saying why, and videos then count as finished at once.
 #include <mutex>
@@ -27,7 +27,8 @@ public:
     static DecoderModule& current();
     // Makes `module` the current one (null returns to the default). The caller keeps it alive.
     static void install(DecoderModule* module);
-    // The default module: beside the running program if it is there, else in the build directory.
+    // The default module: beside the running program if it is there, else the installed tree's
+    // ../lib/orvane beside the program's bin/.
     static std::string program_path();
 
     // Opens the module the first time; null when it cannot be used (then error() says why). A

@@ -40,7 +40,7 @@ TEST(AppMain, ExitCodesOfTheCommandLine) {
         {{"--version"}, 0, ""},
         {{"--help"}, 0, ""},
         {{"--bogus"}, 2, "--bogus"},
-        {{"--seed", "x"}, 2, "usage"},
+        {{"--seed", "x"}, 2, "Usage: orvane"},
         {{"--headless", "--scene", "test/nowhere", "--data-dir", data.string()}, 2, "test/nowhere"},
         {{"--headless", "--script", (data / "missing.txt").string(), "--data-dir", data.string()},
          2,

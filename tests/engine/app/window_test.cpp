@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/window.h"
+#include "engine/core/log.h"
 
 namespace eng {
 namespace {
@@ -32,6 +33,21 @@ TEST(Window, ModesSwitchAndWindowedSizeComesBack) {
         EXPECT_FALSE(SDL_GetWindowFlags(w.sdl()) & SDL_WINDOW_FULLSCREEN);
         EXPECT_EQ(w.size().x, 1024);
         EXPECT_EQ(w.size().y, 576);
+    }
+    SDL_Quit();
+}
+
+TEST(Window, TakesItsIconFromAPicture) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        Window w;
+        std::string error;
+        ASSERT_TRUE(w.open("test", 320, 180, true, &error)) << error;
+        EXPECT_TRUE(w.set_icon(std::filesystem::path(ORVANE_SOURCE_ASSETS) / WINDOW_ICON));
+        LogCapture warnings(LogLevel::warning);
+        EXPECT_FALSE(w.set_icon("/nonexistent/icon.png"));
+        EXPECT_TRUE(warnings.contains("/nonexistent/icon.png", LogLevel::warning));
     }
     SDL_Quit();
 }

@@ -1,5 +1,5 @@
 // Where the program reads its own files: one set of folders per app, resolved once, in the order
-// --assets-dir, ORVANE_ASSETS_DIR, the built-in folder.
+// --assets-dir, ORVANE_ASSETS_DIR, the folder found from the program's own directory.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,6 +17,7 @@
 #include "engine/audio/asset_path.h"
 #include "engine/audio/audio_server.h"
 #include "engine/core/asset_paths.h"
+#include "engine/core/log.h"
 #include "engine/text/font.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
@@ -108,6 +109,37 @@ TEST(AssetPaths, CommandLineThenEnvironmentThenBuiltIn) {
         EXPECT_EQ(got.fonts, c.fonts) << (c.font_env ? c.font_env : "(unset)");
         EXPECT_EQ(got.tests, built.tests);
     }
+}
+
+// A program finds its folders from its own directory: a build tree's paths file beside it, else the
+// installed layout around it. Nothing else (the working folder, the environment) takes part.
+TEST(AssetPaths, FoundFromTheProgramsOwnDirectory) {
+    TempDir tree("tree");
+    const fs::path bin = tree.path / "bin";
+    fs::create_directories(bin);
+    const AssetPaths installed = AssetPaths::beside_program(bin);
+    EXPECT_EQ(installed.assets, tree.path / "share/orvane");
+    EXPECT_EQ(installed.fonts, tree.path / "share/orvane/fonts");
+    EXPECT_EQ(installed.tests, tree.path / "share/orvane/tests");
+
+    // A build tree's file: absolute folders as written, relative ones from the program's directory;
+    // a line that names no folder is skipped with a warning and the rest still count.
+    std::ofstream(bin / AssetPaths::PATHS_FILE) << "# written by the build\n"
+                                                << "assets=/src/assets\r\n"
+                                                << "fonts=../fonts\n"
+                                                << "colour=green\n"
+                                                << "tests=\n";
+    LogCapture warnings(LogLevel::warning);
+    const AssetPaths built = AssetPaths::beside_program(bin);
+    EXPECT_EQ(built.assets, "/src/assets");
+    EXPECT_EQ(built.fonts, tree.path / "fonts");
+    EXPECT_EQ(built.tests, installed.tests);
+    EXPECT_EQ(warnings.lines().size(), 2u);
+    EXPECT_TRUE(warnings.contains("colour=green", LogLevel::warning));
+
+    // This test program runs from the build tree, whose file names the source tree's assets.
+    EXPECT_TRUE(fs::is_regular_file(AssetPaths::built_in().assets / "data/items.json"));
+    EXPECT_EQ(AssetPaths::built_in().assets, fs::path(ORVANE_SOURCE_ASSETS).lexically_normal());
 }
 
 TEST(AssetPaths, TwoAppsInOneProcessEachReadTheirOwnFolders) {
