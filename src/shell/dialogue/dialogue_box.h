@@ -50,7 +50,7 @@ public:
     eng::PropertyValue get_property(std::string_view name) const override;
 
 private:
-    eng::ui::TextView caption_;
+    eng::ui::TextView caption_{this};
 };
 
 // Registers DialogueChoice with the layouts (and the picture and rich-text types the box's layout uses,
