@@ -19,6 +19,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
+#include "engine/text/font_service.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 
@@ -56,8 +57,16 @@ std::string report(int n) {
     return s;
 }
 
+// The fonts an app gives its tree, so that a bare tree's labels draw as the game's do.
+eng::text::FontLibrary& add_fonts(eng::SceneTree& tree) {
+    auto* service = static_cast<eng::text::FontService*>(tree.add_service(
+        std::make_unique<eng::text::FontService>(eng::text::FontLibrary::default_font_dir())));
+    return service->library();
+}
+
 struct Screen {
     eng::SceneTree tree;
+    eng::text::FontLibrary& fonts = add_fonts(tree);
     std::vector<eng::ui::RichTextLabel*> labels;
     eng::ui::RichTextLabel* typing = nullptr;
     int shown = 0;
@@ -97,15 +106,16 @@ void TypingLabels_calls(benchmark::State& state) {
     Screen s;
     CallSink sink;
     warm(s, sink);
-    const long before = eng::text::FontLibrary::shared().render_count();
+    const long before = s.fonts.render_count();
     for (auto _ : state) s.frame(sink);
     benchmark::DoNotOptimize(sink.sum);
     // Runs rendered while measuring: typing clips cached runs, so this stays 0.
-    state.counters["renders"] = double(eng::text::FontLibrary::shared().render_count() - before);
+    state.counters["renders"] = double(s.fonts.render_count() - before);
 }
 
 void ZoomingMap_calls(benchmark::State& state) {
     eng::SceneTree tree;
+    eng::text::FontLibrary& fonts = add_fonts(tree);
     auto root = std::make_unique<eng::Control>("Map");
     auto* camera = root->emplace_child<eng::ui::Camera>("Camera");
     for (int i = 0; i < 12; ++i) {
@@ -119,7 +129,7 @@ void ZoomingMap_calls(benchmark::State& state) {
     tree.step_frames(1);
     CallSink sink;
     long frame = 0;
-    const long before = eng::text::FontLibrary::shared().render_count();
+    const long before = fonts.render_count();
     for (auto _ : state) {
         // Half a second from 1.0 to 1.5 and back, as the map does.
         const double k = double(frame++ % 60) / 30.0;
@@ -130,7 +140,7 @@ void ZoomingMap_calls(benchmark::State& state) {
     benchmark::DoNotOptimize(sink.sum);
     // Labels rasterised per frame, on average (12 would be every label every frame).
     state.counters["renders_per_frame"] =
-        double(eng::text::FontLibrary::shared().render_count() - before) / double(std::max<long>(1, frame));
+        double(fonts.render_count() - before) / double(std::max<long>(1, frame));
 }
 
 void through_renderer(benchmark::State& state, int width, int height) {

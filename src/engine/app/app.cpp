@@ -1,7 +1,5 @@
 #include "engine/app/app.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,7 +8,7 @@
 #include "engine/app/input_service.h"
 #include "engine/app/png_writer.h"
 #include "engine/app/run_log.h"
-#include "engine/audio/audio_backend.h"
+#include "engine/app/sdl_session.h"
 #include "engine/core/log.h"
 #include "engine/platform/user_dir.h"
 #include "engine/render/canvas.h"
@@ -99,14 +97,7 @@ App::~App() {
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (headless_surface_) SDL_FreeSurface(headless_surface_);
     window_.close();
-    if (sdl_started_) {
-        IMG_Quit();
-        // A sound device left open for the end of the process stays open (audio_backend.h).
-        if (audio::device_left_open())
-            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        else
-            SDL_Quit();
-    }
+    sdl_.reset();
 }
 
 std::filesystem::path App::assets_dir_for(const CommandLine& options) {
@@ -124,13 +115,11 @@ bool App::start(const Install& install, std::string* error) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-        // Sound is not worth failing for: go on without it.
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            return fail(std::string("SDL_Init: ") + SDL_GetError());
-        log_warning(std::string("no sound device: ") + SDL_GetError());
+    if (!sdl_) {
+        std::string why;
+        sdl_ = SdlSession::open(&why);
+        if (!sdl_) return fail(why);
     }
-    sdl_started_ = true;
 
     data_dir_ = UserDir::resolve(options_.data_dir);
 
@@ -158,6 +147,7 @@ bool App::start(const Install& install, std::string* error) {
 
     tree_ = std::make_unique<SceneTree>();
     tree_->layouts().set_root_dir(asset_paths_.assets);
+    tree_->layouts().set_pictures(&renderer_->textures().pictures());
     register_picture_nodes(tree_->layouts().registry());
     ui::register_media_types(tree_->layouts().registry());
     input_service_ = static_cast<InputService*>(tree_->add_service(std::make_unique<InputService>(input_)));

@@ -36,6 +36,7 @@ class MouseRouter;
 class Renderer;
 class ScriptRunner;
 class ScriptVerbs;
+class SdlSession;
 
 class App {
 public:
@@ -128,7 +129,7 @@ private:
     std::filesystem::path data_dir_;
     AssetPaths asset_paths_;
     std::string start_scene_;
-    bool sdl_started_ = false;
+    std::unique_ptr<SdlSession> sdl_;  // SDL stays up while this app lives
     Window window_;
     struct FreePixels {
         void operator()(unsigned char* p) const { std::free(p); }

@@ -29,6 +29,7 @@ namespace eng {
 using LayoutValue = Value;
 
 class Layouts;
+class KnownPictures;
 
 // Where a property is being set, for error messages.
 struct LayoutContext {
@@ -106,6 +107,10 @@ public:
     // Folder that layout file names ("layouts/hud.json") are relative to.
     void set_root_dir(std::filesystem::path dir);
     const std::filesystem::path& root_dir() const { return root_dir_; }
+    // The picture files of the app these layouts belong to (null until the app hands them over):
+    // pictures named by layouts and by the nodes of the tree are read through them.
+    void set_pictures(KnownPictures* pictures) { pictures_ = pictures; }
+    KnownPictures* pictures() const { return pictures_; }
 
     // Builds a tree from a layout file; errors are logged and returned. `controller`, when given,
     // replaces the controller the layout's root names.
@@ -135,6 +140,7 @@ private:
 
     LayoutRegistry registry_;
     std::filesystem::path root_dir_ = ".";
+    KnownPictures* pictures_ = nullptr;
     std::map<std::string, Parsed, std::less<>> cache_;
     std::vector<std::string> instancing_;  // files being built, to refuse cycles
 };

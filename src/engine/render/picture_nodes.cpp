@@ -22,7 +22,7 @@ std::filesystem::path asset_root_of(const Node& n) {
 std::shared_ptr<Picture> code_picture(const Node& n, const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_relative()) p = asset_root_of(n) / p;
-    auto pic = load_picture_texture(p);
+    auto pic = load_picture_texture(KnownPictures::of(n), p);
     if (!pic) log_error("missing picture '" + path + "' for " + n.path());
     return pic;
 }
@@ -76,7 +76,8 @@ std::shared_ptr<Picture> layout_picture(const LayoutValue& value, LayoutContext&
     if (!shape_ok) return nullptr;
     const std::string& path = value.as_text();
     if (path.empty()) return nullptr;
-    auto pic = load_picture_file(resolve_layout_file(path, ctx));
+    auto pic =
+        load_picture_file(ctx.layouts ? ctx.layouts->pictures() : nullptr, resolve_layout_file(path, ctx));
     if (!pic) ctx.error("missing picture '" + path + "'");
     return pic;
 }

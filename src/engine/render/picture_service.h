@@ -18,6 +18,8 @@ public:
 
     // The service of the tree a node is in, or nullptr (a detached node, a tree without the app).
     static PictureService* of(const Node& node);
+    // The renderer of the app this service belongs to (null in a tree without one).
+    Renderer* renderer() const { return renderer_; }
 
     // Warms every picture the visible picture nodes under `subtree` (itself included) would draw
     // now, at the size each would be drawn. Where they sit on screen, their fading and any scroll

@@ -27,7 +27,7 @@ void TextureCache::clear() {
 std::optional<SDL_Point> TextureCache::natural_size(const std::filesystem::path& path) {
     auto it = natural_.find(path.string());
     if (it != natural_.end()) return it->second;
-    const SDL_Point p = known_picture_size(path.native());
+    const SDL_Point p = pictures_.size(path.native());
     std::optional<SDL_Point> r;
     if (p.x > 0 && p.y > 0) r = p;
     natural_[path.string()] = r;

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "engine/render/picture_warmer.h"
+#include "engine/render/textures.h"
 
 namespace eng {
 
@@ -41,6 +42,8 @@ public:
 
     // The picture's own size (an SVG's document size); nothing when it cannot be read.
     std::optional<SDL_Point> natural_size(const std::filesystem::path& path);
+    // The picture files of this cache's app: their sizes are read once for pictures and rasters alike.
+    KnownPictures& pictures() { return pictures_; }
 
     // A raster for drawing the picture over `screen_w` x `screen_h` window pixels. PNGs come as they
     // are; SVGs at the next size step at or above the asked size. Null when the picture cannot be read.
@@ -104,6 +107,7 @@ private:
     bool over_budget_told_ = false;
     std::map<Key, Entry> entries_;
     std::list<Key> lru_;  // front = most recently used
+    KnownPictures pictures_;
     std::unordered_map<std::string, std::optional<SDL_Point>> natural_;
     std::set<std::string> capped_;  // pictures whose raster the size cap cut (warned once each)
     PictureWarmer warmer_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/scene_tree.h"
 #include "engine/render/picture_loader.h"
 
 namespace eng {
@@ -29,49 +30,63 @@ std::string normal_key(std::string_view file) {
     return std::filesystem::path(file).lexically_normal().string();
 }
 
-// Sizes are remembered for the whole run (reading a picture for its size costs a file read, or a
+}  // namespace
+
+// Sizes are remembered as long as the app (reading a picture for its size costs a file read, or a
 // decode for anything but SVG); the Picture objects themselves are shared while anything holds them.
-struct Known {
+struct KnownPictures::Entry {
     SDL_Point size{0, 0};
     std::weak_ptr<Picture> picture;
 };
 
-std::unordered_map<std::string, Known>& known_files() {
-    static std::unordered_map<std::string, Known> known;
-    return known;
-}
+KnownPictures::KnownPictures() = default;
+KnownPictures::~KnownPictures() = default;
 
 // The entry of a readable picture file, or nullptr. Failures are not remembered.
-Known* known_entry(const std::string& key) {
-    auto& known = known_files();
-    auto it = known.find(key);
-    if (it == known.end()) {
+KnownPictures::Entry* KnownPictures::entry(const std::string& key) {
+    auto it = known_.find(key);
+    if (it == known_.end()) {
         const SDL_Point size = picture_size(key);
         if (size.x <= 0 || size.y <= 0) return nullptr;
-        it = known.emplace(key, Known{size, {}}).first;
+        it = known_.emplace(key, std::make_unique<Entry>(Entry{size, {}})).first;
     }
-    return &it->second;
+    return it->second.get();
 }
 
-}  // namespace
-
-std::shared_ptr<Picture> load_picture_file(std::string_view file) {
+std::shared_ptr<Picture> KnownPictures::load(std::string_view file) {
     std::string key = normal_key(file);
-    Known* entry = known_entry(key);
-    if (!entry) return nullptr;
-    if (auto p = entry->picture.lock()) return p;
-    auto p = std::make_shared<Picture>(std::move(key), entry->size.x, entry->size.y);
-    entry->picture = p;
+    Entry* e = entry(key);
+    if (!e) return nullptr;
+    if (auto p = e->picture.lock()) return p;
+    auto p = std::make_shared<Picture>(std::move(key), e->size.x, e->size.y);
+    e->picture = p;
     return p;
 }
 
-std::shared_ptr<Picture> load_picture_texture(const std::filesystem::path& path) {
-    return load_picture_file(path.native());
+SDL_Point KnownPictures::size(std::string_view file) {
+    const Entry* e = entry(normal_key(file));
+    return e ? e->size : SDL_Point{0, 0};
 }
 
-SDL_Point known_picture_size(std::string_view file) {
-    const Known* entry = known_entry(normal_key(file));
-    return entry ? entry->size : SDL_Point{0, 0};
+KnownPictures* KnownPictures::of(const Node& node) {
+    SceneTree* tree = node.tree();
+    return tree ? tree->layouts().pictures() : nullptr;
+}
+
+std::shared_ptr<Picture> load_picture_file(KnownPictures* known, std::string_view file) {
+    if (known) return known->load(file);
+    std::string key = normal_key(file);
+    const SDL_Point size = picture_size(key);
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    return std::make_shared<Picture>(std::move(key), size.x, size.y);
+}
+
+std::shared_ptr<Picture> load_picture_texture(KnownPictures* known, const std::filesystem::path& path) {
+    return load_picture_file(known, path.native());
+}
+
+SDL_Point known_picture_size(KnownPictures* known, std::string_view file) {
+    return known ? known->size(file) : picture_size(normal_key(file));
 }
 
 PixelTexture::PixelTexture(SDL_Surface* surface) {

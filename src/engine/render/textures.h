@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/draw_context.h"
 
 namespace eng {
+
+class Node;
 
 // A picture file. width()/height() are its own size; the renderer picks the raster at draw time.
 class Picture : public Texture {
@@ -28,15 +31,38 @@ private:
     int height_;
 };
 
-// The shared Picture of a file, or nullptr when the file is missing or cannot be read. Each file is
-// read once per run for its size; its pixels are loaded when it is first drawn.
-std::shared_ptr<Picture> load_picture_texture(const std::filesystem::path& path);
-// The same for a file named as text, which spares building a path for a picture already known.
-std::shared_ptr<Picture> load_picture_file(std::string_view file);
+// The picture files one app has read: each file's own size (an SVG's document size), read once and
+// shared by pictures, click masks and rasters, and its shared Picture while anything holds it. The
+// app's renderer owns one; its tree's layouts hand it to whatever loads a picture. Failures are not
+// remembered: the file may appear later.
+class KnownPictures {
+public:
+    KnownPictures();
+    ~KnownPictures();
+    KnownPictures(const KnownPictures&) = delete;
+    KnownPictures& operator=(const KnownPictures&) = delete;
 
-// A picture file's own size (an SVG's document size), read once per run and shared by pictures,
-// click masks and rasters; {0, 0} when it cannot be read (not remembered: the file may appear later).
-SDL_Point known_picture_size(std::string_view file);
+    // The shared Picture of a file, however its path is spelt, or nullptr when the file is missing or
+    // cannot be read. Its pixels are loaded when it is first drawn.
+    std::shared_ptr<Picture> load(std::string_view file);
+    // The file's own size; {0, 0} when it cannot be read.
+    SDL_Point size(std::string_view file);
+
+    // The pictures of the app whose tree `node` is in, or null (a detached node, a bare tree).
+    static KnownPictures* of(const Node& node);
+
+private:
+    struct Entry;
+    Entry* entry(const std::string& key);
+    std::unordered_map<std::string, std::unique_ptr<Entry>> known_;
+};
+
+// The Picture of a file through `known` (nullptr when it cannot be read); with no `known` (outside any
+// app) the file is read now and remembered nowhere.
+std::shared_ptr<Picture> load_picture_file(KnownPictures* known, std::string_view file);
+std::shared_ptr<Picture> load_picture_texture(KnownPictures* known, const std::filesystem::path& path);
+// A picture file's own size through `known` (read now without one); {0, 0} when it cannot be read.
+SDL_Point known_picture_size(KnownPictures* known, std::string_view file);
 
 // Pixels made in memory. The renderer uploads them the first time they are drawn and again after
 // each update().

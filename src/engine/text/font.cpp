@@ -38,6 +38,8 @@ FontLibrary::FontLibrary(std::string dir) : dir_(std::move(dir)) {
     ttf_ready_ = true;
 }
 
+FontLibrary::FontLibrary(NoFonts) : no_fonts_(true) {}
+
 FontLibrary::~FontLibrary() {
     if (!ttf_ready_) return;
     for (auto& [key, f] : fonts_)
@@ -69,6 +71,7 @@ std::string_view FontLibrary::file_name(FontFace face) {
 }
 
 void FontLibrary::set_face_path(FontFace face, std::string path) {
+    if (no_fonts_) return;
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (it->first.first == face) {
             if (it->second) TTF_CloseFont(it->second);
@@ -147,11 +150,13 @@ FontLibrary& FontLibrary::of(const Node& node) {
     if (Node* root = node.top())
         if (auto* service = dynamic_cast<FontService*>(root->child_named(FontService::NAME)))
             return service->library();
-    return shared();
+    return none();
 }
 
-FontLibrary& FontLibrary::shared() {
-    static FontLibrary library;
+FontLibrary& FontLibrary::none() {
+    // Holds nothing that changes: it never starts the font renderer, so no face is ever opened,
+    // remembered as failed or rendered.
+    static FontLibrary library{NoFonts{}};
     return library;
 }
 

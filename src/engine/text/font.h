@@ -59,13 +59,16 @@ public:
     // How many runs have been rasterised since creation (lets tests see that typing re-renders nothing).
     long render_count() const { return render_count_; }
 
-    // The library of the app whose tree a node is in (its "/Fonts" service), else shared().
+    // The library of the tree a node is in (its "/Fonts" service, which every app adds), else
+    // none(): text outside such a tree measures and draws as nothing until it enters one.
     static FontLibrary& of(const Node& node);
-    // The library for text outside any app (a detached node, a bare tree in a test or a benchmark),
-    // made on first use over default_font_dir().
-    static FontLibrary& shared();
+    // The library of no fonts: it opens nothing, logs nothing and keeps nothing, so that sharing it
+    // shares no state.
+    static FontLibrary& none();
 
 private:
+    struct NoFonts {};
+    explicit FontLibrary(NoFonts);
     std::string path_of(FontFace face) const;
     std::string dir_;
     std::map<FontFace, std::string> overrides_;
@@ -76,6 +79,7 @@ private:
     std::set<FontFace> failed_;
     long render_count_ = 0;
     bool ttf_ready_ = false;
+    bool no_fonts_ = false;  // none(): every face is absent, quietly
 };
 
 }  // namespace eng::text

@@ -22,7 +22,7 @@ void Label::set_align(HAlign a) {
 }
 
 Vec2 Label::content_size() {
-    return view_.measure(size().x, pixel_scale());
+    return view_.measure(size().x, pixel_scale(*this));
 }
 
 void Label::draw(DrawContext& context) {

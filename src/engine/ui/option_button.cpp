@@ -106,7 +106,7 @@ OptionButton::OptionButton(std::string name) : Button(std::move(name)) {
 
 void OptionButton::add_item(const std::string& text) {
     items_.push_back(text);
-    auto v = std::make_unique<TextView>();
+    auto v = std::make_unique<TextView>(this);
     v->set_text(text, false);
     item_views_.push_back(std::move(v));
 }

@@ -29,7 +29,9 @@ const Texture* Skin::picture(std::string_view name) {
         std::error_code ec;
         for (const char* ext : {".svg", ".png"}) {
             const std::filesystem::path p = dir_ / (std::string(name) + ext);
-            if (std::filesystem::is_regular_file(p, ec) && (found = load_picture_texture(p))) break;
+            if (std::filesystem::is_regular_file(p, ec) &&
+                (found = load_picture_texture(KnownPictures::of(*this), p)))
+                break;
         }
         it = known_.emplace(std::string(name), std::move(found)).first;
     }

@@ -66,7 +66,7 @@ void TextEdit::sync_lines() {
     const size_t n = buffer_.line_count();
     if (lines_.size() > n) lines_.resize(n);
     while (lines_.size() < n) {
-        auto v = std::make_unique<TextView>();
+        auto v = std::make_unique<TextView>(this);
         v->set_mono(true);
         v->set_font_size(font_size_);
         lines_.push_back(std::move(v));

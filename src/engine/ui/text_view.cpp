@@ -90,7 +90,9 @@ text::RichLayout& TextView::layout(double width, double scale) {
     // Without wrapping and centring the width does not matter to the layout.
     const double key_width = wrap_ || center_ ? width : 0;
     // A text that moves into an app's tree takes up that app's fonts.
-    text::FontLibrary& fonts = owner_ ? text::FontLibrary::of(*owner_) : text::FontLibrary::shared();
+    text::FontLibrary& fonts = fonts_   ? *fonts_
+                               : owner_ ? text::FontLibrary::of(*owner_)
+                                        : text::FontLibrary::none();
     if (layout_ && layout_fonts_ != &fonts) layout_.reset();
     const bool same_width = layout_ && std::fabs(key_width - layout_width_) <= 0.01;
     // A scale that changes from frame to frame (a zooming camera) would rasterise the text anew every

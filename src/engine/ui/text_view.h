@@ -16,9 +16,11 @@ namespace eng::ui {
 
 class TextView {
 public:
-    // A text drawn by `owner`, whose tree gives the fonts (without one, or off any app's tree, the
-    // library for text outside an app).
+    // A text drawn by `owner`, whose tree gives the fonts (without an owner, or off any tree with
+    // fonts, it has none and measures as nothing).
     explicit TextView(const Node* owner = nullptr) : owner_(owner) {}
+    // A text drawn outside any tree (a benchmark, a test of the view alone) with fonts of its own.
+    explicit TextView(text::FontLibrary& fonts) : owner_(nullptr), fonts_(&fonts) {}
 
     // The text; with `rich` it is read as markup, else shown exactly as written.
     void set_text(const std::string& text, bool rich);
@@ -80,6 +82,7 @@ private:
     static constexpr double CHIP_PAD = 0.15;
 
     const Node* owner_;
+    text::FontLibrary* fonts_ = nullptr;  // given fonts, in place of the owner's
     std::unique_ptr<text::RichLayout> layout_;
     const text::FontLibrary* layout_fonts_ = nullptr;  // the library layout_ was made with
     double layout_width_ = -1;

@@ -40,7 +40,7 @@ TextureButton::TextureButton(std::string name) : Control(std::move(name)) {}
 bool TextureButton::set_texture(State state, const std::string& path) {
     std::shared_ptr<Picture> pic;
     if (!path.empty()) {
-        pic = load_picture_texture(resolve_code_path(*this, path));
+        pic = load_picture_texture(KnownPictures::of(*this), resolve_code_path(*this, path));
         if (!pic) log_error("missing picture '" + path + "' for " + this->path());
     }
     set_texture(state, pic, path);
@@ -79,7 +79,7 @@ bool TextureButton::set_click_mask(const std::string& path) {
 bool TextureButton::set_click_mask_picture(const std::filesystem::path& file, std::string path) {
     // Checked now (its size is in its header), rasterised when first hit-tested: a screen full of
     // masked parts builds without drawing every mask.
-    const SDL_Point size = known_picture_size(file.native());
+    const SDL_Point size = known_picture_size(KnownPictures::of(*this), file.native());
     if (size.x <= 0 || size.y <= 0) return false;
     mask_path_ = std::move(path);
     mask_ = Bitmap();

@@ -39,7 +39,7 @@ void DialogueChoice::draw(eng::DrawContext& context) {
     const eng::Transform2D t = global_transform();
     constexpr double PAD = 16;
     const double width = std::max(0.0, size().x - 2 * PAD);
-    const eng::Vec2 measured = caption_.measure(width, eng::ui::raster_scale(t));
+    const eng::Vec2 measured = caption_.measure(width, eng::ui::raster_scale(context, t));
     const eng::Vec2 origin{PAD, std::floor((size().y - measured.y) / 2.0)};
     const eng::Color color = disabled() ? eng::ui::theme::TEXT_DISABLED : eng::ui::theme::TEXT;
     caption_.draw(context, t, origin, width, color, global_modulate());

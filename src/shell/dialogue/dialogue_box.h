@@ -50,7 +50,7 @@ public:
     const eng::PropertyTable& properties() const override { return property_table(); }
 
 private:
-    eng::ui::TextView caption_;
+    eng::ui::TextView caption_{this};
 };
 
 // Registers DialogueChoice with the layouts (and the picture and rich-text types the box's layout uses,

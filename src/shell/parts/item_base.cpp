@@ -28,7 +28,7 @@ void ItemBase::set_info(const eng::Value& record) {
         icon_->set_texture(icon.as_text());
     if (const eng::Value title = record.get("title"); title.is_text() && name_) {
         // Long names step down in size until they fit the tile.
-        eng::ui::TextView probe;
+        eng::ui::TextView probe{name_};
         probe.set_text(title.as_text(), false);
         int size = NAME_FONT_SIZE;
         for (; size > MIN_NAME_FONT_SIZE; --size) {

@@ -32,12 +32,13 @@ protected:
                             << h << "\"><rect width=\"" << w << "\" height=\"" << h << "\"/></svg>";
     }
     fs::path dir;
+    KnownPictures known;  // one app's picture files
 };
 
 TEST_F(PictureFiles, EverySpellingOfAFileSharesOnePictureAndItsSize) {
     write_svg(dir / "a.svg", 30, 20);
     const std::string d = dir.string();
-    auto pic = load_picture_file(d + "/a.svg");
+    auto pic = known.load(d + "/a.svg");
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->width(), 30);
     EXPECT_EQ(pic->height(), 20);
@@ -45,9 +46,9 @@ TEST_F(PictureFiles, EverySpellingOfAFileSharesOnePictureAndItsSize) {
     for (const std::string& spelling :
          {d + "/./a.svg", d + "//a.svg", d + "/sub/../a.svg", d + "/sub/./../a.svg"}) {
         SCOPED_TRACE(spelling);
-        EXPECT_EQ(load_picture_file(spelling), pic);
-        EXPECT_EQ(load_picture_texture(spelling), pic);
-        const SDL_Point size = known_picture_size(spelling);
+        EXPECT_EQ(known.load(spelling), pic);
+        EXPECT_EQ(load_picture_texture(&known, spelling), pic);
+        const SDL_Point size = known.size(spelling);
         EXPECT_EQ(size.x, 30);
         EXPECT_EQ(size.y, 20);
     }
@@ -55,16 +56,16 @@ TEST_F(PictureFiles, EverySpellingOfAFileSharesOnePictureAndItsSize) {
 
 TEST_F(PictureFiles, UnreadableFilesAreAskedAgainAndFoldersAreNotPictures) {
     const std::string file = (dir / "later.svg").string();
-    EXPECT_FALSE(load_picture_file(file));
-    EXPECT_EQ(known_picture_size(file).x, 0);
+    EXPECT_FALSE(known.load(file));
+    EXPECT_EQ(known.size(file).x, 0);
     write_svg(file, 12, 7);
-    const SDL_Point size = known_picture_size(file);
+    const SDL_Point size = known.size(file);
     EXPECT_EQ(size.x, 12);
     EXPECT_EQ(size.y, 7);
-    ASSERT_TRUE(load_picture_file(file));
+    ASSERT_TRUE(known.load(file));
 
     fs::create_directories(dir / "folder.svg");
-    EXPECT_FALSE(load_picture_file((dir / "folder.svg").string()));
+    EXPECT_FALSE(known.load((dir / "folder.svg").string()));
     EXPECT_EQ(picture_size(dir / "folder.svg").x, 0);
 }
 

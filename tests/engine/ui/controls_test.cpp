@@ -12,6 +12,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/render/canvas.h"
+#include "engine/text/font_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/containers.h"
@@ -29,6 +30,11 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
+
+// The fonts an app gives its tree: text in a bare tree draws with these.
+void add_fonts(SceneTree& tree) {
+    tree.add_service(std::make_unique<text::FontService>(text::FontLibrary::default_font_dir()));
+}
 
 const std::string FIXTURES = std::string(ORVANE_TEST_DIR) + "/fixtures/media/";
 
@@ -379,7 +385,12 @@ TEST(RichTextLabel, ColouredRunsSitOnChipsThatCoverNoNeighbour) {
     const Color chip(0.93, 0.95, 0.94);
     const Color plain(0.8, 0.8, 0.8);
     const Color green(0, 0x71 / 255.0, 0x42 / 255.0);
-    RichTextLabel l;
+    SceneTree tree;
+    add_fonts(tree);
+    auto owned = std::make_unique<RichTextLabel>();
+    RichTextLabel& l = *owned;
+    tree.change_scene_to_node(std::move(owned));
+    tree.step_frames(1);
     l.set_size(Vec2(600, 100));
     l.set_font_color(plain);
     l.set_text("Ask [color=#007142]Dr. X[/color], then [color=#b30021]Keltra[/color] now");
@@ -532,6 +543,7 @@ TEST(ScrollContainer, AWheelTurnNobodyUsesClimbsToTheListAndOneThatIsUsedStaysPu
 
 TEST(ScrollContainer, AnOpenListInsideIsNeitherCutNorBlocked) {
     SceneTree tree;
+    add_fonts(tree);
     auto scene = std::make_unique<Control>("Screen");
     auto* scroll = scene->emplace_child<ScrollContainer>("Scroll");
     scroll->set_position(Vec2(100, 50));

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/font.h"
+
 namespace {
 
 using eng::ui::TextView;
 
 TEST(TextView, MovingScaleReusesRastersAndRestingScaleIsExact) {
-    TextView view;
+    eng::text::FontLibrary fonts;
+    TextView view(fonts);
     view.set_text("Room 4 [b]intake[/b]", true);
     view.set_font_size(18);
     view.set_wrap(true);
