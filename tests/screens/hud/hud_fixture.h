@@ -16,14 +16,15 @@
 #include "rules/game_data.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
-#include "shell/parts/item_base.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
 #include "shell/game_services.h"
+#include "shell/parts/item_base.h"
 #include "shell/prompts/action_box.h"
 #include "shell/settings.h"
 #include "state/content.h"
 #include "state/globals.h"
+#include "state/preferences.h"
 #include "state/save.h"
 #include "state/saved_record.h"
 #include "state/texts.h"
@@ -36,6 +37,7 @@ inline constexpr const char* TEST_SCREEN = "../tests/screens/hud/screens/hud_scr
 struct TestGame {
     std::unique_ptr<Globals> globals;
     std::unique_ptr<Save> save;
+    std::unique_ptr<Preferences> preferences;
     Content content;
     std::unique_ptr<Texts> texts;
     std::unique_ptr<ItemData> item_data;
@@ -74,7 +76,9 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
             std::make_unique<GameData>(*game->saved_record, *game->item_data, game->content.catalogue());
         game->random = &app.random();
         game->texts = std::make_unique<Texts>(app.assets_dir() / "data" / "texts.json");
-        reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
+        game->preferences = std::make_unique<Preferences>(*game->save);
+        reg.register_controller("Settings",
+                                [g] { return std::make_unique<Settings>(*g->globals, *g->preferences); });
         game->globals->show_area_wip_notice = [g] { ++g->wip_notices; };
 
         GameServices& s = *game->services;
