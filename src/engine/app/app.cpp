@@ -23,6 +23,7 @@
 #include "engine/text/font_service.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/skin.h"
+#include "engine/video/decoder_module.h"
 
 namespace eng {
 namespace {
@@ -99,6 +100,7 @@ App::~App() {
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (headless_surface_) SDL_FreeSurface(headless_surface_);
     window_.close();
+    video::DecoderModule::current().set_open_on_worker(false);
     if (sdl_started_) {
         IMG_Quit();
         // A sound device left open for the end of the process stays open (audio_backend.h).
@@ -135,6 +137,10 @@ bool App::start(const Install& install, std::string* error) {
     data_dir_ = UserDir::resolve(options_.data_dir);
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
+    // A player's window follows the clock, so the first video's decoder opens beside its frames on
+    // a worker; headless and scripted runs step a fixed 1/60 s and wait for it, so that they play
+    // the same.
+    video::DecoderModule::current().set_open_on_worker(!options_.headless && !options_.script);
     if (options_.headless) {
         // The canvas's pixels are asked of the system already zeroed, and stay untouched until
         // something is drawn: a headless run that takes no picture never clears 3.5 MB (SDL clears
