@@ -53,7 +53,7 @@ void register_screens(Game& game) {
 
     // ---- parts that layouts name with "controller" ----
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game.save, context.shell));
-    layouts.registry().register_controller("Settings", make<Settings>(game.globals));
+    layouts.registry().register_controller("Settings", make<Settings>(game.globals, game.preferences));
     install_hud(context);
     layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
     layouts.registry().register_controller("TestingZone", make<TestingZone>(context));

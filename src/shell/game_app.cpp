@@ -55,6 +55,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
       texts(assets_dir / "data" / "texts.json"),
       globals(assets_dir),
       save(globals, app_in.data_dir()),
+      preferences(save),
       content_(content ? content() : load_content_or_throw(assets_dir / "data")),
       item_data(content_.items()),
       saved_record_(globals, save),
@@ -106,6 +107,8 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     if (!app.cursor().set(assets_dir / "art/ui/game_cursor_resized.png", 0, 0, app.headless()))
         eng::log_warning("the game's cursor could not be shown; the system cursor stays");
     const Globals::SettingsStart settings_start = globals.load_settings_data();
+    preferences.apply_vsync = [this](bool on) { app.set_vsync(on); };
+    preferences.load();
     // The build settings are in force from the start, also when a run starts on another screen than
     // the boot scene (which copies them again as it starts).
     boot.apply(globals, save);

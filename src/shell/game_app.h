@@ -21,6 +21,7 @@
 #include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
+#include "state/preferences.h"
 #include "state/save.h"
 #include "state/saved_record.h"
 #include "state/texts.h"
@@ -69,6 +70,8 @@ public:
     Texts texts;
     Globals globals;
     Save save;
+    // The options beyond the settings record (vsync), in preferences.dat.
+    Preferences preferences;
 
 private:
     // Taken after the texts, the record and the save folder, which do not need it: a load started

@@ -10,6 +10,7 @@
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
 #include "state/globals.h"
+#include "state/preferences.h"
 
 namespace orvane {
 
@@ -26,6 +27,7 @@ void Settings::on_ready() {
     text_speed_ = get<eng::ui::HSlider>("Panel/TextSpeed/Slider");
     window_mode_ = get<eng::ui::OptionButton>("Panel/WindowMode/Options");
     resolution_ = get<eng::ui::OptionButton>("Panel/Resolution/Options");
+    vsync_ = get<eng::TextureButton>("Panel/VSync/Toggle");
     for (size_t i = 0; i < Globals::AUDIO_BUSES.size(); ++i)
         volume_[i] = get<eng::ui::HSlider>("Panel/" + std::string(Globals::AUDIO_BUSES[i]) + "/Slider");
 
@@ -46,7 +48,7 @@ void Settings::on_ready() {
     set_volume_sliders(false);
     // 3. The text speed slider on the stored speed; the file is written.
     set_text_speed_slider();
-    globals_.update_settings_data();
+    save_both();
     // 4. Each row drives its bus, which takes the stored value now.
     for (size_t i = 0; i < volume_.size(); ++i) {
         const std::string_view bus = Globals::AUDIO_BUSES[i];
@@ -75,6 +77,28 @@ void Settings::on_ready() {
         connect_handler(b->pressed, root(), this, &Settings::_on_confirm_pressed);
     if (auto* b = get<eng::TextureButton>("Panel/Reset"))
         connect_handler(b->pressed, root(), this, &Settings::_on_reset_pressed);
+    if (vsync_) connect_handler(vsync_->pressed, root(), this, &Settings::_on_vsync_toggle_pressed);
+    show_vsync();
+}
+
+void Settings::save_both() {
+    globals_.update_settings_data();
+    preferences_.save();
+}
+
+void Settings::show_vsync() {
+    if (!vsync_) return;
+    const std::string box = preferences_.vsync() ? "art/ui/checkbox_on_" : "art/ui/checkbox_off_";
+    vsync_->set_texture(eng::TextureButton::State::normal, box + "normal.svg");
+    vsync_->set_texture(eng::TextureButton::State::hover, box + "hover.svg");
+    vsync_->set_texture(eng::TextureButton::State::pressed, box + "hover.svg");
+    vsync_->set_texture(eng::TextureButton::State::disabled, box + "disabled.svg");
+}
+
+void Settings::_on_vsync_toggle_pressed() {
+    // Takes effect at once, like the volumes; written with the rest at confirm.
+    preferences_.set_vsync(!preferences_.vsync());
+    show_vsync();
 }
 
 void Settings::set_volume_sliders(bool with_signal) {
@@ -152,7 +176,7 @@ void Settings::_on_mute_pressed() {
 
 void Settings::_on_text_speed_changed(double) {
     globals_.text_speed = Globals::text_speeds[size_t(slider_position())];
-    globals_.update_settings_data();
+    save_both();
 }
 
 void Settings::_on_window_mode_select(int index) {
@@ -179,15 +203,17 @@ void Settings::_on_confirm_pressed() {
     if (panel_) panel_->hide();
     set_backdrop_taking_input(false);
     globals_.text_speed = Globals::text_speeds[size_t(slider_position())];
-    globals_.update_settings_data();
+    save_both();
 }
 
 void Settings::_on_reset_pressed() {
     globals_.reset_settings_data();
+    preferences_.reset();
     // The sliders are routed by now, so the buses follow them.
     set_volume_sliders(true);
     set_text_speed_slider();
-    globals_.update_settings_data();
+    show_vsync();
+    save_both();
 }
 
 }  // namespace orvane

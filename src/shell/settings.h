@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen `settings` (layouts/settings.json), a part of the main menu and of every HUD:
-// volume rows "Master", "BGM", "SFX", mute, text speed, window mode and resolution lists, confirm,
-// reset and close. It edits the values Globals holds and writes the settings file only on creation,
-// a text speed change, confirm and reset.
+// volume rows "Master", "BGM", "SFX", mute, text speed, window mode and resolution lists, the vsync
+// box, confirm, reset and close. It edits the values Globals and the preferences hold and writes the
+// settings file and the preferences file only on creation, a text speed change, confirm and reset.
 //
 //   auto* s = Settings::of(get<eng::Node>("settings"));
 //   s->show_settings(true);
@@ -24,12 +24,13 @@ class OptionButton;
 namespace orvane {
 
 class Globals;
+class Preferences;
 
 class Settings : public eng::Controller {
 public:
     static constexpr std::string_view LAYOUT = "layouts/settings.json";
 
-    explicit Settings(Globals& globals) : globals_(globals) {}
+    Settings(Globals& globals, Preferences& preferences) : globals_(globals), preferences_(preferences) {}
     // The settings screen held by a part built from its layout (null for anything else).
     static Settings* of(eng::Node* part);
 
@@ -48,6 +49,7 @@ public:
     void _on_resolution_select(int index);
     void _on_confirm_pressed();
     void _on_reset_pressed();
+    void _on_vsync_toggle_pressed();
 
 private:
     void set_volume_sliders(bool with_signal);
@@ -55,8 +57,12 @@ private:
     void fill_lists();
     int slider_position() const;
     void set_backdrop_taking_input(bool take);
+    void show_vsync();
+    // Both files at one of the screen's save points.
+    void save_both();
 
     Globals& globals_;
+    Preferences& preferences_;
     bool open_ = false;
     eng::Control* backdrop_ = nullptr;
     eng::Node* panel_ = nullptr;
@@ -65,6 +71,7 @@ private:
     eng::ui::HSlider* text_speed_ = nullptr;
     eng::ui::OptionButton* window_mode_ = nullptr;
     eng::ui::OptionButton* resolution_ = nullptr;
+    eng::TextureButton* vsync_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 // The settings screen on the main menu: what each control changes and when the file is written.
-#include "engine/audio/audio_server.h"
 #include "engine/app/app.h"
+#include "engine/audio/audio_server.h"
 #include "engine/data/serialize.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
@@ -106,6 +106,35 @@ TEST_F(SettingsScreenTest, ResetWritesTheResetValuesAndTheNextStartIsBorderless)
     });
     ASSERT_TRUE(restart.harness.started());
     EXPECT_EQ(restart.game->app.window().mode(), eng::WindowMode::borderless);
+}
+
+TEST_F(SettingsScreenTest, VSyncTakesEffectAtOnceIsWrittenAtConfirmAndReadAtTheNextStart) {
+    const std::filesystem::path prefs = game().save.record_path("preferences");
+    ASSERT_TRUE(std::filesystem::exists(prefs)) << "written with the settings when the screen is made";
+    EXPECT_TRUE(game().app.vsync());
+    std::filesystem::remove(prefs);
+    EXPECT_OK(h().click("settings/Panel/VSync/Toggle"));
+    EXPECT_FALSE(game().preferences.vsync());
+    EXPECT_FALSE(game().app.vsync()) << "the window follows at once";
+    EXPECT_FALSE(std::filesystem::exists(prefs)) << "written at the screen's save points only";
+    EXPECT_OK(h().click("settings/Panel/Confirm"));
+    EXPECT_EQ(game().save._game_load("preferences").get("vsync"), eng::Value(false));
+    EXPECT_EQ(game().save._game_load("preferences").get("version"), eng::Value(1));
+
+    const auto bytes = shell_test::read_bytes(prefs);
+    shell_test::GameRun restart("", nullptr, [&](const std::filesystem::path& dir) {
+        std::ofstream(dir / "preferences.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    });
+    ASSERT_TRUE(restart.harness.started());
+    EXPECT_FALSE(restart.game->app.vsync());
+
+    // Reset brings it back on, with the rest of the screen.
+    EXPECT_OK(h().click("settings_button"));
+    h().advance(0.5);
+    EXPECT_OK(h().click("settings/Panel/Reset"));
+    EXPECT_TRUE(game().app.vsync());
+    EXPECT_EQ(game().save._game_load("preferences").get("vsync"), eng::Value(true));
 }
 
 using StartVolumesTest = ShellTest;

@@ -60,14 +60,14 @@ def generic():
 
 
 def settings():
-    w, h = 760, 560
+    w, h = 760, 622
     d = S.Doc(w, h)
     panel(d, 0, 0, w, h, r=20)
     d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
     d.add(S.label("SETTINGS", 44, 54, 22, S.STEEL4, weight=3))
-    for k in range(7):
+    for k in range(8):
         d.add(S.rect(32, 88 + k * 62, w - 64, 52, 8, fill=S.SLATE0, op=0.55 if k % 2 else 0.35))
-    save(d, "ui/settings_panel.svg", "centred: top-left at (260, 80); seven rows at (32, 88+62k) local, 696×52 "
+    save(d, "ui/settings_panel.svg", "centred: top-left at (260, 49); eight rows at (32, 88+62k) local, 696×52 "
          "(label on the left, control from x 380); close button at (692, 24)", "settings panel")
     d = S.Doc(300, 16)
     d.add(S.rect(0, 2, 300, 12, 6, fill=S.SLATE0))

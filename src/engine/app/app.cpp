@@ -1,9 +1,11 @@
 #include "engine/app/app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/input_service.h"
 #include "engine/app/png_writer.h"
@@ -20,6 +22,7 @@
 #include "engine/text/font_service.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/skin.h"
+#include "engine/video/decoder_module.h"
 
 namespace eng {
 namespace {
@@ -97,6 +100,7 @@ App::~App() {
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (headless_surface_) SDL_FreeSurface(headless_surface_);
     window_.close();
+    video::DecoderModule::current().set_open_on_worker(false);
     sdl_.reset();
 }
 
@@ -125,6 +129,10 @@ bool App::start(const Install& install, std::string* error) {
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
     if (!options_.headless) window_.set_icon(asset_paths_.assets / WINDOW_ICON);
+    // A player's window follows the clock, so the first video's decoder opens beside its frames on
+    // a worker; headless and scripted runs step a fixed 1/60 s and wait for it, so that they play
+    // the same.
+    video::DecoderModule::current().set_open_on_worker(!options_.headless && !options_.script);
     if (options_.headless) {
         // The canvas's pixels are asked of the system already zeroed, and stay untouched until
         // something is drawn: a headless run that takes no picture never clears 3.5 MB (SDL clears
@@ -137,11 +145,20 @@ bool App::start(const Install& install, std::string* error) {
         if (!headless_surface_) return fail(std::string("cannot make the canvas: ") + SDL_GetError());
         sdl_renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
     } else {
-        sdl_renderer_ =
-            SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Presents wait for the display's refresh where the renderer can; the frame cap in run()
+        // holds on top of it, so a faster display still runs the game at 60.
+        const Uint32 vsync = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+        sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
+    if (!options_.headless) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(sdl_renderer_, &info) == 0)
+            log_info(std::string("renderer: ") + info.name +
+                     ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync"));
+    }
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
     renderer_->textures().use_disk_store(UserDir::cache_dir(options_.data_dir) / "rasters");
 
@@ -202,19 +219,33 @@ void App::quit(int exit_code) {
     exit_code_ = exit_code;
 }
 
+void App::set_vsync(bool on) {
+    if (vsync_ == on) return;
+    vsync_ = on;
+    if (!sdl_renderer_ || options_.headless) return;
+    if (SDL_RenderSetVSync(sdl_renderer_, on ? 1 : 0) != 0)
+        log_info(std::string("the renderer keeps its vsync setting: ") + SDL_GetError());
+    picture_stale_ = true;
+}
+
 int App::run() {
+    // A window runs at most 60 frames a second by the clock: each frame has its due time, one
+    // period after the last one's, and the loop sleeps until it. With vsync the present already
+    // waits for the display; the due times still hold a faster display to 60, and a frame that
+    // draws nothing (the picture did not change) waits by them alone. Falling more than a frame
+    // behind (a slow frame, a stop in a debugger) starts the count again rather than hurrying.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
+    Clock::time_point due = Clock::now();
     while (!quit_) {
-        const uint64_t frame_start = SDL_GetPerformanceCounter();
         step_frame();
-        if (!options_.headless && !quit_) {
-            // Cap at 60 frames a second with real time.
-            const double freq = double(SDL_GetPerformanceFrequency());
-            const double spent = double(SDL_GetPerformanceCounter() - frame_start) / freq;
-            const double rest = 1.0 / 60 - spent;
-            if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000));
-            while (double(SDL_GetPerformanceCounter() - frame_start) / freq < 1.0 / 60) {
-            }
-        }
+        if (options_.headless || quit_) continue;
+        due += period;
+        const Clock::time_point now = Clock::now();
+        if (due + period < now)
+            due = now;
+        else if (due > now)
+            std::this_thread::sleep_until(due);
     }
     return exit_code_;
 }
@@ -245,10 +276,7 @@ void App::step_frame() {
 void App::render_canvas(double scale, double left, double top) {
     renderer_->set_time(seconds_from_ticks(tree_->time()));
     renderer_->begin(scale, left, top);
-    const SDL_Color bg{static_cast<Uint8>(clear_color_.r * 255), static_cast<Uint8>(clear_color_.g * 255),
-                       static_cast<Uint8>(clear_color_.b * 255), 255};
-    SDL_SetRenderDrawColor(sdl_renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(sdl_renderer_, nullptr);  // clipped to the canvas area
+    renderer_->fill_canvas(clear_color_);
     draw_tree(tree_->root(), *renderer_);
     renderer_->end();
 }
@@ -257,10 +285,22 @@ void App::draw_frame() {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(sdl_renderer_, &out_w, &out_h);
     const Viewport vp(out_w, out_h);
+    // The frame is first drawn into its signature only (every call with its arguments, nothing
+    // rasterised or sent to SDL). When it signs as the frame on the screen does, the screen already
+    // shows it: nothing is drawn or presented. A window event, or a change of vsync, draws anyway.
+    if (!picture_stale_) {
+        renderer_->set_signing_only(true);
+        render_canvas(vp.scale(), vp.left(), vp.top());
+        renderer_->set_signing_only(false);
+        if (renderer_->signature() == presented_signature_) return;
+    }
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_renderer_);
     render_canvas(vp.scale(), vp.left(), vp.top());
+    presented_signature_ = renderer_->signature();
+    picture_stale_ = false;
     SDL_RenderPresent(sdl_renderer_);
+    ++frames_presented_;
 }
 
 SurfacePtr App::capture_canvas() {
@@ -371,10 +411,17 @@ void App::inject_window_mouse(const InputEvent& event, double window_x, double w
 
 void App::handle_event(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            picture_stale_ = true;
+            break;
         case SDL_QUIT:
             quit(0);
             break;
         case SDL_WINDOWEVENT:
+            // Shown, exposed, resized, moved to another display: the window system may have lost
+            // what was presented, so the next frame is drawn whatever it signs as.
+            picture_stale_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 update_viewports();
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouse_->pointer_left();

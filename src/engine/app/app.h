@@ -80,6 +80,14 @@ public:
     ScriptVerbs& script_verbs() { return *verbs_; }
     // Frames run so far.
     int64_t frames() const { return frames_; }
+    // Frames drawn and presented to the window so far: a frame that would look like the one on the
+    // screen is not drawn. Always 0 headless.
+    int64_t frames_presented() const { return frames_presented_; }
+
+    // Asks for presents to wait for the display's refresh (on by default; takes effect at once when
+    // the renderer allows it). The 60 fps cap holds either way.
+    void set_vsync(bool on);
+    bool vsync() const { return vsync_; }
 
     // The per-user data directory (created once started).
     const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -152,6 +160,10 @@ private:
     std::vector<std::function<void()>> frame_hooks_;
     uint64_t last_counter_ = 0;
     int64_t frames_ = 0;
+    int64_t frames_presented_ = 0;
+    uint64_t presented_signature_ = 0;
+    bool picture_stale_ = true;  // the next frame is drawn whatever it signs as
+    bool vsync_ = true;
     bool quit_ = false;
     int exit_code_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/textures.h"
@@ -30,7 +31,53 @@ void covered_size(std::span<const Vertex> vertices, const Transform2D& m, double
     h = hi_y - lo_y;
 }
 
+// What each kind of call adds to a signature first, so that a rectangle never signs as a picture.
+enum class Call : uint64_t { begin = 1, texture, rect, geometry, outline, clip, unclip, fill };
+
 }  // namespace
+
+void Renderer::sign(uint64_t word) {
+    // splitmix64's finaliser over the running hash: cheap, and every input bit reaches every output bit.
+    uint64_t z = signature_ + 0x9e3779b97f4a7c15ULL + word;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    signature_ = z ^ (z >> 31);
+}
+
+void Renderer::sign(double v) {
+    sign(std::bit_cast<uint64_t>(v));
+}
+
+void Renderer::sign(const Vec2& v) {
+    sign(v.x);
+    sign(v.y);
+}
+
+void Renderer::sign(const Rect2& r) {
+    sign(r.position);
+    sign(r.size);
+}
+
+void Renderer::sign(const Color& c) {
+    sign(c.r);
+    sign(c.g);
+    sign(c.b);
+    sign(c.a);
+}
+
+void Renderer::sign(const Transform2D& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) sign(v);
+}
+
+void Renderer::sign(const Texture* t) {
+    sign(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)));
+    if (!t) return;
+    if (const auto* px = dynamic_cast<const PixelTexture*>(t))
+        sign(px->version());
+    else if (const auto* p = dynamic_cast<const Picture*>(t))
+        sign(static_cast<uint64_t>(p->path_hash()));
+    sign(static_cast<uint64_t>(t->width()) << 32 | static_cast<uint32_t>(t->height()));
+}
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(renderer) {}
 
@@ -46,13 +93,28 @@ void Renderer::begin(double scale, double left, double top) {
                     static_cast<int>(std::lround(1280 * scale)), static_cast<int>(std::lround(720 * scale))};
     draw_calls_ = 0;
     cache_.begin_frame();
+    signature_ = 0;
+    sign(static_cast<uint64_t>(Call::begin));
+    sign(scale);
+    sign(Vec2(left, top));
     cache_.pump(WARM_UPLOADS_PER_FRAME);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    apply_clip();
+    if (!signing_only_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        apply_clip();
+    }
     if (on_frame_start) on_frame_start();
 }
 
+void Renderer::fill_canvas(const Color& color) {
+    sign(static_cast<uint64_t>(Call::fill));
+    sign(color);
+    if (signing_only_) return;
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);  // clipped to the canvas area
+}
+
 void Renderer::end() {
+    if (signing_only_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
@@ -65,11 +127,14 @@ void Renderer::end() {
 }
 
 void Renderer::apply_clip() {
+    if (signing_only_) return;
     const SDL_Rect& r = clips_.empty() ? canvas_clip_ : clips_.back();
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Renderer::push_clip_rect(const Rect2& canvas_rect) {
+    sign(static_cast<uint64_t>(Call::clip));
+    sign(canvas_rect);
     const Vec2 a = canvas_to_output_.xform(canvas_rect.position);
     const Vec2 b = canvas_to_output_.xform(canvas_rect.end());
     SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
@@ -83,6 +148,7 @@ void Renderer::push_clip_rect(const Rect2& canvas_rect) {
 }
 
 void Renderer::pop_clip_rect() {
+    sign(static_cast<uint64_t>(Call::unclip));
     if (!clips_.empty()) clips_.pop_back();
     apply_clip();
 }
@@ -175,6 +241,14 @@ void Renderer::copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest
 
 void Renderer::draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest,
                             const Transform2D& transform, const Color& modulate, bool flip_h) {
+    sign(static_cast<uint64_t>(Call::texture));
+    sign(&texture);
+    sign(source);
+    sign(dest);
+    sign(transform);
+    sign(modulate);
+    sign(static_cast<uint64_t>(flip_h));
+    if (signing_only_) return;
     if (dest.size.x == 0 || dest.size.y == 0 || texture.width() <= 0 || texture.height() <= 0) return;
     const Transform2D m = canvas_to_output_ * transform;
     const double out_w = std::fabs(dest.size.x) * std::hypot(m.a, m.b);
@@ -203,6 +277,14 @@ void Renderer::warm(const Texture& texture, const Rect2& dest, const Transform2D
 
 void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,
                             const Color& color, double width, bool flip_h) {
+    sign(static_cast<uint64_t>(Call::outline));
+    sign(&texture);
+    sign(dest);
+    sign(transform);
+    sign(color);
+    sign(width);
+    sign(static_cast<uint64_t>(flip_h));
+    if (signing_only_) return;
     const auto* p = dynamic_cast<const Picture*>(&texture);
     if (!p || width <= 0 || dest.size.x <= 0 || dest.size.y <= 0) return;
     const Transform2D m = canvas_to_output_ * transform;
@@ -220,6 +302,13 @@ void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Tra
 
 void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled,
                          double line_width) {
+    sign(static_cast<uint64_t>(Call::rect));
+    sign(rect);
+    sign(transform);
+    sign(color);
+    sign(static_cast<uint64_t>(filled));
+    sign(line_width);
+    if (signing_only_) return;
     const SDL_Color c = to_sdl(color);
     if (c.a == 0) return;
     const Transform2D m = canvas_to_output_ * transform;
@@ -269,6 +358,18 @@ void Renderer::draw_geometry_sized(const Texture* texture, std::span<const Verte
 void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, const Transform2D& transform,
                                 const Color& modulate, const Vec2* raster_size) {
+    sign(static_cast<uint64_t>(Call::geometry));
+    sign(texture);
+    for (const Vertex& v : vertices) {
+        sign(v.position);
+        sign(v.color);
+        sign(v.uv);
+    }
+    for (int i : indices) sign(static_cast<uint64_t>(static_cast<uint32_t>(i)));
+    sign(transform);
+    sign(modulate);
+    if (raster_size) sign(*raster_size);
+    if (signing_only_) return;
     if (vertices.empty() || indices.size() < 3) return;
     const Transform2D m = canvas_to_output_ * transform;
     SDL_Texture* t = nullptr;

@@ -76,6 +76,18 @@ public:
     // Draw calls issued since begin() (for benchmarks and tests).
     int draw_calls() const { return draw_calls_; }
 
+    // Fills the canvas area with a colour (the background under everything drawn).
+    void fill_canvas(const Color& color);
+
+    // Every frame has a signature: a hash of every call made since begin() with all it was given
+    // (the pictures by path, pixel textures by version, the frame's scale and offset). Two frames
+    // with the same signature look the same, so a window need not present the second.
+    uint64_t signature() const { return signature_; }
+    // While on, draws only make the signature: nothing reaches SDL, no picture is rasterised and no
+    // pixels are uploaded. Nodes draw exactly as for a real frame (they see this same renderer).
+    void set_signing_only(bool on) { signing_only_ = on; }
+    bool signing_only() const { return signing_only_; }
+
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
@@ -88,6 +100,13 @@ private:
                           const Vec2* raster_size);
     SDL_Texture* upload(const PixelTexture& texture);
     void apply_clip();
+    void sign(uint64_t word);
+    void sign(double v);
+    void sign(const Vec2& v);
+    void sign(const Rect2& r);
+    void sign(const Color& c);
+    void sign(const Transform2D& m);
+    void sign(const Texture* t);
     void copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest, const Transform2D& to_output,
                    const Color& modulate, bool flip_h);
 
@@ -100,6 +119,8 @@ private:
     double scale_ = 1;
     double time_ = 0;
     int draw_calls_ = 0;
+    uint64_t signature_ = 0;
+    bool signing_only_ = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/core/scene_tree.h"
@@ -9,6 +10,14 @@
 namespace eng {
 
 namespace {
+
+// The source of pixel versions: one count for the whole run, so that no two textures' pixels ever
+// share a version (a frame is told from the last one by the versions it draws).
+std::atomic<uint64_t> pixel_versions{0};
+
+uint64_t next_pixel_version() {
+    return pixel_versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // Whether a path is already in the form lexically_normal() gives it (no empty, "." or ".." parts):
 // the usual case for the paths layouts and screens build, spared a parse of every part.
@@ -101,7 +110,7 @@ void PixelTexture::update(SDL_Surface* surface) {
     SDL_Surface* copy = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = copy;
-    ++version_;
+    version_ = next_pixel_version();
 }
 
 }  // namespace eng

@@ -20,13 +20,19 @@ class Node;
 class Picture : public Texture {
 public:
     Picture(std::filesystem::path path, int width, int height)
-        : path_(std::move(path)), width_(width), height_(height) {}
+        : path_(std::move(path)),
+          path_hash_(std::hash<std::string>{}(path_.native())),
+          width_(width),
+          height_(height) {}
     const std::filesystem::path& path() const { return path_; }
+    // A hash of the path, for telling frames apart without comparing paths.
+    size_t path_hash() const { return path_hash_; }
     int width() const override { return width_; }
     int height() const override { return height_; }
 
 private:
     std::filesystem::path path_;
+    size_t path_hash_;
     int width_;
     int height_;
 };
@@ -80,14 +86,16 @@ public:
     void update(SDL_Surface* surface);
     // The RGBA pixels.
     SDL_Surface* surface() const { return surface_; }
-    // Raised by update(): the renderer compares it with what it uploaded.
+    // Changed by update(): the renderer compares it with what it uploaded. Versions are never reused
+    // in a run, not even by another texture, so a texture made at the address of a freed one still
+    // reads as new pixels.
     uint64_t version() const { return version_; }
     // Expires when the texture is destroyed (the renderer drops its upload then).
     std::weak_ptr<void> lifetime() const { return alive_; }
 
 private:
     SDL_Surface* surface_ = nullptr;
-    uint64_t version_ = 1;
+    uint64_t version_ = 0;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 

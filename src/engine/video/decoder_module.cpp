@@ -20,6 +20,16 @@ std::string load_error() {
 
 DecoderModule::DecoderModule(std::string path) : path_(std::move(path)) {}
 
+DecoderModule::~DecoderModule() {
+    if (worker_.joinable()) worker_.join();
+}
+
+bool DecoderModule::ready() {
+    if (!open_on_worker_ || done_.load(std::memory_order_acquire)) return true;
+    if (!worker_.joinable()) worker_ = std::thread([this] { (void)api(); });
+    return false;
+}
+
 std::string DecoderModule::program_path() {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -47,6 +57,12 @@ const orvane_video_api* DecoderModule::api() {
     std::lock_guard lock(mutex_);
     if (tried_) return api_;
     tried_ = true;
+    api_ = open();
+    done_.store(true, std::memory_order_release);
+    return api_;
+}
+
+const orvane_video_api* DecoderModule::open() {
     // Only an absolute path is opened, so the loader's search never picks the file.
     if (!std::filesystem::path(path_).is_absolute()) {
         error_ = "video decoder module not found beside the program (" + path_ + ")";
@@ -72,8 +88,7 @@ const orvane_video_api* DecoderModule::api() {
         SDL_UnloadObject(handle);
         return nullptr;
     }
-    api_ = api;
-    return api_;
+    return api;
 }
 
 }  // namespace eng::video

@@ -3,8 +3,10 @@
 // directory of /proc/self/exe), else in ../lib/orvane from there; nothing from the environment
 // or the working directory chooses what is loaded. A module that is missing, broken or of another
 // version leaves api() null with error() saying why, and videos then count as finished at once.
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/video/decoder_abi.h"
 
@@ -20,8 +22,8 @@ public:
     DecoderModule(const DecoderModule&) = delete;
     DecoderModule& operator=(const DecoderModule&) = delete;
     // The library stays loaded: decoders may still hold its streams, and the media libraries do
-    // not all take unloading well.
-    ~DecoderModule() = default;
+    // not all take unloading well. A worker still opening it is waited for.
+    ~DecoderModule();
 
     // The module the engine uses: the installed one, else the one beside the running program.
     static DecoderModule& current();
@@ -35,12 +37,25 @@ public:
     // failure is remembered, so a missing module costs one attempt.
     const orvane_video_api* api();
     const std::string& error() const { return error_; }
+
+    // With `on`, ready() opens the module on a worker thread rather than in place. A window turns
+    // it on, so that a first video never holds up a frame while a hundred libraries load; headless
+    // runs keep opening it in place, so their frames stay exactly as they were.
+    void set_open_on_worker(bool on) { open_on_worker_ = on; }
+    // Whether api() answers without waiting: always when opening in place; on a worker, once the
+    // worker is done. The first call starts the worker.
+    bool ready();
     const std::string& path() const { return path_; }
 
 private:
+    const orvane_video_api* open();
+
     std::string path_;
     std::string error_;
     bool tried_ = false;
+    bool open_on_worker_ = false;
+    std::atomic<bool> done_{false};
+    std::thread worker_;
     const orvane_video_api* api_ = nullptr;
     std::mutex mutex_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/textures.h"
 #include "engine/ui/property_util.h"
+#include "engine/video/decoder_module.h"
 
 namespace eng::video {
 
@@ -29,6 +30,14 @@ void VideoPlayer::ready() {
 void VideoPlayer::play() {
     sound_.stop();
     uploaded_serial_ = 0;
+    // With a window the decoder module opens on a worker: until it is there the player shows
+    // nothing (what is behind it, the opening's black) and then starts from the beginning.
+    waiting_for_module_ = !DecoderModule::current().ready();
+    if (waiting_for_module_) {
+        playing_ = false;
+        finish_pending_ = false;
+        return;
+    }
     // Relative paths start from the assets folder of the server its sound plays on.
     const std::string file = sound_.server() ? audio::resolve_asset_path(*sound_.server(), path_)
                                              : audio::resolve_asset_path(path_);
@@ -58,11 +67,16 @@ void VideoPlayer::play() {
 
 void VideoPlayer::stop() {
     playing_ = false;
+    waiting_for_module_ = false;
     finish_pending_ = false;
     sound_.stop();
 }
 
 void VideoPlayer::process(double dt) {
+    if (waiting_for_module_) {
+        if (DecoderModule::current().ready()) play();
+        return;
+    }
     if (finish_pending_) {
         finish_pending_ = false;
         finished.emit();

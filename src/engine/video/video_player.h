@@ -30,7 +30,8 @@ public:
     void play();
     // Stops without raising finished.
     void stop();
-    bool is_playing() const { return playing_; }
+    // True from play() until the end or stop(), also while the decoder module is still opening.
+    bool is_playing() const { return playing_ || waiting_for_module_; }
     // Seconds of video played.
     double get_stream_position() const { return decoder_.time(); }
     double get_stream_length() const { return decoder_.duration(); }
@@ -56,6 +57,7 @@ private:
     bool keep_aspect_ = true;
     bool playing_ = false;
     bool finish_pending_ = false;
+    bool waiting_for_module_ = false;
     VideoDecoder decoder_;
     audio::AudioPlayer sound_;
     std::unique_ptr<PixelTexture> texture_;

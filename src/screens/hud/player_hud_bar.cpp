@@ -1,9 +1,11 @@
 #include "screens/hud/player_hud_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/picture_nodes.h"
 #include "engine/ui/register_media.h"
+#include "engine/ui/render_support.h"
 
 namespace orvane {
 
@@ -17,7 +19,12 @@ void TextureProgressBar::draw(eng::DrawContext& context) {
     const eng::Color m = global_modulate();
     if (m.a <= 0) return;
     if (under_) context.draw_texture(*under_, eng::Rect2(), rect(), t, m);
-    const double f = std::clamp(fraction(), 0.0, 1.0);
+    // The fill ends on a whole pixel of the output: a value creeping up draws the same frame until
+    // the fill reaches the next pixel, so a slowly filling bar costs a frame now and then, not every
+    // frame.
+    const double px = eng::ui::raster_scale(context, t);
+    double f = std::clamp(fraction(), 0.0, 1.0);
+    if (size().x > 0 && px > 0) f = std::round(size().x * f * px) / (size().x * px);
     if (progress_ && f > 0) {
         const eng::Rect2 source(0, 0, progress_->width() * f, progress_->height());
         context.draw_texture(*progress_, source, eng::Rect2(0, 0, size().x * f, size().y), t, m);

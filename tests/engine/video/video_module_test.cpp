@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/video/decoder_module.h"
 #include "engine/video/media_length.h"
 #include "engine/video/video_decoder.h"
@@ -92,6 +94,47 @@ TEST(VideoModule, PlayerWithoutTheModuleFinishesAtOnceWithOneLogLine) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("video_2s.mp4"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("module"), std::string::npos) << lines[0];
+}
+
+// With a window the module opens on a worker: a player asked to play waits for it without holding
+// up a frame (it counts as playing meanwhile), then plays the video from its beginning. A module
+// that cannot be used ends the video as it does when opened in place.
+TEST(VideoModule, OpenedOnAWorkerThePlayerWaitsThenPlaysFromTheStart) {
+    for (const std::string& path :
+         {DecoderModule::program_path(), "/nonexistent/" + std::string(DecoderModule::FILE_NAME)}) {
+        SCOPED_TRACE(path);
+        const bool usable = path == DecoderModule::program_path();
+        DecoderModule module(path);
+        module.set_open_on_worker(true);
+        UseModule use(module);
+        SceneTree tree;
+        auto scene = std::make_unique<Node>("Intro");
+        auto* player = scene->emplace_child<video::VideoPlayer>("Video");
+        player->set_stream_path(FIXTURES + "video_2s.mp4");
+        int ends = 0;
+        player->finished.connect(nullptr, [&] { ++ends; });
+        tree.change_scene_to_node(std::move(scene));
+        tree.step_frames(1);
+        player->play();
+        EXPECT_TRUE(player->is_playing()) << "waiting for the module counts as playing";
+        // Frames go on while the worker opens the module (bounded: a few seconds at most).
+        for (int i = 0; i < 600 && !module.ready(); ++i) {
+            tree.step_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(module.ready());
+        tree.step_frames(2);
+        if (usable) {
+            EXPECT_TRUE(player->is_playing());
+            EXPECT_EQ(ends, 0);
+            EXPECT_LT(player->get_stream_position(), 0.1) << "started from its beginning";
+            tree.advance(2.5);
+            EXPECT_EQ(ends, 1);
+        } else {
+            EXPECT_EQ(ends, 1);
+            EXPECT_FALSE(player->is_playing());
+        }
+    }
 }
 
 // The module is looked for beside the program, whatever the working directory holds.

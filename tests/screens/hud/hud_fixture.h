@@ -31,6 +31,7 @@
 #include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
+#include "state/preferences.h"
 #include "state/save.h"
 #include "state/saved_record.h"
 #include "state/texts.h"
@@ -43,6 +44,7 @@ inline constexpr const char* TEST_SCREEN = "../tests/screens/hud/screens/hud_scr
 struct TestGame {
     std::unique_ptr<Globals> globals;
     std::unique_ptr<Save> save;
+    std::unique_ptr<Preferences> preferences;
     Content content;
     std::unique_ptr<Texts> texts;
     std::unique_ptr<ItemData> item_data;
@@ -83,7 +85,9 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
             std::make_unique<GameData>(*game->saved_record, *game->item_data, game->content.catalogue());
         game->random = &app.random();
         game->texts = std::make_unique<Texts>(app.assets_dir() / "data" / "texts.json");
-        reg.register_controller("Settings", [g] { return std::make_unique<Settings>(*g->globals); });
+        game->preferences = std::make_unique<Preferences>(*game->save);
+        reg.register_controller("Settings",
+                                [g] { return std::make_unique<Settings>(*g->globals, *g->preferences); });
         CutsceneManager& cutscenes =
             install_cutscene_manager(app.tree(), *g->globals, app.random(), app.input());
         MusicPlayer& music = install_music_player(app.tree(), app.assets_dir(), &g->audio);
