@@ -21,6 +21,7 @@
 #include "shell/opening.h"
 #include "shell/prompts/action_box.h"
 #include "shell/prompts/notification.h"
+#include "shell/prompts/notification_history.h"
 #include "shell/prompts/notification_holder.h"
 #include "shell/scene_flow.h"
 #include "shell/screen_paths.h"
@@ -44,6 +45,8 @@ void register_overlay_parts(Game& game) {
     registry.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
     registry.register_controller("Notification", [] { return std::make_unique<Notification>(); });
     registry.register_controller("NotificationHolder", [] { return std::make_unique<NotificationHolder>(); });
+    registry.register_controller(std::string(NotificationHistory::CONTROLLER),
+                                 make<NotificationHistory>(game.texts));
 }
 
 void register_screens(Game& game) {

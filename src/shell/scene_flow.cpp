@@ -6,6 +6,7 @@
 #include "engine/core/task.h"
 #include "engine/core/wiring.h"
 #include "shell/loading_screen.h"
+#include "shell/prompts/notification_history.h"
 #include "state/globals.h"
 
 namespace orvane {
@@ -43,6 +44,7 @@ bool SceneFlow::change_scene(std::string_view requested) {
         eng::log_warning("no screen is registered under '" + path + "'; the screen stays");
         return false;
     }
+    show_history(false);  // the list belongs to the screen it was opened over
     t->set_paused(true);
     globals_.previous_scene = globals_.queue_path;
     globals_.queue_path = path;
@@ -79,6 +81,8 @@ void SceneFlow::_on_loading_screen_done() {
 eng::Node* SceneFlow::notify_alt(const std::string& title, const std::string& text) {
     eng::SceneTree* t = tree();
     if (!t) return nullptr;
+    history_.record(title, text, eng::seconds_from_ticks(t->game_time()));
+    if (history_open()) show_history(true);
     std::unique_ptr<eng::Node> panel = t->layouts().instance(NOTIFICATION_LAYOUT);
     if (!panel) {
         eng::log_error("cannot build the notification panel; the notification '" + title + "' is dropped");
@@ -91,6 +95,35 @@ eng::Node* SceneFlow::notify_alt(const std::string& title, const std::string& te
     if (!holder) holder = notif_holder_;
     if (!holder) holder = root();
     return holder->add_child_node(std::move(panel));
+}
+
+bool SceneFlow::history_open() const {
+    return history_panel_ && !history_alive_.expired() && !history_panel_->is_queued_for_deletion();
+}
+
+void SceneFlow::show_history(bool open) {
+    eng::SceneTree* t = tree();
+    if (!open || !t) {
+        if (history_open()) history_panel_->queue_free();
+        history_panel_ = nullptr;
+        history_alive_.reset();
+        return;
+    }
+    if (!history_open()) {
+        std::unique_ptr<eng::Node> built = t->layouts().instance(NotificationHistory::LAYOUT);
+        auto* panel = built ? dynamic_cast<NotificationHistory*>(built->controller()) : nullptr;
+        if (!panel) {
+            eng::log_error("cannot build the notification history panel");
+            return;
+        }
+        panel->closed.connect(root(), [this] { show_history(false); });
+        // Below the notification holder, so a notification raised meanwhile shows over the list.
+        const int at = notif_holder_ ? notif_holder_->index_in_parent() : -1;
+        history_panel_ = root()->add_child_node(std::move(built), at);
+        history_alive_ = history_panel_->lifetime();
+    }
+    if (auto* panel = dynamic_cast<NotificationHistory*>(history_panel_->controller()))
+        panel->fill(history_, eng::seconds_from_ticks(t->game_time()));
 }
 
 void SceneFlow::schedule(double seconds, std::function<void()> fn) {

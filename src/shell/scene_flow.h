@@ -7,11 +7,13 @@
 // and plays "outro"; at its end the loading screen loads queue_path; when it reports done the pause
 // ends and "intro" plays.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
+#include "shell/prompts/notification_log.h"
 #include "state/scene_changer.h"
 
 namespace eng {
@@ -40,6 +42,12 @@ public:
     // Raises a notification panel: in the current screen's direct child notif_holder when it has one,
     // else in the overlay's. Returns the panel (null when its layout could not be built).
     eng::Node* notify_alt(const std::string& title, const std::string& text) override;
+    // Every notification of this run, newest first: notify_alt keeps each one here.
+    const NotificationLog& history() const { return history_; }
+    // Opens (true) or closes the notification history panel over the current screen. Opening it
+    // again while open refreshes it.
+    void show_history(bool open);
+    bool history_open() const;
     // Runs fn after `seconds` of running game time (a pause holds it), in a wait owned by the overlay,
     // so it survives changes of screen. Waits due together run in the order they were scheduled.
     void schedule(double seconds, std::function<void()> fn);
@@ -60,6 +68,9 @@ private:
     void _on_loading_screen_done();
 
     Globals& globals_;
+    NotificationLog history_;
+    eng::Node* history_panel_ = nullptr;
+    std::weak_ptr<void> history_alive_;
     eng::AnimationPlayer* anim_ = nullptr;
     LoadingScreen* loading_ = nullptr;
     eng::Node* notif_holder_ = nullptr;

@@ -1,10 +1,10 @@
 """Player HUD, pause menu and inventory panel."""
 import svglib as S
-from widgets import save, state_set, panel, icon_map, icon_bag, icon_pause, icon_wrench, icon_close
+from widgets import save, state_set, panel, icon_map, icon_bag, icon_pause, icon_wrench, icon_close, icon_history
 
 GAUGE = (14, 10, 470, 84)
 BAR = (80, 22, 300, 24)  # inside the gauge frame
-BUTTONS = [("map", 1048), ("inventory", 1124), ("pause", 1200), ("inventory_editor", 972)]
+BUTTONS = [("map", 1048), ("inventory", 1124), ("pause", 1200), ("history", 972), ("inventory_editor", 896)]
 BTN = 64
 INV = (90, 60, 1100, 600)
 TILE = (120, 144)
@@ -56,14 +56,15 @@ def gauge():
     d.add(S.rect(58, 14, 100, 32, 6, fill=S.SLATE0))
     save(d, "hud/reputation_plate.svg", "top-left at (494, 16); `Reputation` text centred in (60, 16)-(156, 44)",
          "HUD Reputation")
-    d = S.Doc(338, 96)
-    d.add(S.path("M0 0 H338 V72 Q338 96 314 96 H24 Q0 96 0 72 Z", fill=S.SLATE0, op=0.82))
-    d.add(S.path("M0 0 H338 V72 Q338 96 314 96 H24 Q0 96 0 72 Z", stroke=S.BRASS1, sw=1.5, op=0.8))
+    d = S.Doc(420, 96)
+    d.add(S.path("M0 0 H420 V72 Q420 96 396 96 H24 Q0 96 0 72 Z", fill=S.SLATE0, op=0.82))
+    d.add(S.path("M0 0 H420 V72 Q420 96 396 96 H24 Q0 96 0 72 Z", stroke=S.BRASS1, sw=1.5, op=0.8))
     save(d, "hud/hud_button_backing.svg", "top-left at (942, 0), behind the HUD buttons", "HUD bg_black")
 
 
 def buttons():
-    glyphs = {"map": icon_map, "inventory": icon_bag, "pause": icon_pause, "inventory_editor": icon_wrench}
+    glyphs = {"map": icon_map, "inventory": icon_bag, "pause": icon_pause, "inventory_editor": icon_wrench,
+              "history": icon_history}
     for name, x in BUTTONS:
         g = glyphs[name]
         state_set("hud/btn_%s" % name, BTN, BTN, lambda d, cx, cy, c, st, g=g: g(d, cx, cy, c, 1.05),

@@ -277,6 +277,30 @@ def cursor_and_icon():
     open(os.path.join(src, "icon.svg"), "w").write(d.text())
 
 
+TIER_ORDER = ("rough", "coarse", "one", "fine", "veryfine", "ultra")
+
+
+def tier_marks():
+    # Drawn at 16-24 px on tiles, in the viewer, on the dial and in tooltips: a dark rim keeps each
+    # shape readable on the light tiers' frames and in greyscale.
+    # The same shapes as the gallery's tile frames and viewer, so a tier has one mark everywhere.
+    from gen_areas import tier_mark
+    n = 48
+    for k, tier in enumerate(TIER_ORDER, start=1):
+        d = S.Doc(n, n)
+        tier_mark(d, n / 2, n / 2, k - 1, S.TIERS[tier], 2.9)
+        save(d, "ui/tier_mark_%d.svg" % k, "square; drawn at icon size beside the tier's colour",
+             "tier mark of %s (tiles, gallery viewer, dial, tooltips)" % tier)
+
+
+def tooltip_panel():
+    d = S.Doc(64, 40)
+    d.add(S.rect(0, 0, 64, 40, 7, fill=S.SLATE0, op=0.96))
+    d.add(S.rect(0.75, 0.75, 62.5, 38.5, 6.5, stroke=S.BRASS1, sw=1.5))
+    d.add(S.rect(3, 3, 58, 2, 1, fill=S.STEEL2, op=0.25))
+    save(d, "ui/tooltip_panel.svg", "9-slice, margins 10 px; around the text, near the pointer", "tooltips")
+
+
 def build():
     main_menu()
     generic()
@@ -288,6 +312,8 @@ def build():
     end_panel()
     links()
     cursor_and_icon()
+    tier_marks()
+    tooltip_panel()
 
 
 def preview(which):

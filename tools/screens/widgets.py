@@ -103,6 +103,17 @@ def icon_wrench(d, cx, cy, c, s=1.0):
     d.add(S.rect(cx - 16 * s, cy - 16 * s, 9 * s, 6 * s, 1.5 * s, fill=S.BRASS3))
 
 
+def icon_history(d, cx, cy, c, s=1.0):
+    # A stack of notes with a clock face: what came, and when.
+    d.add(S.rect(cx - 15 * s, cy - 13 * s, 20 * s, 24 * s, 3 * s, stroke=c, sw=2.2 * s))
+    for k in range(3):
+        y = cy - 6 * s + k * 6 * s
+        d.add(S.line(cx - 10 * s, y, cx, y, c, 2 * s))
+    d.add(S.circle(cx + 8 * s, cy + 6 * s, 9 * s, fill=S.SLATE1, stroke=c, sw=2.2 * s))
+    d.add(S.line(cx + 8 * s, cy + 6 * s, cx + 8 * s, cy + 1 * s, S.BRASS3, 2 * s))
+    d.add(S.line(cx + 8 * s, cy + 6 * s, cx + 12 * s, cy + 8 * s, S.BRASS3, 2 * s))
+
+
 def icon_close(d, cx, cy, c, s=1.0):
     d.add(S.line(cx - 8 * s, cy - 8 * s, cx + 8 * s, cy + 8 * s, c, 3.4 * s))
     d.add(S.line(cx + 8 * s, cy - 8 * s, cx - 8 * s, cy + 8 * s, c, 3.4 * s))

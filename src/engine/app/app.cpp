@@ -22,6 +22,7 @@
 #include "engine/text/font_service.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/skin.h"
+#include "engine/ui/tooltip.h"
 #include "engine/video/decoder_module.h"
 
 namespace eng {
@@ -186,6 +187,8 @@ bool App::start(const Install& install, std::string* error) {
     }
 
     if (install) install(*this);
+    // Last of the overlays, so a tooltip draws over every screen and every overlay the hook added.
+    tree_->add_overlay(std::make_unique<ui::Tooltips>())->set_process_mode(ProcessMode::always);
 
     if (script_ && !script_->load(script_text_)) {
         exit_code_ = 2;

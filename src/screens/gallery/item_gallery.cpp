@@ -7,7 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/wiring.h"
+#include "engine/ui/texture_button.h"
+#include "engine/ui/tooltip.h"
 #include "rules/item_data.h"
+#include "shell/parts/hints.h"
 #include "shell/screen_context.h"
 #include "shell/screen_paths.h"
 #include "state/boot_settings.h"
@@ -195,6 +198,15 @@ void ItemGallery::get_item_info(Tile& tile, const ItemRecord& rec) {
         button->mouse_entered.connect(tile.root, [this, t] { hover_tile(*t, true); });
         button->mouse_exited.connect(tile.root, [this, t] { hover_tile(*t, false); });
         button->pressed.connect(tile.root, [this, t] { item_pressed(t->code); });
+        // An undiscovered tile tells only its tier and category, as its frame does.
+        eng::ui::Tooltip::set(*button, [this, t] {
+            const ItemRecord* item = context_.item_data.find(t->code);
+            if (!item) return eng::ui::TooltipContent{};
+            const bool known = is_discovered(t->code);
+            eng::Value record = context_.item_data.record_value(t->code);
+            if (!known) record["title"] = context_.texts.get("tooltip.undiscovered");
+            return item_tooltip(context_.texts, record, false);
+        });
     }
 }
 

@@ -8,9 +8,12 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/core/wiring.h"
+#include "engine/ui/tooltip.h"
 #include "rules/item_data.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud_bar.h"
+#include "shell/parts/hints.h"
+#include "shell/scene_flow.h"
 #include "shell/screen_context.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
@@ -45,6 +48,7 @@ void PlayerHud::on_ready() {
     inventory_ = get<eng::TextureButton>("Inventory");
     pause_ = get<eng::TextureButton>("Pause");
     inventory_editor_ = get<eng::TextureButton>("InventoryEditor");
+    history_ = get<eng::TextureButton>("History");
     bg_black_ = get("bg_black");
     pausemenu_ = get("Pausemenu");
     pause_anim_ = get<eng::AnimationPlayer>("Pausemenu/Anim");
@@ -94,6 +98,8 @@ void PlayerHud::on_ready() {
     if (inventory_editor_)
         eng::connect_handler(inventory_editor_->pressed, root(), this,
                              &PlayerHud::_on_inventory_editor_pressed);
+    if (history_) eng::connect_handler(history_->pressed, root(), this, &PlayerHud::_on_history_pressed);
+    add_button_tooltips();
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Resume"))
         eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_resume_pressed);
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Menu"))
@@ -147,6 +153,23 @@ void PlayerHud::update_power_notice(std::optional<std::string_view> setting) {
         percentage_->set_text(format_percent(power_bar_->fraction() * 100.0) + "%");
 }
 
+void PlayerHud::add_button_tooltips() {
+    const Texts& texts = context_.texts;
+    const std::pair<eng::TextureButton*, std::pair<const char*, const char*>> buttons[] = {
+        {map_, {"tooltip.map", "map"}},
+        {inventory_, {"tooltip.inventory", "inventory"}},
+        {pause_, {"tooltip.pause", "cancel"}},
+        {history_, {"tooltip.history", "history"}},
+        {inventory_editor_, {"tooltip.inventory_editor", ""}},
+    };
+    for (const auto& [button, words] : buttons)
+        if (button) eng::ui::Tooltip::set(*button, button_tooltip(texts, words.first, words.second));
+}
+
+void PlayerHud::_on_history_pressed() {
+    context_.scene_flow.show_history(!context_.scene_flow.history_open());
+}
+
 void PlayerHud::fit_button_backing() {
     // The backing reaches off the right edge; it starts a margin left of the leftmost button shown,
     // so a screen without the map or editor buttons shows no empty stretch of it.
@@ -155,7 +178,7 @@ void PlayerHud::fit_button_backing() {
     const double margin = 30;
     double left = 0;
     bool any = false;
-    for (eng::TextureButton* b : {inventory_editor_, map_, inventory_, pause_}) {
+    for (eng::TextureButton* b : {inventory_editor_, history_, map_, inventory_, pause_}) {
         if (!b || !b->visible()) continue;
         left = any ? std::min(left, b->position().x) : b->position().x;
         any = true;

@@ -9,8 +9,8 @@
 //     Map button. Its controller is PlayerHud: player_hud_of(node) finds it from the instance's node.
 //   - Parts reached by name under the instance: Gauge, Gauge/PowerBar, Gauge/RequirementBar,
 //     Gauge/Percentage, Gauge/PowerNotice, Gauge/PowerTimer, Reputation, Map, Inventory, Pause,
-//     InventoryEditor, bg_black, Pausemenu (Anim, Overlay, Panel/Resume, Panel/Menu, Panel/Settings),
-//     settings, item_manager.
+//     History, InventoryEditor, bg_black, Pausemenu (Anim, Overlay, Panel/Resume, Panel/Menu,
+//     Panel/Settings), settings, item_manager.
 //   - power / max_power / reputation are fields the screens read and change directly (a run's cost,
 //     a refund, power from an item); the next tick clamps power to 0..max_power.
 //   - power_bar() and requirement_bar() are the two bars (value and max_value); the machine sets and
@@ -88,12 +88,16 @@ public:
     void _on_menu_pressed();
     void _on_settings_pressed();
     void _on_inventory_editor_pressed();
+    // Opens the notification history, or closes it when it is open.
+    void _on_history_pressed();
 
     void on_ready() override;
     void on_process(double dt) override;
 
 private:
     void fit_button_backing();
+    // Each HUD button's name and key, shown when the pointer rests on it.
+    void add_button_tooltips();
     const ScreenContext& context_;
     TextureProgressBar* power_bar_ = nullptr;
     TextureProgressBar* requirement_bar_ = nullptr;
@@ -105,6 +109,7 @@ private:
     eng::TextureButton* inventory_ = nullptr;
     eng::TextureButton* pause_ = nullptr;
     eng::TextureButton* inventory_editor_ = nullptr;
+    eng::TextureButton* history_ = nullptr;
     eng::Node* bg_black_ = nullptr;
     eng::Node* pausemenu_ = nullptr;
     eng::AnimationPlayer* pause_anim_ = nullptr;

@@ -4,6 +4,7 @@
 #include "screens/hud/player_hud_bar.h"
 #include "screens/map/game_map.h"
 #include "shell/parts/item_base.h"
+#include "shell/screen_context.h"
 
 namespace orvane {
 
@@ -15,7 +16,7 @@ void register_hud_parts(eng::LayoutRegistry& registry, const ScreenContext& cont
     registry.register_controller(std::string(ItemManager::CONTROLLER),
                                  [c] { return std::make_unique<ItemManager>(*c); });
     registry.register_controller(std::string(ItemBase::CONTROLLER),
-                                 [] { return std::make_unique<ItemBase>(); });
+                                 [c] { return std::make_unique<ItemBase>(c->texts); });
     registry.register_controller(std::string(MapButton::CONTROLLER),
                                  [] { return std::make_unique<MapButton>(); });
     registry.register_controller(std::string(GameEnd::CONTROLLER),

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
+#include "engine/ui/tooltip.h"
 #include "rules/inventory_ledger.h"
 #include "rules/item_data.h"
 #include "rules/saturating.h"
@@ -29,10 +30,12 @@
 #include "screens/machine/tutorial_scene.h"
 #include "shell/dialogue/cutscene_manager.h"
 #include "shell/music_player.h"
+#include "shell/parts/hints.h"
 #include "shell/screen_context.h"
 #include "state/content.h"
 #include "state/globals.h"
 #include "state/save.h"
+#include "state/texts.h"
 
 namespace orvane {
 namespace {
@@ -135,6 +138,24 @@ void Orvane::advance_tutorial() {
     if (TutorialScene* t = tutorial()) t->_on_next_pressed();
 }
 
+void Orvane::add_dashboard_tooltips() {
+    const Texts& texts = context_.texts;
+    const std::pair<const char*, std::pair<const char*, const char*>> buttons[] = {
+        {"dashboard/AddPower", {"tooltip.add_power", ""}},
+        {"dashboard/Confirm", {"tooltip.confirm", "accept"}},
+        {"dashboard/Cancel", {"tooltip.cancel", "cancel"}},
+    };
+    for (const auto& [path, words] : buttons)
+        if (auto* b = root()->find_as<eng::TextureButton>(path))
+            eng::ui::Tooltip::set(*b, button_tooltip(texts, words.first, words.second));
+    if (auto* dial = root()->find_as<eng::TextureButton>("dashboard/PointerPivot/pointer")) {
+        eng::ui::TooltipContent tip = button_tooltip(texts, "tooltip.dial");
+        tip.text = texts.get("tooltip.keys") + " " + std::string(default_key_name("setting_1")) + " - " +
+                   std::string(default_key_name("setting_5"));
+        eng::ui::Tooltip::set(*dial, tip);
+    }
+}
+
 void Orvane::on_ready() {
     item_calculator_ =
         std::make_unique<ItemCalculator>(context_.item_data, context_.globals.game_data, context_.random);
@@ -165,6 +186,7 @@ void Orvane::on_ready() {
         eng::connect_handler(b->pressed, root(), this, &Orvane::_on_cancel_pressed);
     if (auto* t = get<eng::Timer>("RefineTimer"))
         eng::connect_handler(t->timeout, root(), this, &Orvane::_on_refine_timer_timeout);
+    add_dashboard_tooltips();
     if (Dashboard* d = dashboard()) {
         eng::connect_handler(d->update, root(), this, &Orvane::_on_dashboard_update);
         d->settings_info.connect(root(), [this](const std::string& k, bool f) { on_setting_info(k, f); });

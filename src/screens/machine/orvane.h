@@ -119,6 +119,8 @@ public:
     MachineSounds& sounds() const { return sounds_; }
 
 private:
+    // The dashboard buttons' names and keys, shown when the pointer rests on them.
+    void add_dashboard_tooltips();
     eng::Task convert_item(std::string item_id);
     eng::Task close_sacrifice();
     void open_for_power();

@@ -1,6 +1,8 @@
 #include "shell/parts/item_base.h"
 
 #include "engine/ui/text_view.h"
+#include "engine/ui/tooltip.h"
+#include "shell/parts/hints.h"
 
 namespace orvane {
 
@@ -14,6 +16,8 @@ void ItemBase::on_ready() {
         button_->pressed.connect(root(), [this] { pressed.emit(this); });
         button_->mouse_entered.connect(root(), [this] { hovered.emit(this, true); });
         button_->mouse_exited.connect(root(), [this] { hovered.emit(this, false); });
+        // Read when it shows, so a tile refilled with another record tells of that one.
+        eng::ui::Tooltip::set(*button_, [this] { return item_tooltip(texts_, info); });
     }
     if (!pending_.is_null()) set_info(std::exchange(pending_, eng::Value()));
 }

@@ -13,10 +13,14 @@
 
 namespace orvane {
 
+class Texts;
+
 class ItemBase : public eng::Controller {
 public:
     static constexpr std::string_view LAYOUT = "layouts/item_base.json";
     static constexpr std::string_view CONTROLLER = "ItemBase";
+    // A tile whose tooltip reads its words from `texts` (the game's, which outlive every tile).
+    explicit ItemBase(const Texts& texts) : texts_(texts) {}
 
     // The item view record of the tile's entry; an empty map until one is given.
     eng::Value info = eng::Value::new_map();
@@ -36,6 +40,7 @@ public:
 private:
     static constexpr int NAME_FONT_SIZE = 11;
     static constexpr int MIN_NAME_FONT_SIZE = 8;
+    const Texts& texts_;
     eng::TextureButton* button_ = nullptr;
     eng::TextureRect* icon_ = nullptr;
     eng::ui::Label* name_ = nullptr;

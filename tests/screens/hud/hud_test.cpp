@@ -76,10 +76,10 @@ TEST_F(HudTest, EachScreenShowsItsOwnButtons) {
         const char* leftmost;  // the backing starts just left of this button
     };
     const Case cases[] = {
-        {"main/orvane", false, true, true, false, false, "Map"},
-        {"main/hallway", false, false, true, false, false, "Map"},
+        {"main/orvane", false, true, true, false, false, "History"},
+        {"main/hallway", false, false, true, false, false, "History"},
         {"main/research_team", true, false, true, true, true, "InventoryEditor"},
-        {"main/testing_zone", false, false, true, false, true, "Map"},
+        {"main/testing_zone", false, false, true, false, true, "History"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
