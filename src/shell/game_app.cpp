@@ -105,6 +105,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     if (!app.cursor().set(assets_dir / "art/ui/game_cursor_resized.png", 0, 0, app.headless()))
         eng::log_warning("the game's cursor could not be shown; the system cursor stays");
     const Globals::SettingsStart settings_start = globals.load_settings_data();
+    save.load_statistics();
     // The build settings are in force from the start, also when a run starts on another screen than
     // the boot scene (which copies them again as it starts).
     boot.apply(globals, save);

@@ -9,6 +9,7 @@
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
 #include "shell/shell_calls.h"
+#include "shell/statistics_page.h"
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/texts.h"
@@ -19,6 +20,7 @@ void MainMenu::on_ready() {
     context_.music_player.play_song("bgm_menu");
     box_ = ActionBox::of(get<eng::Node>("action_box"));
     settings_ = Settings::of(get<eng::Node>("settings"));
+    statistics_ = StatisticsPage::of(get<eng::Node>("statistics"));
     auto connect = [this](const char* path, void (MainMenu::*handler)()) {
         if (auto* b = get<eng::TextureButton>(path))
             b->pressed.connect(root(), [this, handler] { (this->*handler)(); });
@@ -26,6 +28,7 @@ void MainMenu::on_ready() {
     connect("Menu/NewGame", &MainMenu::_on_new_game_pressed);
     connect("Menu/LoadGame", &MainMenu::_on_load_game_pressed);
     connect("Menu/Gallery", &MainMenu::_on_gallery_pressed);
+    connect("Menu/Statistics", &MainMenu::_on_statistics_pressed);
     connect("Menu/QuitGame", &MainMenu::_on_quit_game_pressed);
     connect("settings_button", &MainMenu::_on_settings_button_pressed);
     if (box_)
@@ -105,6 +108,10 @@ void MainMenu::_on_settings_button_pressed() {
 
 void MainMenu::_on_quit_game_pressed() {
     context_.shell.quit();
+}
+
+void MainMenu::_on_statistics_pressed() {
+    if (statistics_) statistics_->show_statistics(true);
 }
 
 }  // namespace orvane

@@ -9,8 +9,8 @@
 //     Map button. Its controller is PlayerHud: player_hud_of(node) finds it from the instance's node.
 //   - Parts reached by name under the instance: Gauge, Gauge/PowerBar, Gauge/RequirementBar,
 //     Gauge/Percentage, Gauge/PowerNotice, Gauge/PowerTimer, Reputation, Map, Inventory, Pause,
-//     InventoryEditor, bg_black, Pausemenu (Anim, Overlay, Panel/Resume, Panel/Menu, Panel/Settings),
-//     settings, item_manager.
+//     InventoryEditor, bg_black, Pausemenu (Anim, Overlay, Panel/Resume, Panel/Menu, Panel/Settings,
+//     Panel/Statistics), settings, item_manager.
 //   - power / max_power / reputation are fields the screens read and change directly (a run's cost,
 //     a refund, power from an item); the next tick clamps power to 0..max_power.
 //   - power_bar() and requirement_bar() are the two bars (value and max_value); the machine sets and
@@ -87,6 +87,7 @@ public:
     void _on_resume_pressed();
     void _on_menu_pressed();
     void _on_settings_pressed();
+    void _on_statistics_pressed();
     void _on_inventory_editor_pressed();
 
     void on_ready() override;
@@ -110,6 +111,7 @@ private:
     eng::AnimationPlayer* pause_anim_ = nullptr;
     eng::Control* pause_overlay_ = nullptr;
     eng::Node* settings_ = nullptr;
+    eng::Node* statistics_ = nullptr;
     ItemManager* item_manager_ = nullptr;
     std::shared_ptr<eng::Tween> bar_tween_;
     bool pause_open_ = false;

@@ -401,7 +401,11 @@ eng::Task Orvane::convert_item(std::string item_id) {
     }
     const int64_t bonus = context_.globals.base_energy_increase();
     const int64_t gain = saturating_add(context_.random.randi_range(4, 6) * 110, bonus);
+    const double before = h->power();
     h->set_power(h->power() + double(gain));
+    // What the gauge took: a full gauge takes less than the item gives.
+    if (h->power() > before)
+        Statistics::add(context_.save.statistics.power_from_items, saturating_floor(h->power() - before));
     if (active_setting) h->update_power_notice(*active_setting);
     inv->add_item(item_id, -1);
     ++conversions_done_;
@@ -486,6 +490,7 @@ eng::Task Orvane::after_run_end() {
 void Orvane::_on_refine_timer_timeout() {
     if (!is_refining || !active_item || !active_setting) return;
     is_refining = false;
+    context_.save.statistics.count_run(*active_setting, cost_of(*active_setting));
     remove_picture(item_to_be_refined);
     const std::string code = active_item->get("item_code").as_text();
     output = item_calculator_ ? item_calculator_->get_item(code, *active_setting)
@@ -521,6 +526,8 @@ void Orvane::_on_get_item_pressed() {
     eng::Value discovered = g.item_discovered();
     for (const OutputLine& line : *output) {
         if (inv) inv->add_item(line.item_code, line.amount);
+        if (const ItemRecord* rec = context_.item_data.find(line.item_code))
+            context_.save.statistics.count_refined(rec->tier_index, line.amount);
         if (eng::ValueList* list = discovered.list())
             if (std::find(list->begin(), list->end(), eng::Value(line.item_code)) == list->end())
                 list->push_back(line.item_code);
