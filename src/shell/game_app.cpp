@@ -13,7 +13,9 @@
 #include "engine/platform/open_url.h"
 #include "engine/testing/test_screens.h"
 #include "shell/dialogue/cutscene_manager.h"
+#include "shell/dialogue/dialogue_box.h"
 #include "shell/dialogue/dialogue_verbs.h"
+#include "shell/keyboard.h"
 #include "shell/link_bar.h"
 #include "shell/music_player.h"
 #include "shell/scene_flow.h"
@@ -106,6 +108,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
         eng::log_warning("the game's cursor could not be shown; the system cursor stays");
     const Globals::SettingsStart settings_start = globals.load_settings_data();
     save.load_statistics();
+    add_game_actions(app.input());
     // The build settings are in force from the start, also when a run starts on another screen than
     // the boot scene (which copies them again as it starts).
     boot.apply(globals, save);
@@ -158,6 +161,10 @@ void Game::install_services() {
     // The shared dialogue box sits above every screen but below the overlay, so a change of screen
     // fades over it too.
     cutscene_manager_ = &install_cutscene_manager(tree, globals, app.random(), app.input());
+    // A running dialogue takes accept and the arrows itself; the focused control keeps still.
+    app.input_service().keys_claimed = [box = &cutscene_manager_->dialogue_box()] {
+        return box->is_active_speaker;
+    };
     music_player_ = &install_music_player(tree, assets_dir, audio_.get());
     install_dialogue_verbs(app.script_verbs(), *cutscene_manager_, content_);
 }

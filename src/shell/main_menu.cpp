@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/app/input_service.h"
+#include "engine/core/scene_tree.h"
 #include "engine/ui/texture_button.h"
+#include "shell/keyboard.h"
 #include "shell/music_player.h"
 #include "shell/prompts/action_box.h"
 #include "shell/scene_flow.h"
@@ -31,6 +34,11 @@ void MainMenu::on_ready() {
     connect("Menu/Statistics", &MainMenu::_on_statistics_pressed);
     connect("Menu/QuitGame", &MainMenu::_on_quit_game_pressed);
     connect("settings_button", &MainMenu::_on_settings_button_pressed);
+    // Escape closes the page or panel over the menu.
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) {
+            if (a == "cancel" && tree()) press_topmost_close(tree()->root());
+        });
     if (box_)
         box_->done.connect(
             root(), [this](const eng::Value& code, bool answer) { _on_action_box_done(code, answer); });

@@ -30,6 +30,9 @@ public:
     Signal<> button_up;
 
     void gui_input(const InputEvent& event) override;
+    bool focusable() const override { return !disabled_; }
+    // A press, as a click makes it (nothing while disabled).
+    void activate() override;
     void draw(DrawContext& context) override;
     // text, disabled, font_size; "pressing" and "hovered" read only.
     bool set_property(std::string_view name, const PropertyValue& value) override;

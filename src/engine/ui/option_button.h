@@ -56,6 +56,9 @@ public:
     Signal<int> item_selected;
 
     void gui_input(const InputEvent& event) override;
+    // The keyboard's press: the next entry is chosen (after the last, the first), so a list is used
+    // without opening it.
+    void activate() override;
     void draw(DrawContext& context) override;
     // selected (set: select without signal), items (read: entry count), text (read: shown entry).
     bool set_property(std::string_view name, const PropertyValue& value) override;

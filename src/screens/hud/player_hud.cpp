@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/app/input_service.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
+#include "engine/ui/focus.h"
+#include "engine/ui/texture_button.h"
 #include "rules/item_data.h"
 #include "rules/saturating.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud_bar.h"
+#include "shell/keyboard.h"
 #include "shell/screen_context.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
@@ -92,6 +96,8 @@ void PlayerHud::on_ready() {
     if (map_) map_->pressed.connect(root(), [this] { _on_map_scene_pressed(); });
     if (inventory_) inventory_->pressed.connect(root(), [this] { _on_inventory_pressed(); });
     if (pause_) pause_->pressed.connect(root(), [this] { _on_pausemenu_pressed(); });
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) { _on_action_pressed(a); });
     if (inventory_editor_)
         inventory_editor_->pressed.connect(root(), [this] { _on_inventory_editor_pressed(); });
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Resume"))
@@ -224,6 +230,25 @@ void PlayerHud::_on_menu_pressed() {
 
 void PlayerHud::_on_settings_pressed() {
     if (Settings* s = Settings::of(settings_)) s->show_settings(true);
+}
+
+void PlayerHud::_on_action_pressed(const std::string& action) {
+    // A button the keyboard presses must be one the player could click now.
+    auto press = [this](eng::TextureButton* b) {
+        if (b && eng::ui::can_take_focus(tree()->root(), *b)) b->activate();
+    };
+    if (!tree()) return;
+    if (action == "cancel") {
+        if (press_topmost_close(tree()->root())) return;
+        if (pause_open_)
+            _on_resume_pressed();
+        else
+            press(pause_);
+    } else if (action == "inventory" && !pause_open_) {
+        press(inventory_);
+    } else if (action == "map" && !pause_open_) {
+        press(map_);
+    }
 }
 
 void PlayerHud::_on_statistics_pressed() {

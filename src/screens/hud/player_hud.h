@@ -88,6 +88,9 @@ public:
     void _on_menu_pressed();
     void _on_settings_pressed();
     void _on_statistics_pressed();
+    // The HUD's keys: cancel (the topmost panel's Close, else the pause menu opens or closes),
+    // inventory and map (their buttons, where shown and enabled).
+    void _on_action_pressed(const std::string& action);
     void _on_inventory_editor_pressed();
 
     void on_ready() override;
