@@ -39,7 +39,8 @@ std::optional<Vec2> click_point(const Control& c) {
 }
 
 bool reachable(Node* root, const Control& c) {
-    if (!c.focusable() || !c.takes_mouse()) return false;
+    // A control faded out of sight is not a place for the focus, even where it still takes clicks.
+    if (!c.focusable() || !c.takes_mouse() || c.global_modulate().a < 0.05) return false;
     const auto local = click_point(c);
     if (!local) return false;
     const Vec2 at = c.to_global(*local);

@@ -4,14 +4,17 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/app/input_service.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/render/picture_nodes.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
@@ -27,6 +30,7 @@
 #include "screens/machine/orvane_sounds.h"
 #include "screens/machine/tutorial_scene.h"
 #include "shell/dialogue/cutscene_manager.h"
+#include "shell/dialogue/dialogue_box.h"
 #include "shell/music_player.h"
 #include "shell/screen_context.h"
 #include "state/content.h"
@@ -141,6 +145,9 @@ void Orvane::on_ready() {
     context_.music_player.play_song("bgm_1");
     if (MachineHud* h = hud()) h->update_power_notice();
     reset_machine();
+
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) { _on_action_pressed(a); });
 
     Doors* dr = doors();
     if (dr) {
@@ -441,6 +448,15 @@ void Orvane::on_setting_info(const std::string& key, bool flag) {
         t->set_text(it->second.title);
     if (auto* t = root()->find_as<eng::ui::Label>("dashboard/setting_info/label"))
         t->set_text(it->second.text);
+}
+
+void Orvane::_on_action_pressed(const std::string& action) {
+    if (action != "accept" || !tree()) return;
+    // A focused control the keyboard can reach takes the press; one left on a closed panel does not.
+    if (eng::Control* f = tree()->focus_owner(); f && eng::ui::can_take_focus(tree()->root(), *f)) return;
+    if (context_.cutscene_manager.dialogue_box().is_active_speaker) return;
+    auto* confirm = root()->find_as<eng::TextureButton>("dashboard/Confirm");
+    if (confirm && eng::ui::can_take_focus(tree()->root(), *confirm)) confirm->activate();
 }
 
 void Orvane::_on_confirm_pressed() {
