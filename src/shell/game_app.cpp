@@ -109,6 +109,7 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     const Globals::SettingsStart settings_start = globals.load_settings_data();
     save.load_statistics();
     add_game_actions(app.input());
+    load_bindings(save, app.input());
     // The build settings are in force from the start, also when a run starts on another screen than
     // the boot scene (which copies them again as it starts).
     boot.apply(globals, save);
