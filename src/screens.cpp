@@ -26,6 +26,7 @@
 #include "shell/scene_flow.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
+#include "shell/statistics_page.h"
 
 namespace orvane {
 
@@ -57,6 +58,8 @@ void register_screens(Game& game) {
     // ---- parts that layouts name with "controller" ----
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game.save, context.shell));
     layouts.registry().register_controller("Settings", make<Settings>(game.globals, game.preferences));
+    layouts.registry().register_controller(
+        "StatisticsPage", make<StatisticsPage>(game.save, game.globals, game.item_data, game.texts));
     install_hud(context);
     layouts.registry().register_controller("ItemGallery", make<ItemGallery>(context));
     layouts.registry().register_controller("TestingZone", make<TestingZone>(context));

@@ -14,7 +14,9 @@
 #include "engine/platform/open_url.h"
 #include "engine/testing/test_screens.h"
 #include "shell/dialogue/cutscene_manager.h"
+#include "shell/dialogue/dialogue_box.h"
 #include "shell/dialogue/dialogue_verbs.h"
+#include "shell/keyboard.h"
 #include "shell/link_bar.h"
 #include "shell/music_player.h"
 #include "shell/scene_flow.h"
@@ -109,6 +111,9 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     const Globals::SettingsStart settings_start = globals.load_settings_data();
     preferences.apply_vsync = [this](bool on) { app.set_vsync(on); };
     preferences.load();
+    save.load_statistics();
+    add_game_actions(app.input());
+    load_bindings(save, app.input());
     // The build settings are in force from the start, also when a run starts on another screen than
     // the boot scene (which copies them again as it starts).
     boot.apply(globals, save);
@@ -161,6 +166,10 @@ void Game::install_services() {
     // The shared dialogue box sits above every screen but below the overlay, so a change of screen
     // fades over it too.
     cutscene_manager_ = &install_cutscene_manager(tree, globals, app.random(), app.input());
+    // A running dialogue takes accept and the arrows itself; the focused control keeps still.
+    app.input_service().keys_claimed = [box = &cutscene_manager_->dialogue_box()] {
+        return box->is_active_speaker;
+    };
     music_player_ = &install_music_player(tree, assets_dir, audio_.get());
     install_dialogue_verbs(app.script_verbs(), *cutscene_manager_, content_);
 }

@@ -2,13 +2,17 @@
 
 #include <filesystem>
 
+#include "engine/app/input_service.h"
+#include "engine/core/scene_tree.h"
 #include "engine/ui/texture_button.h"
+#include "shell/keyboard.h"
 #include "shell/music_player.h"
 #include "shell/prompts/action_box.h"
 #include "shell/scene_flow.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
 #include "shell/shell_calls.h"
+#include "shell/statistics_page.h"
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/texts.h"
@@ -19,6 +23,7 @@ void MainMenu::on_ready() {
     context_.music_player.play_song("bgm_menu");
     box_ = ActionBox::of(get<eng::Node>("action_box"));
     settings_ = Settings::of(get<eng::Node>("settings"));
+    statistics_ = StatisticsPage::of(get<eng::Node>("statistics"));
     auto connect = [this](const char* path, void (MainMenu::*handler)()) {
         if (auto* b = get<eng::TextureButton>(path))
             b->pressed.connect(root(), [this, handler] { (this->*handler)(); });
@@ -26,8 +31,14 @@ void MainMenu::on_ready() {
     connect("Menu/NewGame", &MainMenu::_on_new_game_pressed);
     connect("Menu/LoadGame", &MainMenu::_on_load_game_pressed);
     connect("Menu/Gallery", &MainMenu::_on_gallery_pressed);
+    connect("Menu/Statistics", &MainMenu::_on_statistics_pressed);
     connect("Menu/QuitGame", &MainMenu::_on_quit_game_pressed);
     connect("settings_button", &MainMenu::_on_settings_button_pressed);
+    // Escape closes the page or panel over the menu.
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) {
+            if (a == "cancel" && tree()) press_topmost_close(tree()->root());
+        });
     if (box_)
         box_->done.connect(
             root(), [this](const eng::Value& code, bool answer) { _on_action_box_done(code, answer); });
@@ -105,6 +116,10 @@ void MainMenu::_on_settings_button_pressed() {
 
 void MainMenu::_on_quit_game_pressed() {
     context_.shell.quit();
+}
+
+void MainMenu::_on_statistics_pressed() {
+    if (statistics_) statistics_->show_statistics(true);
 }
 
 }  // namespace orvane

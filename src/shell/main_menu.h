@@ -1,6 +1,6 @@
 #pragma once
-// The main menu game/main_menu (layouts/main_menu.json): new game, continue, gallery, settings and
-// quit, the version label, its own confirmation box and settings screen, and the link bar.
+// The main menu game/main_menu (layouts/main_menu.json): new game, continue, gallery, statistics,
+// settings and quit, the version label, its own confirmation box and settings screen, and the link bar.
 #include "engine/core/controller.h"
 #include "engine/data/value.h"
 #include "shell/screen_context.h"
@@ -9,6 +9,7 @@ namespace orvane {
 
 class ActionBox;
 class Settings;
+class StatisticsPage;
 
 class MainMenu : public eng::Controller {
 public:
@@ -23,6 +24,7 @@ public:
     void _on_load_game_pressed();
     void _on_gallery_pressed();
     void _on_settings_button_pressed();
+    void _on_statistics_pressed();
     void _on_quit_game_pressed();
     void _on_action_box_done(const eng::Value& code, bool answer);
 
@@ -37,6 +39,7 @@ private:
     const ScreenContext& context_;
     ActionBox* box_ = nullptr;
     Settings* settings_ = nullptr;
+    StatisticsPage* statistics_ = nullptr;
 };
 
 }  // namespace orvane

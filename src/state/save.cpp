@@ -89,7 +89,25 @@ eng::Value Save::_game_load(std::string_view title) const {
 bool Save::update_save(bool reset) {
     if (reset) state_.reset_data();
     const eng::Value record = eng::Value::map_of({{"game_data", state_.game_data}, {"time", timestamp()}});
-    return _game_save(save_name, record);
+    const bool saved = _game_save(save_name, record);
+    save_statistics();
+    return saved;
+}
+
+void Save::load_statistics() {
+    const eng::Value record = _game_load(Statistics::TITLE);
+    if (!record.is_map() && exists(Statistics::TITLE)) {
+        const UnreadableSave kept = keep_unreadable(Statistics::TITLE);
+        eng::log_warning("statistics: " + record_path(Statistics::TITLE).string() +
+                         " does not read as a record; the counts start again" +
+                         (kept.copied ? " (a copy is kept at " + kept.copy.string() + ")"
+                                      : " and the file is left as it is: " + kept.reason));
+    }
+    statistics.take_record(record);
+}
+
+bool Save::save_statistics() {
+    return _game_save(Statistics::TITLE, statistics.record());
 }
 
 std::optional<eng::Value> Save::record_from_bytes(std::span<const uint8_t> bytes, std::string* error) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/data/value.h"
+#include "state/statistics.h"
 
 namespace orvane {
 
@@ -54,9 +55,18 @@ public:
     // file's title and the reason; the shell shows the player a notification for the save slot.
     std::function<void(const std::string& title, const std::string& reason)> on_save_failed;
 
-    // With reset, first makes the record fresh; then writes {"game_data", "time"} to the save file.
-    // False when the file could not be written (the old file is then unchanged).
+    // With reset, first makes the record fresh; then writes {"game_data", "time"} to the save file,
+    // and the statistics to theirs. False when the save file could not be written (the old file is
+    // then unchanged).
     bool update_save(bool reset = false);
+    // The player's statistics over all their games; written with every save, never reset by a new
+    // game.
+    Statistics statistics;
+    // Start-up: reads the statistics file. A missing file gives fresh counts; an unreadable one is
+    // kept aside (as keep_unreadable does) and gives fresh counts, with a log line.
+    void load_statistics();
+    // Writes the statistics file; false (logged) when it could not be written.
+    bool save_statistics();
     // Reads the save file; when it holds a map with a "game_data" map, that record (checked key
     // by key) replaces Globals.game_data and the answer is true. Otherwise nothing changes.
     bool continue_save();

@@ -232,7 +232,8 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
     orvane::Globals g(ORVANE_SOURCE_ASSETS);
     orvane::Save next(g, f.data_dir);
     EXPECT_EQ(file_names(f.data_dir),
-              (std::vector<std::string>{".settings.dat.tmp-ABC123", "notes.tmp-ABCDEF", "save_data.dat"}));
+              (std::vector<std::string>{".settings.dat.tmp-ABC123", "notes.tmp-ABCDEF", "save_data.dat",
+                                        "statistics.dat"}));
 }
 
 namespace {

@@ -301,10 +301,24 @@ def tooltip_panel():
     save(d, "ui/tooltip_panel.svg", "9-slice, margins 10 px; around the text, near the pointer", "tooltips")
 
 
+def statistics():
+    # The settings panel's frame and header; two wells below for the page's two columns of charts.
+    w, h = 760, 560
+    d = S.Doc(w, h)
+    panel(d, 0, 0, w, h, r=20)
+    d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
+    d.add(S.label("STATISTICS", 44, 54, 22, S.STEEL4, weight=3))
+    for x in (32, 392):
+        d.add(S.rect(x, 84, 336, 452, 8, fill=S.SLATE0, op=0.45))
+    save(d, "ui/statistics_panel.svg", "centred: top-left at (260, 80); two column wells at (32, 84) and "
+         "(392, 84) local, 336×452; close button at (692, 24)", "statistics page")
+
+
 def build():
     main_menu()
     generic()
     settings()
+    statistics()
     prompts()
     dialogue()
     loading()

@@ -20,6 +20,8 @@
 #include "engine/testing/script_runner.h"
 #include "engine/testing/test_screens.h"
 #include "engine/text/font_service.h"
+#include "engine/ui/focus.h"
+#include "engine/ui/range.h"
 #include "engine/ui/register_media.h"
 #include "engine/ui/skin.h"
 #include "engine/ui/tooltip.h"
@@ -371,12 +373,36 @@ void App::route_mouse(const InputEvent& event) {
 
 void App::deliver_key(const InputEvent& event) {
     SceneTree& t = *tree_;
-    if (Control* focus = t.focus_owner(); focus && focus->can_process() && focus->is_visible_in_tree())
-        focus->gui_input(event);
-    if (event.type == InputType::key && event.pressed && !event.echo && !event.action.empty() &&
-        input_.is_action_just_pressed(event.action))
+    Control* focus = t.focus_owner();
+    if (focus && !(focus->can_process() && focus->is_visible_in_tree())) focus = nullptr;
+    if (focus) focus->gui_input(event);
+    const bool fresh = event.type == InputType::key && event.pressed && !event.echo &&
+                       !event.action.empty() && input_.is_action_just_pressed(event.action);
+    if (fresh) {
+        navigate(event.action, focus);
         input_service_->action_pressed.emit(event.action);
+    }
     input_service_->input_event.emit(event);
+}
+
+void App::navigate(const std::string& action, Control* focus) {
+    SceneTree& t = *tree_;
+    if (action == "focus_next" || action == "focus_prev") {
+        ui::move_focus(t, action == "focus_next" ? 1 : -1);
+        return;
+    }
+    if (!focus || (input_service_->keys_claimed && input_service_->keys_claimed())) return;
+    if (action == "accept") {
+        // The press goes to a control the keyboard can reach now; one left behind a panel keeps still.
+        if (ui::can_take_focus(t.root(), *focus)) focus->activate();
+        return;
+    }
+    // Arrows move the focus in a list or grid; a slider keeps left and right for its value.
+    const bool slider = dynamic_cast<ui::HSlider*>(focus) != nullptr;
+    if (action == "up") ui::move_focus_towards(t, {0, -1});
+    if (action == "down") ui::move_focus_towards(t, {0, 1});
+    if (!slider && action == "left") ui::move_focus_towards(t, {-1, 0});
+    if (!slider && action == "right") ui::move_focus_towards(t, {1, 0});
 }
 
 void App::inject(const InputEvent& event) {
@@ -459,7 +485,7 @@ void App::handle_event(const SDL_Event& e) {
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             if (down)
-                input_.key_down(e.key.keysym.sym, e.key.repeat != 0);
+                input_.key_down(e.key.keysym.sym, e.key.repeat != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
             else
                 input_.key_up(e.key.keysym.sym);
             InputEvent ev;
@@ -468,7 +494,7 @@ void App::handle_event(const SDL_Event& e) {
             ev.echo = e.key.repeat != 0;
             ev.keycode = e.key.keysym.sym;
             ev.modifiers = modifiers_of(e.key.keysym.mod);
-            const auto actions = input_.actions_of_key(ev.keycode);
+            const auto actions = input_.actions_of_key(ev.keycode, (ev.modifiers & MOD_SHIFT) != 0);
             if (!actions.empty()) ev.action = actions.front();
             deliver_key(ev);
             break;

@@ -31,6 +31,7 @@
 
 namespace eng {
 
+class Control;
 class InputService;
 class MouseRouter;
 class Renderer;
@@ -129,6 +130,9 @@ private:
     void handle_event(const SDL_Event& e);
     void route_mouse(const InputEvent& event);
     void deliver_key(const InputEvent& event);
+    // The keyboard's moves of the focus (Tab, Shift+Tab, the arrows in a list) and accept's press of
+    // the focused control.
+    void navigate(const std::string& action, Control* focus);
     void draw_frame();
     void render_canvas(double scale, double left, double top);
     void update_viewports();

@@ -1,6 +1,7 @@
 #pragma once
 // Input as the game's nodes see it: a service node "/Input" in the tree that answers action queries
 // and announces every input event, so screens need no SDL and no pointer to the app.
+#include <functional>
 #include <string>
 
 #include "engine/app/input_map.h"
@@ -26,6 +27,10 @@ public:
     bool add_action(const std::string& action, const std::vector<std::string>& keys) {
         return map_.add_action(action, keys);
     }
+
+    // Asked at a fresh press of accept or an arrow before the focused control is pressed or the focus
+    // moves: true when the game takes those keys itself (a running dialogue), so the focus keeps still.
+    std::function<bool()> keys_claimed;
 
     // Every input event of the frame (keys, text, mouse), after controls had it.
     Signal<const InputEvent&> input_event;

@@ -61,6 +61,11 @@ public:
     void notify_hover(bool inside);
     bool is_hovered() const { return hovered_; }
 
+    // Whether keyboard focus may rest here now: buttons, sliders and lists that are enabled.
+    virtual bool focusable() const { return false; }
+    // The keyboard's press of the focused control (the accept action): what a click on it does.
+    virtual void activate() {}
+
     // Keyboard focus (one control per tree).
     void grab_focus();
     void release_focus();

@@ -227,6 +227,8 @@ Check Player::read(const std::string& path, const std::string& property, Propert
         out = std::string(m == ProcessMode::always ? "always" : "pausable");
     } else if (auto* c = dynamic_cast<Control*>(n); c && property == "hovered") {
         out = c->is_hovered();
+    } else if (auto* c = dynamic_cast<Control*>(n); c && property == "focused") {
+        out = c->has_focus();
     } else if (property == "global_position" && d) {
         out = d->global_position();
     } else if (property == "global_modulate" && d) {

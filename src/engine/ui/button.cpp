@@ -31,6 +31,13 @@ void Button::gui_input(const InputEvent& event) {
     if (has_point(event.local_position)) pressed.emit();
 }
 
+void Button::activate() {
+    if (disabled_) return;
+    button_down.emit();
+    button_up.emit();
+    pressed.emit();
+}
+
 std::string_view Button::state_name() const {
     if (disabled_) return "disabled";
     if (pressing_ && is_hovered()) return "pressed";

@@ -30,6 +30,9 @@ public:
     Signal<> button_up;
 
     void gui_input(const InputEvent& event) override;
+    bool focusable() const override { return !disabled_; }
+    // A press, as a click makes it (nothing while disabled).
+    void activate() override;
     void draw(DrawContext& context) override;
     // The table of Button: text, disabled, font_size, pressing, hovered.
     static const PropertyTable& property_table();

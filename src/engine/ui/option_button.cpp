@@ -166,6 +166,12 @@ void OptionButton::gui_input(const InputEvent& event) {
     Button::gui_input(event);
 }
 
+void OptionButton::activate() {
+    if (disabled() || items_.empty()) return;
+    set_open(false);
+    choose(selected_ + 1 < int(items_.size()) ? selected_ + 1 : 0);
+}
+
 void OptionButton::draw(DrawContext& context) {
     const Transform2D t = global_transform();
     const Color m = global_modulate();

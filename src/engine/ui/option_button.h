@@ -58,6 +58,9 @@ public:
     Signal<int> item_selected;
 
     void gui_input(const InputEvent& event) override;
+    // The keyboard's press: the next entry is chosen (after the last, the first), so a list is used
+    // without opening it.
+    void activate() override;
     void draw(DrawContext& context) override;
     // The table of OptionButton: items, selected, open, and those of a Button.
     static const PropertyTable& property_table();

@@ -157,8 +157,9 @@ void HSlider::gui_input(const InputEvent& event) {
         case InputType::key: {
             if (!event.pressed) return;
             const double unit = step() > 0 ? step() : (max_value() - min_value()) / 20.0;
-            if (event.keycode == SDLK_RIGHT) set_value(value() + unit);
-            if (event.keycode == SDLK_LEFT) set_value(value() - unit);
+            // By key or by the action (scripts press actions, and the player may rebind them).
+            if (event.action == "right" || event.keycode == SDLK_RIGHT) set_value(value() + unit);
+            if (event.action == "left" || event.keycode == SDLK_LEFT) set_value(value() - unit);
             return;
         }
         default:

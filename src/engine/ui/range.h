@@ -76,6 +76,7 @@ public:
     bool dragging() const { return dragging_; }
     // The value at a local x position.
     double value_at(double x) const;
+    bool focusable() const override { return editable_; }
 
     // Raised when a drag starts and ends.
     Signal<> drag_started;

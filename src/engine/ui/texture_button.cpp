@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/data/value.h"
+#include "engine/ui/focus.h"
 
 namespace eng {
 
@@ -110,8 +111,16 @@ void TextureButton::set_size(Vec2 s) {
 TextureButton::State TextureButton::state() const {
     if (disabled_) return State::disabled;
     if (down_ && is_hovered()) return State::pressed;
-    if (is_hovered()) return State::hover;
+    // The focused button looks hovered, so the keyboard's place reads without the pointer.
+    if (is_hovered() || has_focus()) return State::hover;
     return State::normal;
+}
+
+void TextureButton::activate() {
+    if (disabled_) return;
+    button_down.emit();
+    button_up.emit();
+    pressed.emit();
 }
 
 bool TextureButton::has_point(Vec2 local) const {
@@ -154,6 +163,7 @@ void TextureButton::draw(DrawContext& context) {
         dest = Rect2(offset() + (box - own) * 0.5, own);
     }
     draw_picture(context, *this, **t, dest, effects_, is_hovered() && !disabled_);
+    if (has_focus()) ui::draw_focus_ring(context, *this, dest);
 }
 
 const PropertyTable& TextureButton::property_table() {

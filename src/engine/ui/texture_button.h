@@ -46,6 +46,9 @@ public:
 
     // Inside the rectangle and, with a mask, on a set bit (mirrored when flipped).
     bool has_point(Vec2 local) const override;
+    bool focusable() const override { return !disabled_; }
+    // A press, as a click makes it (nothing while disabled).
+    void activate() override;
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
     // The table of TextureButton: the four state pictures, click mask, stretch_mode, disabled, pressed_down

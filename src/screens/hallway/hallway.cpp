@@ -323,6 +323,8 @@ void QuestBoard::settle_submission() {
     }
     const hallway::Settlement s = hallway::settle(*quest, code, held);
     items->add_item(id, -s.take);
+    Statistics::add(s.correct ? context_.save.statistics.quests_right : context_.save.statistics.quests_wrong,
+                    1);
     if (s.correct) {
         const int64_t reputation = saturating_add(globals.reputation(), s.reputation);
         if (hud_) hud_->reputation = reputation;

@@ -4,19 +4,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/app/input_service.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/core/wiring.h"
 #include "engine/ui/tooltip.h"
+#include "engine/ui/focus.h"
+#include "engine/ui/texture_button.h"
 #include "rules/item_data.h"
+#include "rules/saturating.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud_bar.h"
 #include "shell/parts/hints.h"
 #include "shell/scene_flow.h"
+#include "shell/keyboard.h"
 #include "shell/screen_context.h"
 #include "shell/screen_paths.h"
 #include "shell/settings.h"
+#include "shell/statistics_page.h"
 #include "state/globals.h"
 #include "state/save.h"
 #include "state/texts.h"
@@ -54,6 +60,7 @@ void PlayerHud::on_ready() {
     pause_anim_ = get<eng::AnimationPlayer>("Pausemenu/Anim");
     pause_overlay_ = get<eng::Control>("Pausemenu/Overlay");
     settings_ = get("settings");
+    statistics_ = get("statistics");
     item_manager_ =
         dynamic_cast<ItemManager*>(get("item_manager") ? get("item_manager")->controller() : nullptr);
     Globals& globals = context_.globals;
@@ -95,6 +102,8 @@ void PlayerHud::on_ready() {
     if (inventory_)
         eng::connect_handler(inventory_->pressed, root(), this, &PlayerHud::_on_inventory_pressed);
     if (pause_) eng::connect_handler(pause_->pressed, root(), this, &PlayerHud::_on_pausemenu_pressed);
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) { _on_action_pressed(a); });
     if (inventory_editor_)
         eng::connect_handler(inventory_editor_->pressed, root(), this,
                              &PlayerHud::_on_inventory_editor_pressed);
@@ -106,6 +115,8 @@ void PlayerHud::on_ready() {
         eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_menu_pressed);
     if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Settings"))
         eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_settings_pressed);
+    if (auto* b = get<eng::TextureButton>("Pausemenu/Panel/Statistics"))
+        eng::connect_handler(b->pressed, root(), this, &PlayerHud::_on_statistics_pressed);
     if (pause_overlay_) pause_overlay_->set_mouse_filter(eng::MouseFilter::ignore);
     if (pausemenu_) pausemenu_->hide();
     // Played backwards to its start, the menu is gone: take it out of the drawing too.
@@ -115,8 +126,10 @@ void PlayerHud::on_ready() {
         });
 }
 
-void PlayerHud::on_process(double) {
+void PlayerHud::on_process(double dt) {
     adopt_max_power();
+    // The HUD stands on every screen of play, so its time is the play time; a pause does not count.
+    if (tree() && !tree()->is_paused()) context_.save.statistics.add_play_time(dt);
 }
 
 void PlayerHud::adopt_max_power() {
@@ -130,7 +143,10 @@ void PlayerHud::adopt_max_power() {
 void PlayerHud::_on_power_timer_timeout() {
     adopt_max_power();
     const int64_t regen = context_.globals.energy_regen_rate();
+    const double before = power;
     power = std::round(std::clamp(power + 1.0 + double(regen), 0.0, double(max_power)));
+    if (power > before)
+        Statistics::add(context_.save.statistics.power_regenerated, saturating_floor(power - before));
     if (power_bar_) {
         if (bar_tween_) bar_tween_->kill();
         bar_tween_ = root()->create_tween();
@@ -212,6 +228,7 @@ void PlayerHud::show_pausemenu(bool open) {
         if (pause_anim_) pause_anim_->play_backwards("intro");
         if (pause_overlay_) pause_overlay_->set_mouse_filter(eng::MouseFilter::ignore);
         if (Settings* s = Settings::of(settings_); s && s->is_open()) s->show_settings(false);
+        if (StatisticsPage* s = StatisticsPage::of(statistics_); s && s->is_open()) s->show_statistics(false);
     }
 }
 
@@ -239,6 +256,29 @@ void PlayerHud::_on_menu_pressed() {
 
 void PlayerHud::_on_settings_pressed() {
     if (Settings* s = Settings::of(settings_)) s->show_settings(true);
+}
+
+void PlayerHud::_on_action_pressed(const std::string& action) {
+    // A button the keyboard presses must be one the player could click now.
+    auto press = [this](eng::TextureButton* b) {
+        if (b && eng::ui::can_take_focus(tree()->root(), *b)) b->activate();
+    };
+    if (!tree()) return;
+    if (action == "cancel") {
+        if (press_topmost_close(tree()->root())) return;
+        if (pause_open_)
+            _on_resume_pressed();
+        else
+            press(pause_);
+    } else if (action == "inventory" && !pause_open_) {
+        press(inventory_);
+    } else if (action == "map" && !pause_open_) {
+        press(map_);
+    }
+}
+
+void PlayerHud::_on_statistics_pressed() {
+    if (StatisticsPage* s = StatisticsPage::of(statistics_)) s->show_statistics(true);
 }
 
 void PlayerHud::_on_inventory_editor_pressed() {

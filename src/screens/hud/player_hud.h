@@ -10,7 +10,7 @@
 //   - Parts reached by name under the instance: Gauge, Gauge/PowerBar, Gauge/RequirementBar,
 //     Gauge/Percentage, Gauge/PowerNotice, Gauge/PowerTimer, Reputation, Map, Inventory, Pause,
 //     History, InventoryEditor, bg_black, Pausemenu (Anim, Overlay, Panel/Resume, Panel/Menu,
-//     Panel/Settings), settings, item_manager.
+//     Panel/Settings, Panel/Statistics), settings, item_manager.
 //   - power / max_power / reputation are fields the screens read and change directly (a run's cost,
 //     a refund, power from an item); the next tick clamps power to 0..max_power.
 //   - power_bar() and requirement_bar() are the two bars (value and max_value); the machine sets and
@@ -87,6 +87,10 @@ public:
     void _on_resume_pressed();
     void _on_menu_pressed();
     void _on_settings_pressed();
+    void _on_statistics_pressed();
+    // The HUD's keys: cancel (the topmost panel's Close, else the pause menu opens or closes),
+    // inventory and map (their buttons, where shown and enabled).
+    void _on_action_pressed(const std::string& action);
     void _on_inventory_editor_pressed();
     // Opens the notification history, or closes it when it is open.
     void _on_history_pressed();
@@ -115,6 +119,7 @@ private:
     eng::AnimationPlayer* pause_anim_ = nullptr;
     eng::Control* pause_overlay_ = nullptr;
     eng::Node* settings_ = nullptr;
+    eng::Node* statistics_ = nullptr;
     ItemManager* item_manager_ = nullptr;
     std::shared_ptr<eng::Tween> bar_tween_;
     bool pause_open_ = false;

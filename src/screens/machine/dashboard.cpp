@@ -1,5 +1,6 @@
 #include "screens/machine/dashboard.h"
 
+#include "engine/app/input_service.h"
 #include "engine/core/control.h"
 #include "engine/core/node2d.h"
 #include "engine/core/tween.h"
@@ -25,6 +26,36 @@ void Dashboard::on_ready() {
     if (auto* p = pointer()) {
         eng::connect_handler(p->pressed, root(), this, &Dashboard::_on_settings_pressed);
     }
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) { _on_action_pressed(a); });
+}
+
+void Dashboard::_on_action_pressed(const std::string& action) {
+    static constexpr std::string_view PREFIX = "setting_";
+    if (action.size() != PREFIX.size() + 1 || action.compare(0, PREFIX.size(), PREFIX) != 0) return;
+    const int n = action.back() - '1';
+    if (n >= 0 && n < int(settings.size())) turn_to_index(n);
+}
+
+void Dashboard::turn_to_index(int index) {
+    eng::TextureButton* p = pointer();
+    if (!p || p->disabled() || !p->is_visible_in_tree() || !root()->can_process()) return;
+    if (index < 0 || index >= int(settings.size()) || (index == idx && key_target_ < 0)) return;
+    const bool running = key_target_ >= 0;
+    key_target_ = index;
+    if (!running) start(step_to_target());
+}
+
+eng::Task Dashboard::step_to_target() {
+    while (key_target_ >= 0 && idx != key_target_) {
+        eng::TextureButton* p = pointer();
+        if (!p || p->disabled()) break;
+        // The pointer's own press, so the machine hears each step as it hears a click.
+        p->activate();
+        if (idx == key_target_) break;
+        co_await eng::wait(KEY_STEP_SECONDS);
+    }
+    key_target_ = -1;
 }
 
 eng::TextureButton* Dashboard::pointer() const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 
 namespace eng {
 class Node2D;
@@ -53,6 +54,11 @@ public:
     void highlight_label(std::optional<int> index);
     // A press of the pointer: the next setting.
     void _on_settings_pressed();
+    // Seconds between the presses the setting keys make.
+    static constexpr double KEY_STEP_SECONDS = 0.2;
+    // A setting key (0 rough .. 4 very fine): the pointer is pressed, one step at a time with its
+    // sound and a short wait, until it shows that setting; nothing while the pointer cannot turn.
+    void turn_to_index(int index);
 
     eng::TextureButton* pointer() const;
     // The node turned by the swing (the pointer's pivot on the dial's centre).
@@ -60,9 +66,13 @@ public:
 
 private:
     void swing_to(double angle);
+    eng::Task step_to_target();
+    void _on_action_pressed(const std::string& action);
 
     MachineSounds& sounds_;
     std::shared_ptr<eng::Tween> swing_;
+    // The setting a key asked for while the steps run; -1 when none is under way.
+    int key_target_ = -1;
 };
 
 }  // namespace orvane

@@ -4,15 +4,18 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/app/input_service.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/core/wiring.h"
 #include "engine/render/picture_nodes.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
@@ -29,6 +32,7 @@
 #include "screens/machine/orvane_sounds.h"
 #include "screens/machine/tutorial_scene.h"
 #include "shell/dialogue/cutscene_manager.h"
+#include "shell/dialogue/dialogue_box.h"
 #include "shell/music_player.h"
 #include "shell/parts/hints.h"
 #include "shell/screen_context.h"
@@ -163,6 +167,9 @@ void Orvane::on_ready() {
     context_.music_player.play_song("bgm_1");
     if (MachineHud* h = hud()) h->update_power_notice();
     reset_machine();
+
+    if (auto* input = eng::InputService::of(*root()))
+        input->action_pressed.connect(root(), [this](const std::string& a) { _on_action_pressed(a); });
 
     Doors* dr = doors();
     if (dr) {
@@ -426,7 +433,11 @@ eng::Task Orvane::convert_item(std::string item_id) {
     }
     const int64_t bonus = context_.globals.base_energy_increase();
     const int64_t gain = saturating_add(context_.random.randi_range(4, 6) * 110, bonus);
+    const double before = h->power();
     h->set_power(h->power() + double(gain));
+    // What the gauge took: a full gauge takes less than the item gives.
+    if (h->power() > before)
+        Statistics::add(context_.save.statistics.power_from_items, saturating_floor(h->power() - before));
     if (active_setting) h->update_power_notice(*active_setting);
     inv->add_item(item_id, -1);
     ++conversions_done_;
@@ -462,6 +473,15 @@ void Orvane::on_setting_info(const std::string& key, bool flag) {
         t->set_text(it->second.title);
     if (auto* t = root()->find_as<eng::ui::Label>("dashboard/setting_info/label"))
         t->set_text(it->second.text);
+}
+
+void Orvane::_on_action_pressed(const std::string& action) {
+    if (action != "accept" || !tree()) return;
+    // A focused control the keyboard can reach takes the press; one left on a closed panel does not.
+    if (eng::Control* f = tree()->focus_owner(); f && eng::ui::can_take_focus(tree()->root(), *f)) return;
+    if (context_.cutscene_manager.dialogue_box().is_active_speaker) return;
+    auto* confirm = root()->find_as<eng::TextureButton>("dashboard/Confirm");
+    if (confirm && eng::ui::can_take_focus(tree()->root(), *confirm)) confirm->activate();
 }
 
 void Orvane::_on_confirm_pressed() {
@@ -511,6 +531,7 @@ eng::Task Orvane::after_run_end() {
 void Orvane::_on_refine_timer_timeout() {
     if (!is_refining || !active_item || !active_setting) return;
     is_refining = false;
+    context_.save.statistics.count_run(*active_setting, cost_of(*active_setting));
     remove_picture(item_to_be_refined);
     const std::string code = active_item->get("item_code").as_text();
     output = item_calculator_ ? item_calculator_->get_item(code, *active_setting)
@@ -546,6 +567,8 @@ void Orvane::_on_get_item_pressed() {
     eng::Value discovered = g.item_discovered();
     for (const OutputLine& line : *output) {
         if (inv) inv->add_item(line.item_code, line.amount);
+        if (const ItemRecord* rec = context_.item_data.find(line.item_code))
+            context_.save.statistics.count_refined(rec->tier_index, line.amount);
         if (eng::ValueList* list = discovered.list())
             if (std::find(list->begin(), list->end(), eng::Value(line.item_code)) == list->end())
                 list->push_back(line.item_code);

@@ -80,6 +80,8 @@ public:
     void _on_dashboard_update(const std::string& setting);
     void on_setting_info(const std::string& key, bool show);
     void _on_confirm_pressed();
+    // Accept with nothing focused presses Confirm while the dashboard shows it.
+    void _on_action_pressed(const std::string& action);
     void _on_cancel_pressed();
     void _on_refine_timer_timeout();
     void cogs_start();

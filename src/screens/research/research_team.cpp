@@ -12,6 +12,7 @@
 #include "shell/scene_flow.h"
 #include "shell/screen_context.h"
 #include "state/globals.h"
+#include "state/save.h"
 
 namespace orvane {
 
@@ -118,6 +119,7 @@ void ResearchTeam::submit_item() {
                                 "(x" + std::to_string(s.taken) + ") " + title + " Submitted");
     if (!s.filled) return refresh_inventory();
 
+    Statistics::add(context_.save.statistics.requests_filled, 1);
     required_items.map()->clear();
     context_.game_data.update_upgrade_level();
     if (hud_) hud_->adopt_max_power();

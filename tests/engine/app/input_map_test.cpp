@@ -51,5 +51,40 @@ TEST(InputMap, GameAddsItsOwnActions) {
     EXPECT_FALSE(in.is_action_pressed("right"));
 }
 
+TEST(InputMap, ShiftTabIsFocusPrevAndNotAlsoFocusNext) {
+    InputMap in;
+    EXPECT_EQ(in.actions_of_key(SDLK_TAB, false), std::vector<std::string>{"focus_next"});
+    EXPECT_EQ(in.actions_of_key(SDLK_TAB, true), std::vector<std::string>{"focus_prev"});
+    // A key without a Shift binding still counts with Shift held.
+    EXPECT_EQ(in.actions_of_key(SDLK_ESCAPE, true), std::vector<std::string>{"cancel"});
+    in.begin_frame();
+    in.key_down(SDLK_TAB, false, true);
+    EXPECT_TRUE(in.is_action_just_pressed("focus_prev"));
+    EXPECT_FALSE(in.is_action_pressed("focus_next"));
+    EXPECT_EQ(InputMap::name_of(*InputMap::chord_of("Shift+Tab")), "Shift+Tab");
+    EXPECT_FALSE(InputMap::chord_of("Shift+NoSuchKey"));
+}
+
+TEST(InputMap, RebindingReplacesTheKeysAndResetBringsBackTheDefaults) {
+    InputMap in;
+    ASSERT_TRUE(in.add_action("inventory", {"I"}));
+    EXPECT_FALSE(in.set_keys("inventory", {"NoSuchKey"}));
+    EXPECT_FALSE(in.set_keys("no_such_action", {"B"}));
+    EXPECT_EQ(in.keys_of("inventory"), std::vector<std::string>{"I"});
+    ASSERT_TRUE(in.set_keys("inventory", {"B", "B", "Escape"}));
+    EXPECT_EQ(in.keys_of("inventory"), (std::vector<std::string>{"B", "Escape"}));
+    EXPECT_EQ(in.others_bound_to(*InputMap::chord_of("Escape"), "inventory"),
+              std::vector<std::string>{"cancel"});
+    in.begin_frame();
+    in.key_down(SDLK_i, false);
+    EXPECT_FALSE(in.is_action_pressed("inventory"));
+    in.key_down(SDLK_b, false);
+    EXPECT_TRUE(in.is_action_just_pressed("inventory"));
+    in.reset_to_defaults();
+    EXPECT_FALSE(in.is_action_pressed("inventory"));  // nothing stays held on a key it lost
+    EXPECT_EQ(in.keys_of("inventory"), std::vector<std::string>{"I"});
+    EXPECT_EQ(in.default_keys_of("accept"), (std::vector<std::string>{"Return", "Keypad Enter", "Space"}));
+}
+
 }  // namespace
 }  // namespace eng

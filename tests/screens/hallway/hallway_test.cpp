@@ -102,6 +102,8 @@ TEST_F(HallwayTest, NewGameBoardListsLevelOneAndAnswersTheFirstQuestWithoutAPres
     EXPECT_FALSE(h().is_visible(part("Submit")));
     EXPECT_TRUE(h().is_visible(part("Completed")));
     EXPECT_EQ(game().save_writes, 1);
+    EXPECT_EQ(game().save->statistics.quests_right, 1);
+    EXPECT_EQ(game().save->statistics.quests_wrong, 0);
 }
 
 TEST_F(HallwayTest, WrongItemIsDestroyedAndTheQuestStaysOpen) {
@@ -118,6 +120,8 @@ TEST_F(HallwayTest, WrongItemIsDestroyedAndTheQuestStaysOpen) {
     EXPECT_EQ(list(), keys(0, 7));
     EXPECT_TRUE(h().is_visible(part("Submit")));
     EXPECT_EQ(game().save_writes, 1);
+    EXPECT_EQ(game().save->statistics.quests_wrong, 1);
+    EXPECT_EQ(game().save->statistics.quests_right, 0);
     // The last unit goes the same way and its tile leaves the grid.
     submit("m3f");
     EXPECT_TRUE(ledger().empty());

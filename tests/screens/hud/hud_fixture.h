@@ -28,6 +28,7 @@
 #include "shell/scene_flow.h"
 #include "shell/screen_context.h"
 #include "shell/settings.h"
+#include "shell/statistics_page.h"
 #include "state/boot_settings.h"
 #include "state/content.h"
 #include "state/globals.h"
@@ -88,6 +89,9 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         game->preferences = std::make_unique<Preferences>(*game->save);
         reg.register_controller("Settings",
                                 [g] { return std::make_unique<Settings>(*g->globals, *g->preferences); });
+        reg.register_controller("StatisticsPage", [g] {
+            return std::make_unique<StatisticsPage>(*g->save, *g->globals, *g->item_data, *g->texts);
+        });
         CutsceneManager& cutscenes =
             install_cutscene_manager(app.tree(), *g->globals, app.random(), app.input());
         MusicPlayer& music = install_music_player(app.tree(), app.assets_dir(), &g->audio);

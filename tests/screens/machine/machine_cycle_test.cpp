@@ -135,6 +135,16 @@ TEST_F(MachineTest, WholeOneToOneCycleOnM3f) {
     EXPECT_NE(std::find(misc.begin(), misc.end(), eng::Value("1:1")), misc.end());
     EXPECT_DOUBLE_EQ(saved.get("power").as_real(), power_now);
     EXPECT_EQ(saved.get("max_power").as_int(), 1000);
+    // The statistics count the run, its cost and the item, and are saved with the record.
+    const orvane::Statistics& stats = game->save.statistics;
+    EXPECT_EQ(stats.runs, (std::array<int64_t, 5>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(stats.power_spent, 150);
+    EXPECT_EQ(stats.refined[size_t(rec->tier_index)], 1);
+    EXPECT_GT(stats.power_regenerated, 0);
+    EXPECT_GT(stats.play_seconds, 5.0);
+    const eng::Value stored = game->save._game_load(orvane::Statistics::TITLE);
+    EXPECT_EQ(stored.get("runs"), stats.record().get("runs"));
+    EXPECT_EQ(stored.get("refined"), stats.record().get("refined"));
     h().advance(1.05);
     EXPECT_DOUBLE_EQ(door_x("IntakeDoor"), -236.0);
     EXPECT_DOUBLE_EQ(door_x("OutputDoor"), 901.0);
@@ -157,6 +167,9 @@ TEST_F(MachineTest, CancelRefundsAndLeavesTheIntakeDoorClosed) {
     // The refund: the paid 150 came back, on top of the ticks of the two seconds.
     EXPECT_GE(hud().power(), before);
     EXPECT_LE(hud().power(), before + 5);
+    // A cancelled run is no run, and its refunded power was not spent.
+    EXPECT_EQ(game->save.statistics.total_runs(), 0);
+    EXPECT_EQ(game->save.statistics.power_spent, 0);
     h().advance(6.0);
     EXPECT_FALSE(machine().output.has_value());
     EXPECT_DOUBLE_EQ(door_x("IntakeDoor"), 58.0);

@@ -1,0 +1,130 @@
+#include "engine/ui/focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/control.h"
+#include "engine/core/draw_context.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/canvas.h"
+#include "engine/ui/containers.h"
+#include "engine/ui/theme.h"
+
+namespace eng::ui {
+
+namespace {
+
+// Brass outside, the facility green inside: it reads on the slate panels and on the pictures.
+constexpr Color RING_OUTER{0.85, 0.68, 0.32, 1.0};
+constexpr double RING_GAP = 3.0;
+
+// A point of the control that takes a click, nearest its centre on a coarse grid (masked buttons
+// are often empty in the middle); nothing when none does.
+std::optional<Vec2> click_point(const Control& c) {
+    const Vec2 size = c.size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    const Vec2 centre = size * 0.5;
+    if (c.has_point(centre)) return centre;
+    std::optional<Vec2> best;
+    double best_d = 0;
+    constexpr int STEPS = 12;
+    for (int y = 0; y < STEPS; ++y)
+        for (int x = 0; x < STEPS; ++x) {
+            const Vec2 p{(x + 0.5) * size.x / STEPS, (y + 0.5) * size.y / STEPS};
+            const double d = (p - centre).length();
+            if ((!best || d < best_d) && c.has_point(p)) best = p, best_d = d;
+        }
+    return best;
+}
+
+bool reachable(Node* root, const Control& c) {
+    // A control faded out of sight is not a place for the focus, even where it still takes clicks.
+    if (!c.focusable() || !c.takes_mouse() || c.global_modulate().a < 0.05) return false;
+    const auto local = click_point(c);
+    if (!local) return false;
+    const Vec2 at = c.to_global(*local);
+    for (Control* hit : controls_at(root, at))
+        if (hit == &c) return true;
+    return false;
+}
+
+void collect(Node* node, Node* root, std::vector<Control*>& out) {
+    if (!node->visible()) return;
+    if (auto* c = dynamic_cast<Control*>(node); c && reachable(root, *c)) out.push_back(c);
+    for (const auto& child : node->children()) collect(child.get(), root, out);
+}
+
+Vec2 centre_of(const Control& c) {
+    return c.to_global(c.size() * 0.5);
+}
+
+}  // namespace
+
+std::vector<Control*> focus_chain(Node* root) {
+    std::vector<Control*> out;
+    if (root) collect(root, root, out);
+    return out;
+}
+
+bool can_take_focus(Node* root, const Control& control) {
+    return root && control.is_visible_in_tree() && reachable(root, control);
+}
+
+Control* move_focus(SceneTree& tree, int step) {
+    const std::vector<Control*> chain = focus_chain(tree.root());
+    if (chain.empty()) {
+        tree.set_focus(nullptr);
+        return nullptr;
+    }
+    Control* now = tree.focus_owner();
+    auto it = std::find(chain.begin(), chain.end(), now);
+    size_t next = 0;
+    if (it == chain.end())
+        next = step >= 0 ? 0 : chain.size() - 1;
+    else
+        next =
+            (size_t(it - chain.begin()) + chain.size() + (step >= 0 ? 1 : chain.size() - 1)) % chain.size();
+    tree.set_focus(chain[next]);
+    return chain[next];
+}
+
+bool in_list_or_grid(const Control& control) {
+    const Node* n = control.parent();
+    for (int depth = 0; n && depth < 3; ++depth, n = n->parent())
+        if (dynamic_cast<const Grid*>(n) || dynamic_cast<const BoxContainer*>(n) ||
+            dynamic_cast<const ScrollContainer*>(n))
+            return true;
+    return false;
+}
+
+Control* move_focus_towards(SceneTree& tree, Vec2 direction) {
+    Control* now = tree.focus_owner();
+    if (!now || !in_list_or_grid(*now)) return nullptr;
+    const Vec2 from = centre_of(*now);
+    Control* best = nullptr;
+    double best_score = std::numeric_limits<double>::max();
+    for (Control* c : focus_chain(tree.root())) {
+        if (c == now) continue;
+        const Vec2 d = centre_of(*c) - from;
+        const double along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1.0) continue;
+        const double across = std::abs(d.x * direction.y - d.y * direction.x);
+        // Straight ahead beats diagonal: a neighbour in the same row or column comes first.
+        const double score = along + across * 2.0;
+        if (score < best_score) best = c, best_score = score;
+    }
+    if (best) tree.set_focus(best);
+    return best;
+}
+
+void draw_focus_ring(DrawContext& context, const Control& control, const Rect2& dest) {
+    const Transform2D t = control.global_transform();
+    const Color m = control.global_modulate();
+    const Rect2 outer(dest.position - Vec2{RING_GAP, RING_GAP}, dest.size + Vec2{2 * RING_GAP, 2 * RING_GAP});
+    context.draw_rect(outer, t, RING_OUTER * m, false, 2.0);
+    const Rect2 inner(outer.position + Vec2{2, 2}, outer.size - Vec2{4, 4});
+    context.draw_rect(inner, t, theme::FOCUS * m, false, 2.0);
+}
+
+}  // namespace eng::ui
