@@ -9,6 +9,7 @@
 #include "engine/app/input_service.h"
 #include "engine/app/run_log.h"
 #include "engine/audio/audio_server.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/platform/open_url.h"
@@ -31,20 +32,6 @@ Content load_content_or_throw(const std::filesystem::path& data_dir) {
     if (auto error = load_content_for_start(data_dir, content)) throw std::runtime_error(error->text());
     return content;
 }
-
-// Drives the audio server from the frame clock, paused or not.
-class AudioPump : public eng::Node {
-public:
-    explicit AudioPump(eng::audio::AudioServer& server) : eng::Node("Audio"), server_(server) {
-        set_process_mode(eng::ProcessMode::always);
-    }
-
-protected:
-    void process(double dt) override { server_.update(dt); }
-
-private:
-    eng::audio::AudioServer& server_;
-};
 
 }  // namespace
 
@@ -76,7 +63,6 @@ Game::Game(eng::App& app_in, std::function<Content()> content)
     // What the app put in the tree before the game; everything else at the top is the game's.
     for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());
     audio_->set_asset_root(assets_dir);
-    eng::audio::AudioServer::install(audio_.get());
 
     platform.open_url = [](const std::string& address) {
         std::string why;
@@ -146,7 +132,6 @@ Game::~Game() {
     }
     scene_flow_ = nullptr;
     globals.scene_changer = nullptr;
-    if (&eng::audio::AudioServer::current() == audio_.get()) eng::audio::AudioServer::install(nullptr);
 }
 
 std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder,
@@ -162,7 +147,9 @@ std::function<void(eng::App&)> Game::installer(std::unique_ptr<Game>& holder,
 }
 
 void Game::install_services() {
-    audio_node_ = tree.add_service(std::make_unique<AudioPump>(*audio_));
+    // First, so every player that enters the tree finds the game's server ("/Audio"); it advances
+    // the players outside nodes from the frame clock, paused or not.
+    audio_node_ = tree.add_service(std::make_unique<eng::audio::AudioService>(*audio_));
     // The shared dialogue box sits above every screen but below the overlay, so a change of screen
     // fades over it too.
     cutscene_manager_ = &install_cutscene_manager(tree, globals, app.random(), app.input());

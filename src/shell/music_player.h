@@ -29,7 +29,7 @@ public:
     // The bus music plays on.
     static constexpr std::string_view BUS = "BGM";
 
-    // A player on `audio` (the current server when null) reading "<bgm_dir>/<track>.mp3".
+    // A player on `audio` (on none when null: it plays nothing) reading "<bgm_dir>/<track>.mp3".
     explicit MusicPlayer(std::filesystem::path bgm_dir, eng::audio::AudioServer* audio = nullptr);
 
     // Switches the music to a track by name; always restarts it, even when it is already playing.
@@ -65,7 +65,7 @@ private:
     bool fading_ = false;
 };
 
-// Builds the music service on `audio` (the current server when null) for the tracks under
+// Builds the music service on `audio` (silent when null) for the tracks under
 // assets_dir/audio/bgm and adds it to the tree as a global service; the shell's one call.
 MusicPlayer& install_music_player(eng::SceneTree& tree, const std::filesystem::path& assets_dir,
                                   eng::audio::AudioServer* audio = nullptr);

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/audio/asset_path.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/core/animation_player.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/wiring.h"
@@ -16,7 +18,11 @@ namespace orvane {
 
 void MainIntro::on_ready() {
     auto* video = root()->find_as<eng::video::VideoPlayer>("Video");
-    const std::string file = eng::audio::resolve_asset_path(std::string(VIDEO));
+    // Looked up where the video player itself looks: under its audio server's assets folder, else
+    // the built-in one.
+    eng::audio::AudioServer* audio = eng::audio::AudioService::server_of(*root());
+    const std::string file = audio ? eng::audio::resolve_asset_path(*audio, std::string(VIDEO))
+                                   : eng::AssetPaths::built_in().media_file(std::string(VIDEO));
     std::error_code ec;
     if (!video || !std::filesystem::is_regular_file(file, ec)) {
         eng::log_warning("the intro video " + file + " is missing; the studio splash follows at once");

@@ -38,7 +38,8 @@ eng::audio::AudioPlayer* Sound::alive(eng::audio::AudioPlayer* p) const {
 }
 
 void Sound::play(const std::filesystem::path& path) {
-    const std::string resolved = eng::audio::resolve_asset_path(path.string());
+    if (!audio_) return;
+    const std::string resolved = eng::audio::resolve_asset_path(*audio_, path.string());
     std::error_code ec;
     if (!std::filesystem::is_regular_file(resolved, ec)) return;
     elapsed_time_ = 0;

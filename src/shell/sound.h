@@ -36,7 +36,7 @@ public:
     // The incoming player stops rising once above this level, in dB.
     static constexpr float FADE_IN_CEILING_DB = -10.0f;
 
-    // A component named "sound" playing on `audio` (the current server when null).
+    // A component named "sound" playing on `audio` (on none when null: it plays nothing).
     explicit Sound(Settings settings, eng::audio::AudioServer* audio = nullptr);
     explicit Sound(eng::audio::AudioServer* audio = nullptr) : Sound(Settings{}, audio) {}
     ~Sound() override;

@@ -11,8 +11,4 @@ std::string resolve_asset_path(const AudioServer& server, const std::string& pat
     return paths.media_file(path);
 }
 
-std::string resolve_asset_path(const std::string& path) {
-    return resolve_asset_path(AudioServer::current(), path);
-}
-
 }  // namespace eng::audio

@@ -10,7 +10,5 @@ class AudioServer;
 // An absolute path as is; a relative one under `server`'s asset root when a file is there, else as
 // given.
 std::string resolve_asset_path(const AudioServer& server, const std::string& path);
-// The same under the current server's asset root (AudioServer::current()).
-std::string resolve_asset_path(const std::string& path);
 
 }  // namespace eng::audio

@@ -8,12 +8,6 @@
 
 namespace eng::audio {
 
-namespace {
-
-AudioServer* installed = nullptr;
-
-}  // namespace
-
 AudioServer::AudioServer(Mode mode) : asset_root_(AssetPaths::built_in().assets) {
     backend_ = mode == Mode::device ? make_opening_mixer_backend() : make_null_backend();
 }
@@ -24,17 +18,6 @@ AudioServer::~AudioServer() {
         p->release();
         p->server_ = nullptr;
     }
-    if (installed == this) installed = nullptr;
-}
-
-AudioServer& AudioServer::current() {
-    if (installed) return *installed;
-    static AudioServer fallback(Mode::null);
-    return fallback;
-}
-
-void AudioServer::install(AudioServer* server) {
-    installed = server;
 }
 
 void AudioServer::attach(AudioPlayer* player) {
@@ -71,8 +54,8 @@ void AudioServer::update(double dt) {
             p->advance(dt);
 }
 
-AudioPlayer::AudioPlayer(AudioServer* server) : server_(server ? server : &AudioServer::current()) {
-    server_->attach(this);
+AudioPlayer::AudioPlayer(AudioServer* server) : server_(server) {
+    if (server_) server_->attach(this);
 }
 
 AudioPlayer::~AudioPlayer() {
@@ -85,15 +68,28 @@ void AudioPlayer::release() {
     sound_.reset();
 }
 
-void AudioPlayer::set_path(const std::string& path) {
-    if (path == path_) return;
+void AudioPlayer::bind(AudioServer* server) {
+    if (server == server_) return;
+    // Voices and sounds belong to the old server's backend.
     release();
+    if (made_elsewhere_) path_.clear();
+    made_elsewhere_ = false;
+    if (server_) server_->detach(this);
+    server_ = server;
+    if (server_) server_->attach(this);
+}
+
+void AudioPlayer::set_path(const std::string& path) {
+    if (path == path_ && !made_elsewhere_) return;
+    release();
+    made_elsewhere_ = false;
     path_ = path;
 }
 
 void AudioPlayer::set_sound(std::shared_ptr<Sound> sound) {
     release();
     path_ = sound ? sound->path() : std::string();
+    made_elsewhere_ = sound != nullptr;
     sound_ = std::move(sound);
 }
 

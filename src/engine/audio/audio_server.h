@@ -44,12 +44,6 @@ public:
     // sets the one its app resolved.
     void set_asset_root(std::filesystem::path dir) { asset_root_ = std::move(dir); }
     const std::filesystem::path& asset_root() const { return asset_root_; }
-    // Plays a sound made elsewhere (a video's sound track) in place of a file.
-
-    // The server players use when none is given: the one installed, else a null server made on demand.
-    static AudioServer& current();
-    // Makes `server` the current one (null: back to the on-demand null server).
-    static void install(AudioServer* server);
 
 private:
     friend class AudioPlayer;
@@ -65,10 +59,11 @@ private:
 };
 
 // A player of one sound file on a bus: volume in dB, play from a position, playback position, stop,
-// looping, and `on_finished` at the end of a sound that does not loop.
+// looping, and `on_finished` at the end of a sound that does not loop. A player on no server keeps
+// its settings and plays nothing, quietly, until it is bound to one.
 class AudioPlayer {
 public:
-    // A player on `server` (default: AudioServer::current()).
+    // A player on `server` (null: on none until bind()).
     explicit AudioPlayer(AudioServer* server = nullptr);
     ~AudioPlayer();
     AudioPlayer(const AudioPlayer&) = delete;
@@ -101,8 +96,11 @@ public:
     double playback_position() const;
     // Length of the loaded sound in seconds (0 without one).
     double length() const;
-    // The server it plays on (null once that server is gone).
+    // The server it plays on (null when unbound or once that server is gone).
     AudioServer* server() const { return server_; }
+    // Moves the player to `server` (null: to none). A sound playing on the old one stops without
+    // reporting `on_finished`; the file, bus, level and loop stay and load again on the new one.
+    void bind(AudioServer* server);
     // The gain last handed to the backend (own × bus × Master).
     float current_gain() const { return gain_; }
 
@@ -129,6 +127,8 @@ private:
     bool loop_ = false;
     bool stream_ = false;
     std::shared_ptr<Sound> sound_;
+    // The sound came from set_sound (made by the backend), not from path_.
+    bool made_elsewhere_ = false;
     std::unique_ptr<Voice> voice_;
     float gain_ = 1.0f;
 };

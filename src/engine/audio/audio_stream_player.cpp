@@ -3,13 +3,17 @@
 #include <variant>
 
 #include "engine/core/property.h"
+#include "engine/core/scene_tree.h"
 
 namespace eng::audio {
 
-AudioStreamPlayer::AudioStreamPlayer(std::string name, AudioServer* server)
-    : Node(std::move(name)), player_(server) {
+AudioStreamPlayer::AudioStreamPlayer(std::string name) : Node(std::move(name)) {
     player_.set_self_driven(true);
     player_.on_finished = [this] { finished.emit(); };
+}
+
+void AudioStreamPlayer::enter_tree() {
+    player_.bind(AudioService::server_of(*this));
 }
 
 void AudioStreamPlayer::ready() {
@@ -83,9 +87,11 @@ const PropertyTable& AudioStreamPlayer::property_table() {
     return table;
 }
 
-AudioService::AudioService(AudioServer* server, std::string name)
-    : Node(std::move(name)), server_(server ? server : &AudioServer::current()) {
-    set_process_mode(ProcessMode::always);
+AudioServer* AudioService::server_of(const Node& node) {
+    if (SceneTree* tree = node.tree())
+        if (auto* service = dynamic_cast<AudioService*>(tree->root()->child_named(NAME)))
+            return &service->server();
+    return nullptr;
 }
 
 }  // namespace eng::audio

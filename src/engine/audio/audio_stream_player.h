@@ -1,8 +1,10 @@
 #pragma once
 // AudioStreamPlayer: a node that plays one sound file on a bus, advancing with its own processing
 // (so a paused screen's sounds stand still headless), and raises `finished` at the end of a sound that
-// does not loop. AudioService is the node that advances players used outside nodes (add it once as a
-// global service that always processes).
+// does not loop. It plays on the audio server of the tree it is in (the tree's "/Audio" service); in
+// a tree without one it plays nothing. AudioService is that service: it hands its server to the
+// players entering its tree and advances the players used outside nodes (add it once as a global
+// service; it always processes).
 #include <string>
 
 #include "engine/audio/audio_server.h"
@@ -13,7 +15,8 @@ namespace eng::audio {
 
 class AudioStreamPlayer : public Node {
 public:
-    explicit AudioStreamPlayer(std::string name = "AudioStreamPlayer", AudioServer* server = nullptr);
+    // A player on no server until it enters a tree with an audio service.
+    explicit AudioStreamPlayer(std::string name = "AudioStreamPlayer");
 
     AudioPlayer& player() { return player_; }
     const AudioPlayer& player() const { return player_; }
@@ -41,6 +44,7 @@ public:
     const PropertyTable& properties() const override { return property_table(); }
 
 protected:
+    void enter_tree() override;
     void ready() override;
     void process(double dt) override;
 
@@ -52,14 +56,22 @@ private:
 // Advances the players of a server that are not inside nodes, every frame.
 class AudioService : public Node {
 public:
-    explicit AudioService(AudioServer* server = nullptr, std::string name = "AudioService");
-    AudioServer& server() { return *server_; }
+    static constexpr const char* NAME = "Audio";
+    // The service of `server`, which must outlive it.
+    explicit AudioService(AudioServer& server) : Node(NAME), server_(server) {
+        set_process_mode(ProcessMode::always);
+    }
+    // The server it hands to the players of its tree.
+    AudioServer& server() { return server_; }
+
+    // The server of the tree `node` is in (its "/Audio" service), else null.
+    static AudioServer* server_of(const Node& node);
 
 protected:
-    void process(double dt) override { server_->update(dt); }
+    void process(double dt) override { server_.update(dt); }
 
 private:
-    AudioServer* server_;
+    AudioServer& server_;
 };
 
 }  // namespace eng::audio

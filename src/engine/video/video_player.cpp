@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/asset_path.h"
+#include "engine/audio/audio_stream_player.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 #include "engine/render/textures.h"
 #include "engine/ui/property_util.h"
@@ -10,8 +12,7 @@
 
 namespace eng::video {
 
-VideoPlayer::VideoPlayer(std::string name, audio::AudioServer* server)
-    : Control(std::move(name)), sound_(server) {
+VideoPlayer::VideoPlayer(std::string name) : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::ignore);
     sound_.set_self_driven(true);
 }
@@ -21,6 +22,11 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::set_volume_db(float db) {
     volume_db_ = db;
     sound_.set_volume_db(db);
+}
+
+void VideoPlayer::enter_tree() {
+    Control::enter_tree();
+    sound_.bind(audio::AudioService::server_of(*this));
 }
 
 void VideoPlayer::ready() {
@@ -38,9 +44,10 @@ void VideoPlayer::play() {
         finish_pending_ = false;
         return;
     }
-    // Relative paths start from the assets folder of the server its sound plays on.
+    // Relative paths start from the assets folder of the server its sound plays on; without one,
+    // from the built-in assets folder.
     const std::string file = sound_.server() ? audio::resolve_asset_path(*sound_.server(), path_)
-                                             : audio::resolve_asset_path(path_);
+                                             : AssetPaths::built_in().media_file(path_);
     if (!decoder_.open(file)) {
         log_warning("video: cannot play '" + path_ + "': " + decoder_.error() + " (skipped)");
         playing_ = false;

@@ -14,7 +14,8 @@ namespace eng::video {
 
 class VideoPlayer : public Control {
 public:
-    explicit VideoPlayer(std::string name = "VideoPlayer", audio::AudioServer* server = nullptr);
+    // A player whose sound plays on the audio server of the tree it enters (silent in a tree without one).
+    explicit VideoPlayer(std::string name = "VideoPlayer");
     ~VideoPlayer() override;
 
     void set_stream_path(const std::string& path) { path_ = path; }
@@ -46,6 +47,7 @@ public:
     const PropertyTable& properties() const override { return property_table(); }
 
 protected:
+    void enter_tree() override;
     void ready() override;
     void process(double dt) override;
 

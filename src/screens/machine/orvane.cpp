@@ -500,7 +500,7 @@ void Orvane::_on_confirm_pressed() {
     if (auto* t = get<eng::Timer>("RefineTimer"))
         t->start(item_calculator_ ? item_calculator_->get_setting_timer(code, setting) : 5.0);
     if (auto* player = root()->find_as<eng::audio::AudioStreamPlayer>("cogs")) {
-        const std::string file = sound_file(run_sound(setting));
+        const std::string file = sound_file(player->player().server(), run_sound(setting));
         if (!file.empty()) player->set_stream_path(file);
     }
     sounds_.play(root(), "cogs");

@@ -7,12 +7,16 @@
 
 namespace eng {
 class Node;
+namespace audio {
+class AudioServer;
 }
+}  // namespace eng
 
 namespace orvane {
 
-// The shipped file of a sound by name (assets/audio/sfx/NAME with a known ending), or "" when none is.
-std::string sound_file(const std::string& name);
+// The shipped file of a sound by name (audio/sfx/NAME with a known ending under `server`'s assets),
+// or "" when none is or there is no server.
+std::string sound_file(const eng::audio::AudioServer* server, const std::string& name);
 // Stops the sound player `name` found from `from` (itself, its children, then up its ancestors).
 void stop_sound(eng::Node* from, const std::string& name);
 

@@ -13,11 +13,16 @@
 
 #include "engine/app/app.h"
 #include "engine/app/sdl_session.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/core/control.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font.h"
 #include "engine/ui/render_support.h"
 #include "engine/ui/texture_button.h"
+#include "engine/video/video_player.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -132,4 +137,82 @@ TEST(TwoApps, EachHasItsOwnFontsAndTextOutsideAnyAppHasNone) {
     EXPECT_EQ(none.render(text::FontFace::regular, 16, "Intake"), nullptr);
     EXPECT_EQ(none.measure(text::FontFace::regular, 16, "Intake"), 0);
     EXPECT_EQ(none.render_count(), 0);
+}
+
+TEST(TwoApps, EachPlaysOnItsOwnAudioServerAndAPlayerInNoTreeIsSilent) {
+    // Each app's assets hold "click.wav" of another length, and only the first has the clip.
+    const fs::path media = fs::path(ORVANE_TEST_DIR) / "fixtures/media";
+    TempDir assets_a("audio_a"), assets_b("audio_b");
+    fs::copy_file(media / "tone_2s.wav", assets_a.path / "click.wav");
+    fs::copy_file(media / "tone_5s.ogg", assets_b.path / "click.wav");
+    fs::copy_file(media / "video_2s.mp4", assets_a.path / "clip.mp4");
+    audio::AudioServer server_a, server_b;
+    server_a.set_asset_root(assets_a.path);
+    server_b.set_asset_root(assets_b.path);
+    TempDir data_a("audio_data_a"), data_b("audio_data_b");
+    auto a = start_app(data_a.path);
+    auto b = start_app(data_b.path);
+    a->tree().add_service(std::make_unique<audio::AudioService>(server_a));
+    b->tree().add_service(std::make_unique<audio::AudioService>(server_b));
+
+    const char* layout = R"({"type": "Control", "name": "Sounds", "children": [
+        {"type": "AudioStreamPlayer", "name": "Click", "stream": "click.wav", "bus": "SFX"},
+        {"type": "VideoPlayer", "name": "Clip", "stream": "clip.mp4"}]})";
+    auto place = [&](App& app) {
+        LayoutResult built = app.tree().layouts().load_text("sounds.json", layout);
+        EXPECT_TRUE(built.ok());
+        return app.tree().current_scene()->add_child_node(std::move(built.root));
+    };
+    Node* in_a = place(*a);
+    Node* in_b = place(*b);
+    auto* click_a = in_a->find_as<audio::AudioStreamPlayer>("Click");
+    auto* click_b = in_b->find_as<audio::AudioStreamPlayer>("Click");
+    ASSERT_TRUE(click_a && click_b);
+    click_a->play();
+    click_b->play();
+    EXPECT_EQ(click_a->player().server(), &server_a);
+    EXPECT_EQ(click_b->player().server(), &server_b);
+    EXPECT_NEAR(click_a->player().length(), 2.0, 1e-3);
+    EXPECT_NEAR(click_b->player().length(), 5.0, 1e-3);
+    a->step_frame();
+    EXPECT_TRUE(click_a->is_playing());
+    EXPECT_NEAR(click_a->get_playback_position(), 1.0 / 60, 1e-6);
+    EXPECT_NEAR(click_b->get_playback_position(), 0.0, 1e-6);  // b's frame clock has not moved
+
+    // A video's file is looked up under its own app's assets.
+    auto* clip_a = in_a->find_as<video::VideoPlayer>("Clip");
+    auto* clip_b = in_b->find_as<video::VideoPlayer>("Clip");
+    clip_a->play();
+    clip_b->play();
+    EXPECT_TRUE(clip_a->is_playing());
+    EXPECT_FALSE(clip_b->is_playing());
+
+    // A player moved to the other app goes over to that app's server.
+    std::unique_ptr<Node> moved = in_a->remove_child(click_a);
+    EXPECT_EQ(click_a->player().server(), &server_a);
+    in_b->add_child_node(std::move(moved));
+    EXPECT_EQ(click_a->player().server(), &server_b);
+    EXPECT_FALSE(click_a->is_playing());
+    click_a->play();
+    EXPECT_NEAR(click_a->player().length(), 5.0, 1e-3);
+
+    // In no tree, or in a tree without audio, a player plays nothing and says nothing.
+    std::vector<std::string> lines;
+    const int sink = add_log_sink([&](LogLevel level, std::string_view t) {
+        if (level != LogLevel::debug) lines.emplace_back(t);
+    });
+    audio::AudioStreamPlayer loose("Loose");
+    loose.set_stream_path("click.wav");
+    loose.play();
+    EXPECT_EQ(loose.player().server(), nullptr);
+    EXPECT_FALSE(loose.is_playing());
+    SceneTree quiet;
+    auto* inside = quiet.root()->emplace_child<audio::AudioStreamPlayer>("Inside");
+    inside->set_stream_path((assets_a.path / "click.wav").string());
+    inside->play();
+    quiet.step_frames(2);
+    EXPECT_EQ(inside->player().server(), nullptr);
+    EXPECT_FALSE(inside->is_playing());
+    remove_log_sink(sink);
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }

@@ -146,6 +146,42 @@ TEST(AudioPlayerHeadless, MissingOrBadFileLogsOnceAndStaysSilent) {
 // The device opens on a worker: what is played meanwhile starts once it is open, in the order it was
 // asked for, from where it was asked to start; a file that is missing or unreadable is still reported
 // once and stays silent.
+TEST(AudioPlayerHeadless, BindingMovesThePlayerBetweenServers) {
+    AudioServer first(AudioServer::Mode::null), second(AudioServer::Mode::null);
+    AudioPlayer player(&first);
+    player.set_path(FIXTURES + "tone_2s.wav");
+    player.set_loop(true);
+    int ends = 0;
+    player.on_finished = [&] { ++ends; };
+    player.play();
+    ASSERT_TRUE(player.playing());
+
+    // The sound stops without an end; what it plays stays and plays on the new server's clock.
+    player.bind(&second);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.server(), &second);
+    player.play();
+    step(first, 1.0);
+    EXPECT_NEAR(player.playback_position(), 0.0, 1e-9);
+    step(second, 2.5);
+    EXPECT_TRUE(player.playing());  // still looping
+    EXPECT_EQ(ends, 0);
+
+    // A sound made by the old backend is not carried over.
+    player.set_sound(first.backend().from_samples("track#sound", std::vector<int16_t>(44100), 44100, 1));
+    player.bind(&first);
+    EXPECT_EQ(player.path(), "");
+    player.play();
+    EXPECT_FALSE(player.playing());
+
+    // On no server it plays nothing, quietly.
+    player.set_path(FIXTURES + "tone_2s.wav");
+    player.bind(nullptr);
+    player.play();
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.server(), nullptr);
+}
+
 TEST(AudioMixer, SoundsPlayedWhileTheDeviceOpensStartOnceItIs) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<std::string> lines;

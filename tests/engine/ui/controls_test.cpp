@@ -631,9 +631,9 @@ TEST(Camera, LimitsHoldTheViewInsideTheWorldAtEveryZoom) {
 }
 
 TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {
-    SceneTree tree;
     audio::AudioServer server;
-    audio::AudioServer::install(&server);
+    SceneTree tree;
+    tree.add_service(std::make_unique<audio::AudioService>(server));
     auto scene = std::make_unique<Node>("Intro");
     auto* video = scene->emplace_child<video::VideoPlayer>("Video");
     video->set_stream_path(FIXTURES + "video_2s.mp4");
@@ -665,7 +665,6 @@ TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {
     EXPECT_FALSE(video->is_playing());
     tree.advance(1.0);
     EXPECT_EQ(video_ends + missing_ends + sfx_ends, 3);
-    audio::AudioServer::install(nullptr);
 }
 
 TEST(MediaNodes, UnplayableVideoFinishesAtOnceWithOneLogLine) {

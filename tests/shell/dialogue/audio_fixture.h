@@ -28,7 +28,7 @@ public:
         std::filesystem::copy_file(media / "tone_2s.wav", root_ / "audio/bgm/bgm_menu.mp3");
         std::filesystem::copy_file(media / "tone_2s.wav", root_ / "short.wav");
         std::filesystem::copy_file(media / "tone_5s.ogg", root_ / "long.ogg");
-        tree.add_service(std::make_unique<eng::audio::AudioService>(&server));
+        tree.add_service(std::make_unique<eng::audio::AudioService>(server));
     }
     ~AudioTree() {
         std::error_code ec;
