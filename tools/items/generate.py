@@ -238,8 +238,8 @@ writes, and `make item-sheets` renders the contact sheets to `docs/item_sheets/`
 | `art/items/test.svg`, `art/items/icons/testicon.svg` | as above | as above | the placeholder entry with the empty code |
 
 Every picture keeps to paths, basic shapes and linear/radial gradients. The tier shows in the
-finish and in the tier mark in the corner (rough: square, coarse: disc, 1:1: diamond, fine: hexagon,
-very fine: star, ultra: eight-point star, with one to six pips). Items with a negative display
+finish and in the tier mark in the corner (rough: square, coarse: triangle, 1:1: disc, fine: diamond,
+very fine: four-point star, ultra: six-point star, with one to six pips). Items with a negative display
 offset hover above their platform and stand on no plinth.
 
 | code | title | category | tier | drawn as | offset |

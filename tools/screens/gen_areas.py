@@ -1,4 +1,6 @@
 """Area screens: hallway with its quest board, research team, testing zone, gallery."""
+import math
+
 import svglib as S
 from people import person
 from widgets import save, state_set, panel, icon_check, icon_arrow
@@ -180,14 +182,35 @@ def testing():
 
 
 def tier_mark(d, cx, cy, i, col, s=1.0):
-    """Tier mark besides colour: one to six pips under a shape that changes with the tier."""
-    shapes = [S.poly([(cx - 5 * s, cy - 5 * s), (cx + 5 * s, cy - 5 * s), (cx + 5 * s, cy + 5 * s), (cx - 5 * s, cy + 5 * s)]),
-              S.poly([(cx, cy - 6 * s), (cx + 6 * s, cy + 5 * s), (cx - 6 * s, cy + 5 * s)]),
-              S.circle_d(cx, cy, 5.5 * s),
-              S.poly([(cx, cy - 7 * s), (cx + 6 * s, cy), (cx, cy + 7 * s), (cx - 6 * s, cy)]),
-              S.poly(S.star_pts(cx, cy, 7.5 * s, 3.2 * s, 4)),
-              S.poly(S.star_pts(cx, cy, 8 * s, 3.6 * s, 6))]
+    """Tier mark besides colour, the one the item pictures carry in their corner (tools/items): rough a
+    square, coarse a disc, 1:1 a diamond, fine a hexagon, very fine a five-point star, ultra an
+    eight-point star, each holding one to six dark pips."""
+    b = 5.0 * s  # the square's half side; the other shapes are sized from it as on the items
+
+    def ring(r, n):
+        return [(cx + r * math.cos(-math.pi / 2 + 2 * math.pi * k / n),
+                 cy + r * math.sin(-math.pi / 2 + 2 * math.pi * k / n)) for k in range(n)]
+
+    def star(ro, ri, n, dy=0.0):
+        return [(cx + (ro if k % 2 == 0 else ri) * math.cos(-math.pi / 2 + math.pi * k / n),
+                 cy + dy + (ro if k % 2 == 0 else ri) * math.sin(-math.pi / 2 + math.pi * k / n)) for k in range(2 * n)]
+
+    shapes = [S.poly([(cx - b, cy - b), (cx + b, cy - b), (cx + b, cy + b), (cx - b, cy + b)]),
+              S.poly([(cx, cy - b * 1.2), (cx + b * 1.2, cy + b), (cx - b * 1.2, cy + b)]),
+              S.circle_d(cx, cy, b * 1.1),
+              S.poly(ring(b * 1.3, 4)),
+              S.poly(star(b * 1.45, b * 0.62, 4)),
+              S.poly(star(b * 1.45, b * 0.66, 6))]
     d.add(S.path(shapes[i], fill=col, stroke=S.SLATE0, sw=1.2 * s))
+    q = b * 0.38
+    pips = [[(0, 0)],
+            [(-q, 0), (q, 0)],
+            [(0, -q), (-q, q * 0.8), (q, q * 0.8)],
+            [(-q, -q), (q, -q), (-q, q), (q, q)],
+            [(-q, -q), (q, -q), (0, 0), (-q, q), (q, q)],
+            [(-q, -q), (q, -q), (-q, 0), (q, 0), (-q, q), (q, q)]]
+    for dx, dy in pips[i]:
+        d.add(S.circle(cx + dx, cy + dy, b * 0.17, fill=S.SLATE0))
 
 
 def gallery():
