@@ -230,14 +230,13 @@ def gallery():
         d.add(S.rect(1, 1, TILE - 2, TILE - 2, 12, fill=d.rad([(0, S.SLATE3), (1, S.SLATE0)])))
         d.add(S.rect(2.5, 2.5, TILE - 5, TILE - 5, 11, stroke=col, sw=5))
         d.add(S.rect(8, 8, TILE - 16, TILE - 16, 8, stroke=col, sw=1, op=0.45))
-        # corner badge with the tier's mark and pips
-        d.add(S.path("M%d 2 H%d A10 10 0 0 1 %d 12 V34 L%d 34 Z" % (TILE - 40, TILE - 12, TILE - 2, TILE - 40),
-                     fill=S.SLATE0))
-        tier_mark(d, TILE - 20, 18, i, col, 1.1)
+        # the tier's mark bottom right and its pips bottom left, in the strip under the picture: the
+        # picture's own corner mark sits top right, and a second mark there would overlap it
+        tier_mark(d, TILE - 17, TILE - 12, i, col, 1.0)
         for k in range(i + 1):
             d.add(S.rect(12 + k * 11, TILE - 16, 8, 8, 2, fill=col, stroke=S.SLATE0, sw=0.8))
         save(d, "gallery/tile_frame_%s.svg" % key, "tile top-left; Rarity/Icon at x 4 (24 for r4a) inside (4, 4)-"
-             "(116, 104); tier shown by colour, corner mark and %d pip%s" % (i + 1, "s" if i else ""),
+             "(116, 104); tier shown by colour, a mark bottom right and %d pip%s bottom left" % (i + 1, "s" if i else ""),
              "gallery tile Rarity (%s)" % key)
         d = S.Doc(TILE, 30)
         tier_mark(d, 15, 15, i, col, 1.4)
