@@ -104,22 +104,23 @@ def luminous(p, r, t, box, colour):
 
 
 def badge(p, x, y, s, t):
-    """The tier's own mark: a shape per tier holding one to six pips."""
+    """The tier's own mark: a shape per tier holding one to six pips, the same shapes the screens' tier
+    marks use (tools/screens/gen_areas.py)."""
     col = TIER_COLOURS[t]
     sw = max(1.2, s * 0.09)
     if t == 0:
         pts = [(x - s, y - s), (x + s, y - s), (x + s, y + s), (x - s, y + s)]
         p.poly(pts, fill=col, stroke=OUTLINE, sw=sw)
     elif t == 1:
-        p.circle(x, y, s * 1.08, fill=col, stroke=OUTLINE, sw=sw)
+        p.poly([(x, y - s * 1.2), (x + s * 1.2, y + s), (x - s * 1.2, y + s)], fill=col, stroke=OUTLINE, sw=sw)
     elif t == 2:
-        p.poly(reg_pts(x, y, s * 1.3, 4), fill=col, stroke=OUTLINE, sw=sw)
+        p.circle(x, y, s * 1.1, fill=col, stroke=OUTLINE, sw=sw)
     elif t == 3:
-        p.poly(reg_pts(x, y, s * 1.15, 6, rot=0), fill=col, stroke=OUTLINE, sw=sw)
+        p.poly(reg_pts(x, y, s * 1.3, 4), fill=col, stroke=OUTLINE, sw=sw)
     elif t == 4:
-        p.poly(star_pts(x, y + s * 0.1, s * 1.45, s * 0.78, 5), fill=col, stroke=OUTLINE, sw=sw)
+        p.poly(star_pts(x, y, s * 1.45, s * 0.62, 4), fill=col, stroke=OUTLINE, sw=sw)
     else:
-        p.poly(star_pts(x, y, s * 1.45, s * 0.95, 8, rot=0), fill=col, stroke=OUTLINE, sw=sw)
+        p.poly(star_pts(x, y, s * 1.45, s * 0.66, 6), fill=col, stroke=OUTLINE, sw=sw)
     pr = s * 0.17
     q = s * 0.38
     layouts = [

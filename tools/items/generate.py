@@ -178,7 +178,7 @@ def icon(code, cat, t, plan):
     pen.open(f"translate({ox:.1f} {oy:.1f}) scale({s:.3f})")
     draw_item(pen, t, plan, seed_of(code), s)
     pen.close()
-    badge(pen, ICON - 11, ICON - 11, 6.2, t)
+    # No corner mark on icons: the tile that shows an icon draws the tier's mark itself.
     return pen.svg(ICON)
 
 
@@ -238,8 +238,9 @@ writes, and `make item-sheets` renders the contact sheets to `docs/item_sheets/`
 | `art/items/test.svg`, `art/items/icons/testicon.svg` | as above | as above | the placeholder entry with the empty code |
 
 Every picture keeps to paths, basic shapes and linear/radial gradients. The tier shows in the
-finish and in the tier mark in the corner (rough: square, coarse: disc, 1:1: diamond, fine: hexagon,
-very fine: star, ultra: eight-point star, with one to six pips). Items with a negative display
+finish and, on illustrations, in the tier mark in the corner (rough: square, coarse: triangle, 1:1: disc,
+fine: diamond, very fine: four-point star, ultra: six-point star, with one to six pips). Icons carry no
+mark of their own: the item tile draws the same mark beside them. Items with a negative display
 offset hover above their platform and stand on no plinth.
 
 | code | title | category | tier | drawn as | offset |

@@ -1,4 +1,6 @@
 """Area screens: hallway with its quest board, research team, testing zone, gallery."""
+import math
+
 import svglib as S
 from people import person
 from widgets import save, state_set, panel, icon_check, icon_arrow
@@ -180,14 +182,35 @@ def testing():
 
 
 def tier_mark(d, cx, cy, i, col, s=1.0):
-    """Tier mark besides colour: one to six pips under a shape that changes with the tier."""
-    shapes = [S.poly([(cx - 5 * s, cy - 5 * s), (cx + 5 * s, cy - 5 * s), (cx + 5 * s, cy + 5 * s), (cx - 5 * s, cy + 5 * s)]),
-              S.poly([(cx, cy - 6 * s), (cx + 6 * s, cy + 5 * s), (cx - 6 * s, cy + 5 * s)]),
-              S.circle_d(cx, cy, 5.5 * s),
-              S.poly([(cx, cy - 7 * s), (cx + 6 * s, cy), (cx, cy + 7 * s), (cx - 6 * s, cy)]),
-              S.poly(S.star_pts(cx, cy, 7.5 * s, 3.2 * s, 4)),
-              S.poly(S.star_pts(cx, cy, 8 * s, 3.6 * s, 6))]
+    """Tier mark besides colour, the one the item pictures carry in their corner (tools/items): rough a
+    square, coarse a disc, 1:1 a diamond, fine a hexagon, very fine a five-point star, ultra an
+    eight-point star, each holding one to six dark pips."""
+    b = 5.0 * s  # the square's half side; the other shapes are sized from it as on the items
+
+    def ring(r, n):
+        return [(cx + r * math.cos(-math.pi / 2 + 2 * math.pi * k / n),
+                 cy + r * math.sin(-math.pi / 2 + 2 * math.pi * k / n)) for k in range(n)]
+
+    def star(ro, ri, n, dy=0.0):
+        return [(cx + (ro if k % 2 == 0 else ri) * math.cos(-math.pi / 2 + math.pi * k / n),
+                 cy + dy + (ro if k % 2 == 0 else ri) * math.sin(-math.pi / 2 + math.pi * k / n)) for k in range(2 * n)]
+
+    shapes = [S.poly([(cx - b, cy - b), (cx + b, cy - b), (cx + b, cy + b), (cx - b, cy + b)]),
+              S.poly([(cx, cy - b * 1.2), (cx + b * 1.2, cy + b), (cx - b * 1.2, cy + b)]),
+              S.circle_d(cx, cy, b * 1.1),
+              S.poly(ring(b * 1.3, 4)),
+              S.poly(star(b * 1.45, b * 0.62, 4)),
+              S.poly(star(b * 1.45, b * 0.66, 6))]
     d.add(S.path(shapes[i], fill=col, stroke=S.SLATE0, sw=1.2 * s))
+    q = b * 0.38
+    pips = [[(0, 0)],
+            [(-q, 0), (q, 0)],
+            [(0, -q), (-q, q * 0.8), (q, q * 0.8)],
+            [(-q, -q), (q, -q), (-q, q), (q, q)],
+            [(-q, -q), (q, -q), (0, 0), (-q, q), (q, q)],
+            [(-q, -q), (q, -q), (-q, 0), (q, 0), (-q, q), (q, q)]]
+    for dx, dy in pips[i]:
+        d.add(S.circle(cx + dx, cy + dy, b * 0.17, fill=S.SLATE0))
 
 
 def gallery():
@@ -207,14 +230,13 @@ def gallery():
         d.add(S.rect(1, 1, TILE - 2, TILE - 2, 12, fill=d.rad([(0, S.SLATE3), (1, S.SLATE0)])))
         d.add(S.rect(2.5, 2.5, TILE - 5, TILE - 5, 11, stroke=col, sw=5))
         d.add(S.rect(8, 8, TILE - 16, TILE - 16, 8, stroke=col, sw=1, op=0.45))
-        # corner badge with the tier's mark and pips
-        d.add(S.path("M%d 2 H%d A10 10 0 0 1 %d 12 V34 L%d 34 Z" % (TILE - 40, TILE - 12, TILE - 2, TILE - 40),
-                     fill=S.SLATE0))
-        tier_mark(d, TILE - 20, 18, i, col, 1.1)
+        # the tier's mark bottom right and its pips bottom left, in the strip under the picture: the
+        # picture's own corner mark sits top right, and a second mark there would overlap it
+        tier_mark(d, TILE - 17, TILE - 12, i, col, 1.0)
         for k in range(i + 1):
             d.add(S.rect(12 + k * 11, TILE - 16, 8, 8, 2, fill=col, stroke=S.SLATE0, sw=0.8))
         save(d, "gallery/tile_frame_%s.svg" % key, "tile top-left; Rarity/Icon at x 4 (24 for r4a) inside (4, 4)-"
-             "(116, 104); tier shown by colour, corner mark and %d pip%s" % (i + 1, "s" if i else ""),
+             "(116, 104); tier shown by colour, a mark bottom right and %d pip%s bottom left" % (i + 1, "s" if i else ""),
              "gallery tile Rarity (%s)" % key)
         d = S.Doc(TILE, 30)
         tier_mark(d, 15, 15, i, col, 1.4)

@@ -281,9 +281,10 @@ TIER_ORDER = ("rough", "coarse", "one", "fine", "veryfine", "ultra")
 
 
 def tier_marks():
-    # Drawn at 16-24 px on tiles, in the viewer, on the dial and in tooltips: a dark rim keeps each
-    # shape readable on the light tiers' frames and in greyscale.
-    # The same shapes as the gallery's tile frames and viewer, so a tier has one mark everywhere.
+    # Drawn at 18-28 px on item tiles, on the machine's platforms and in tooltips: a dark rim keeps
+    # each shape readable on the light tiers' frames and in greyscale.
+    # The same shapes and pips as the gallery's tile frames and viewer and the corner mark of every
+    # item picture, so a tier has one mark everywhere.
     from gen_areas import tier_mark
     n = 48
     for k, tier in enumerate(TIER_ORDER, start=1):

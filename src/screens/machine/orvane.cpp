@@ -311,6 +311,18 @@ void Orvane::spawn_item(const std::string& item_code, const std::string& item_id
     picture->set_size({PICTURE_SIZE, PICTURE_SIZE});
     picture->set_position({-PICTURE_SIZE / 2 + ox * s, -PICTURE_SIZE + oy * s});
     picture->set_flip_h(!intake);
+    // The item's tier by shape as well as by colour, on the platform in front of its feet. A child of
+    // the picture, so it goes when the picture does; placed from the platform's point, so the
+    // picture's display offset does not move it.
+    if (const std::string mark = rec ? tier_mark_picture(rec->type) : std::string(); !mark.empty()) {
+        auto badge = std::make_unique<eng::Sprite>("TierMark");
+        badge->set_texture(mark);
+        badge->set_centered(false);
+        badge->set_size({PLATFORM_MARK_SIZE, PLATFORM_MARK_SIZE});
+        const double x = intake ? PLATFORM_MARK_X : -PLATFORM_MARK_X - PLATFORM_MARK_SIZE;
+        badge->set_position(eng::Vec2{x, PLATFORM_MARK_Y} - picture->position());
+        picture->add_child(std::move(badge));
+    }
     slot = anchor->add_child(std::move(picture));
     slot_id = item_id;
     if (!intake) show("Doors/OutputPlatform/item_button", true);

@@ -48,6 +48,11 @@ public:
     static constexpr double TUTORIAL_DELAY = 1.0;
     // Size the item illustrations are drawn at on a platform.
     static constexpr double PICTURE_SIZE = 210.0;
+    // The tier mark standing on a platform in front of its item: size, and its top-left from the
+    // platform's item point on the intake (mirrored on the output).
+    static constexpr double PLATFORM_MARK_SIZE = 28.0;
+    static constexpr double PLATFORM_MARK_X = 80.0;
+    static constexpr double PLATFORM_MARK_Y = 6.0;
 
     // The screen over the game's context; its sounds (and the dashboard's and doors') go through `sounds`.
     Orvane(const ScreenContext& context, MachineSounds& sounds);

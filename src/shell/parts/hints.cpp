@@ -31,6 +31,11 @@ std::string tier_mark(std::string_view tier) {
     return index < 0 ? std::string() : "tier_mark_" + std::to_string(index + 1);
 }
 
+std::string tier_mark_picture(std::string_view tier) {
+    const std::string mark = tier_mark(tier);
+    return mark.empty() ? mark : "art/ui/" + mark + ".svg";
+}
+
 std::string tier_word(const Texts& texts, std::string_view tier) {
     if (ItemData::tier_index(tier) < 0) return std::string(tier);
     return texts.get("tier." + std::string(tier));

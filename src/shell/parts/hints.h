@@ -19,6 +19,9 @@ std::string_view default_key_name(std::string_view action);
 // The UI picture of a tier's mark (art/ui/tier_mark_<n>.svg, n from 1 for "rough" to 6 for "ultra"),
 // empty for a text that is not a tier.
 std::string tier_mark(std::string_view tier);
+// The same mark as a picture path for a TextureRect or Sprite ("art/ui/tier_mark_3.svg"), empty for
+// a text that is not a tier.
+std::string tier_mark_picture(std::string_view tier);
 // The tier as the player reads it ("Very Fine"); the key itself for an unknown tier.
 std::string tier_word(const Texts& texts, std::string_view tier);
 // The category as the player reads it ("Metal").

@@ -9,6 +9,8 @@ namespace orvane {
 void ItemBase::on_ready() {
     button_ = dynamic_cast<eng::TextureButton*>(root());
     icon_ = get<eng::TextureRect>("ItemIcon");
+    tier_mark_ = get<eng::TextureRect>("TierMark");
+    if (tier_mark_) tier_mark_->hide();
     name_ = get<eng::ui::Label>("ItemName");
     count_ = get<eng::ui::Label>("ItemCount");
     if (count_) count_->set_text("(x0)");
@@ -30,6 +32,12 @@ void ItemBase::set_info(const eng::Value& record) {
     }
     if (const eng::Value icon = record.get("icon"); icon.is_text() && icon_)
         icon_->set_texture(icon.as_text());
+    if (tier_mark_) {
+        // The tier is told by shape as well as by colour, so it reads in greyscale and for
+        // players who cannot tell the tier colours apart.
+        const std::string mark = tier_mark_picture(record.get("type").as_text());
+        tier_mark_->set_visible(!mark.empty() && tier_mark_->set_texture(mark));
+    }
     if (const eng::Value title = record.get("title"); title.is_text() && name_) {
         // Long names step down in size until they fit the tile.
         eng::ui::TextView probe{name_};

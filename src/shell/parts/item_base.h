@@ -1,7 +1,7 @@
 #pragma once
-// The item tile (layouts/item_base.json): a picture button with the parts "ItemIcon", "ItemName" and
-// "ItemCount", holding the view record of the item it shows in `info`. The inventory panel and the
-// developer inventory editor build these.
+// The item tile (layouts/item_base.json): a picture button with the parts "ItemIcon", "TierMark",
+// "ItemName" and "ItemCount", holding the view record of the item it shows in `info`. The inventory panel and
+// the developer inventory editor build these.
 #include <string>
 
 #include "engine/core/controller.h"
@@ -26,7 +26,8 @@ public:
     eng::Value info = eng::Value::new_map();
 
     // Fills the tile from a view record: the picture from `icon`, the name from `title`, the count
-    // from `amount`, each only when the record has that field. The tile keeps the record.
+    // from `amount`, each only when the record has that field, and the tier's mark from `type`
+    // (hidden for a record without a tier). The tile keeps the record.
     void set_info(const eng::Value& record);
 
     // Raised with the tile when it is clicked.
@@ -43,6 +44,7 @@ private:
     const Texts& texts_;
     eng::TextureButton* button_ = nullptr;
     eng::TextureRect* icon_ = nullptr;
+    eng::TextureRect* tier_mark_ = nullptr;
     eng::ui::Label* name_ = nullptr;
     eng::ui::Label* count_ = nullptr;
     eng::Value pending_;  // a record given before the tile was ready

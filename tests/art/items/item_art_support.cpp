@@ -77,6 +77,20 @@ Hash difference_hash(SDL_Surface* s) {
     return h;
 }
 
+Picture greyscale(SDL_Surface* s) {
+    SDL_Surface* g = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!g) return Picture{};
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Rgba p = pixel(s, x, y);
+            const auto lum = static_cast<Uint8>(std::lround(0.299 * p.r + 0.587 * p.g + 0.114 * p.b));
+            auto* dst = static_cast<Uint8*>(g->pixels) + y * g->pitch + x * 4;
+            dst[0] = dst[1] = dst[2] = lum;
+            dst[3] = p.a;
+        }
+    return Picture{g};
+}
+
 Picture mirrored(SDL_Surface* s) {
     SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < s->h; ++y)

@@ -35,6 +35,10 @@ Coverage coverage(SDL_Surface* s);
 // Difference hash of the picture laid on mid grey and shrunk to 17x16 grey cells.
 Hash difference_hash(SDL_Surface* s);
 
+// The picture in grey: each pixel's luminance (0.299 R + 0.587 G + 0.114 B) in all three channels,
+// its opacity kept.
+Picture greyscale(SDL_Surface* s);
+
 // A left-right mirror of the picture.
 Picture mirrored(SDL_Surface* s);
 
