@@ -90,6 +90,9 @@ layout = {
          "texture_normal": "art/ui/btn_close_normal.svg", "texture_hover": "art/ui/btn_close_hover.svg",
          "texture_pressed": "art/ui/btn_close_pressed.svg",
          "texture_disabled": "art/ui/btn_close_disabled.svg"},
+        # Where notifications stack: right of the category row, above the viewer.
+        {"type": "Control", "name": "notif_place", "groups": ["notif_place"], "position": [946, 72],
+         "size": [318, 96], "mouse_filter": "ignore"},
         {"instance": "layouts/item_gallery_tile.json", "name": "Item", "visible": False},
     ],
 }
