@@ -137,8 +137,8 @@ TEST_F(HistoryPanelTest, AChangeOfScreenClosesIt) {
     h().frames(1);
     ASSERT_TRUE(flow().history_open());
     ASSERT_TRUE(flow().change_scene("main/game_map"));
-    h().advance_until([&] { return !flow().changing(); }, 5.0);
     EXPECT_FALSE(flow().history_open());
+    ASSERT_OK(h().advance_until([&] { return !flow().changing(); }, 5.0));
     EXPECT_EQ(h().find(PANEL), nullptr);
 }
 
