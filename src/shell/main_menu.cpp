@@ -5,6 +5,7 @@
 #include "engine/app/input_service.h"
 #include "engine/core/scene_tree.h"
 #include "engine/ui/texture_button.h"
+#include "rules/collection.h"
 #include "shell/keyboard.h"
 #include "shell/music_player.h"
 #include "shell/prompts/action_box.h"
@@ -45,6 +46,7 @@ void MainMenu::on_ready() {
     if (auto* label = get<eng::Node>("VersionLabel"))
         label->set_property("text", "v" + context_.globals.version_code);
     update_load_game();
+    update_gallery_label();
 }
 
 void MainMenu::update_load_game() {
@@ -53,6 +55,21 @@ void MainMenu::update_load_game() {
     b->set_disabled(!context_.save.exists());
     // The caption dims with the button, so a disabled continue reads as such.
     if (eng::Node* label = b->find("Label")) label->set_property("alpha", b->disabled() ? 0.4 : 1.0);
+}
+
+void MainMenu::update_gallery_label() {
+    eng::Node* label = get<eng::Node>("Menu/Gallery/Label");
+    if (!label) return;
+    // What the save holds, not the record in memory: before any game is saved nothing is found yet.
+    const eng::Value saved =
+        context_.save.exists() ? context_.save._game_load(context_.save.save_name) : eng::Value();
+    const eng::Value discovered = saved.is_map() && saved.get("game_data").is_map()
+                                      ? saved.get("game_data").get("item_discovered")
+                                      : eng::Value();
+    const Tally overall = collection_progress(context_.item_data, discovered).overall;
+    std::string caption = context_.texts.get("main_menu.gallery");
+    if (overall.found > 0) caption += "  " + std::to_string(overall.percent()) + "%";
+    label->set_property("text", caption);
 }
 
 void MainMenu::_on_new_game_pressed() {

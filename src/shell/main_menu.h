@@ -31,6 +31,9 @@ public:
 private:
     void start_new_game();
     void update_load_game();
+    // The Gallery button's caption: its name, and how much of the catalogue the save has found once
+    // it has found anything.
+    void update_gallery_label();
     // After a failed continue: keeps a copy of the unreadable save file and tells the player which
     // happened. False when the file could not be copied and is left as it is (there is no game to
     // go on with).

@@ -2,6 +2,7 @@
 #include "shell/main_menu.h"
 #include "../state/test_util.h"
 #include "engine/ui/texture_button.h"
+#include "rules/item_data.h"
 #include "shell/link_bar.h"
 #include "shell/music_player.h"
 #include "shell_fixture.h"
@@ -53,6 +54,36 @@ TEST_F(MenuTest, WithASaveNewGameAsksAndNoLeavesTheSaveByteIdentical) {
     // The new save holds a fresh record.
     ASSERT_TRUE(game().save.continue_save());
     EXPECT_EQ(game().globals.reputation(), fresh);
+}
+
+TEST_F(MenuTest, TheGalleryButtonShowsHowMuchOfTheCatalogueTheSaveHasFound) {
+    start();
+    EXPECT_EQ(h().text_of("Menu/Gallery/Label"), "Gallery");
+    std::vector<std::string> codes;
+    for (const orvane::ItemRecord& rec : game().item_data.arr())
+        if (rec.tier_index >= 0) codes.push_back(rec.code);
+    ASSERT_GT(codes.size(), 100u) << "the cases below read whole percents of a catalogue of hundreds";
+    struct Case {
+        size_t found;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {0, "Gallery"},                      // a save whose list is empty has found nothing
+        {1, "Gallery  1%"},                  // one item still shows as a start
+        {codes.size() - 1, "Gallery  99%"},  // one short is not rounded up to done
+        {codes.size(), "Gallery  100%"},
+    };
+    for (const Case& c : cases) {
+        eng::ValueList list;
+        for (size_t i = 0; i < c.found; ++i) list.emplace_back(codes[i]);
+        // Entries no item answers to count for nothing.
+        list.emplace_back("zz9");
+        *game().globals.item_discovered().list() = std::move(list);
+        ASSERT_TRUE(game().save.update_save());
+        ASSERT_OK(h().goto_scene("game/main_menu"));
+        h().frames(1);
+        EXPECT_EQ(h().text_of("Menu/Gallery/Label"), c.caption) << c.found << " found";
+    }
 }
 
 TEST_F(MenuTest, ContinueLoadsTheSaveAndOpensTheMap) {

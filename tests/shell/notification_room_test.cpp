@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "../shell/on_screen.h"
-#include "state/globals.h"
 #include "engine/testing/harness_gtest.h"
 #include "shell/game_app.h"
 #include "shell/prompts/notification.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ std::vector<Room> rooms() {
         {"TestingZoneInventory", "main/testing_zone", [](eng::Harness& h) { open_inventory(h); }, inventory(),
          INVENTORY + "Close"},
         {"Gallery", "main/item_gallery", nullptr,
-         with_prefix("", {"Categories", "Filters", "Grid", "Viewer/Picture", "Viewer/Name", "Viewer/Tier",
-                          "Viewer/Desc", "Close"}),
+         with_prefix("", {"Categories", "Overall", "CategoryProgress", "Filters", "Grid", "Viewer/Picture",
+                          "Viewer/Name", "Viewer/Tier", "Viewer/Desc", "Close"}),
          "Close"},
     };
 }

@@ -6,17 +6,44 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
 
-def button(name, caption, art, size, font_size):
+def button(name, caption, art, size, font_size, count=False):
     w, h = size
+    # A tier filter also shows how many of its tier are found, on a second line under its caption.
+    cap_h = h - 12 if count else h
+    children = [{"type": "Label", "name": "Label", "text": caption, "size": [w, cap_h],
+                 "font_size": font_size, "font": "bold", "align": "center", "valign": "center",
+                 "mouse_filter": "ignore"}]
+    if count:
+        children.append({"type": "Label", "name": "Count", "text": "", "position": [0, cap_h - 5],
+                         "size": [w, 14], "font_size": 11, "font_color": "#aeb9c2", "align": "center",
+                         "valign": "center", "mouse_filter": "ignore"})
     return {
         "type": "TextureButton", "name": name, "size": [w, h], "stretch_mode": "scale",
         "texture_normal": f"art/gallery/{art}_normal.svg",
         "texture_hover": f"art/gallery/{art}_hover.svg",
         "texture_pressed": f"art/gallery/{art}_pressed.svg",
         "texture_disabled": f"art/gallery/{art}_disabled.svg",
-        "children": [{"type": "Label", "name": "Label", "text": caption, "size": [w, h],
-                      "font_size": font_size, "font": "bold", "align": "center", "valign": "center",
-                      "mouse_filter": "ignore"}],
+        "children": children,
+    }
+
+
+BAR_FILL = [0.0, 0.443, 0.259, 1]
+
+
+def progress(name, position, width, font_size):
+    """A found / total line with a bar under it: Label, Under (the groove) and Bar (the fill)."""
+    return {
+        "type": "Control", "name": name, "position": position, "size": [width, 24], "mouse_filter": "ignore",
+        "children": [
+            {"type": "Label", "name": "Label", "text": "", "size": [width, 15], "font_size": font_size,
+             "font": "bold", "font_color": "#c9d2d9", "align": "center", "valign": "center",
+             "mouse_filter": "ignore"},
+            {"type": "TextureRect", "name": "Under", "position": [0, 17], "size": [width, 8],
+             "texture": f"art/ui/collection_bar_under_{width}.svg", "mouse_filter": "ignore"},
+            {"type": "ProgressBar", "name": "Bar", "position": [2, 19], "size": [width - 4, 4], "min_value": 0,
+             "max_value": 1, "value": 0, "fill_color": BAR_FILL, "background_color": [0, 0, 0, 0],
+             "mouse_filter": "ignore"},
+        ],
     }
 
 
@@ -35,7 +62,12 @@ layout = {
          "mouse_filter": "ignore",
          "children": [button(n, c, "btn_category", (130, 44), 17) for n, c in categories]},
         {"type": "HBox", "name": "Filters", "position": [56, 136], "separation": 6, "mouse_filter": "ignore",
-         "children": [button(n, c, "btn_filter", (87, 40), 15) for n, c in filters]},
+         "children": [button(n, c, "btn_filter", (87, 40), 15, True) for n, c in filters]},
+        # What is found: the whole catalogue under the title, each category under its button.
+        progress("Overall", [38, 70], 190, 13),
+        {"type": "HBox", "name": "CategoryProgress", "position": [262, 70], "separation": 8,
+         "mouse_filter": "ignore",
+         "children": [progress(n, [0, 0], 130, 12) for n, _ in categories if n != "All"]},
         {"type": "ScrollContainer", "name": "Grid", "position": [50, 192], "size": [762, 490],
          "wheel_step": 63,
          "children": [{"type": "Grid", "name": "Items", "columns": 6, "separation": 6,
@@ -58,6 +90,9 @@ layout = {
          "texture_normal": "art/ui/btn_close_normal.svg", "texture_hover": "art/ui/btn_close_hover.svg",
          "texture_pressed": "art/ui/btn_close_pressed.svg",
          "texture_disabled": "art/ui/btn_close_disabled.svg"},
+        # Where notifications stack: right of the category row, above the viewer.
+        {"type": "Control", "name": "notif_place", "groups": ["notif_place"], "position": [946, 72],
+         "size": [318, 96], "mouse_filter": "ignore"},
         {"instance": "layouts/item_gallery_tile.json", "name": "Item", "visible": False},
     ],
 }

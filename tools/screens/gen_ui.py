@@ -173,6 +173,13 @@ def loading():
             d.add(S.rect(1, 1, 598, 26, 8, stroke=S.STEEL1, sw=2))
         save(d, "ui/%s.svg" % name, "at (340, 520)%s" % (", cropped to the progress" if fill else ""),
              "loading_screen progress bar (%s)" % ("fill" if fill else "under"))
+    # The gallery's found / total bars: a groove the game fills in its own green.
+    for w in (130, 190):
+        d = S.Doc(w, 8)
+        d.add(S.rect(0, 0, w, 8, 4, fill=S.SLATE0))
+        d.add(S.rect(0.75, 0.75, w - 1.5, 6.5, 3.5, stroke=S.STEEL1, sw=1.5))
+        save(d, "ui/collection_bar_under_%d.svg" % w, "under a gallery found / total line",
+             "item_gallery collection bar (groove, %d wide)" % w)
 
 
 def opening():

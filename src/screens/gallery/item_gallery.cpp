@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/wiring.h"
+#include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/tooltip.h"
 #include "rules/item_data.h"
@@ -118,6 +119,7 @@ void ItemGallery::on_ready() {
     // 7: locked categories show "????". The metal button was pressed first with its own caption, so
     // a record without any metal item still opens on the metal items.
     label_categories();
+    show_progress();
 }
 
 void ItemGallery::read_discovered() {
@@ -304,6 +306,8 @@ void ItemGallery::layout_filter_row() {
     for (eng::TextureButton* b : shown) {
         b->set_size({ultra_unlocked_ ? FILTER_MIN_WIDTH : width, b->size().y});
         if (eng::ui::Label* caption = caption_of(b)) caption->set_size({b->size().x, caption->size().y});
+        if (auto* count = dynamic_cast<eng::Control*>(b->find("Count")))
+            count->set_size({b->size().x, count->size().y});
     }
 }
 
@@ -314,6 +318,41 @@ void ItemGallery::label_categories() {
         const int index = ItemData::category_index(lower(b->name()));
         const bool unlocked = index >= 0 && unlocked_categories_.count(index) > 0;
         caption->set_text(unlocked ? capitalised(ItemData::categories[size_t(index)]) : std::string(LOCKED));
+    }
+}
+
+void ItemGallery::show_progress() {
+    progress_ = collection_progress(context_.item_data, context_.globals.item_discovered());
+    auto count = [](const Tally& t) { return std::to_string(t.found) + " / " + std::to_string(t.total); };
+    auto fill = [this](const std::string& path, const std::string& text, const Tally& t) {
+        if (auto* label = get<eng::ui::Label>(path + "/Label")) label->set_text(text);
+        if (auto* bar = get<eng::ui::Range>(path + "/Bar")) {
+            bar->set_range(0, double(std::max(t.total, 1)));
+            bar->set_value(double(t.found));
+        }
+    };
+    fill("Overall",
+         context_.texts.get("gallery.collected") + " " + count(progress_.overall) + "  (" +
+             std::to_string(progress_.overall.percent()) + "%)",
+         progress_.overall);
+    for (eng::TextureButton* b : categories_) {
+        const int index = ItemData::category_index(lower(b->name()));
+        if (index < 0) continue;
+        // A locked category keeps its name to itself here too.
+        const eng::ui::Label* caption = caption_of(b);
+        const std::string name = caption ? caption->text() : capitalised(b->name());
+        const Tally& t = progress_.categories[size_t(index)];
+        fill("CategoryProgress/" + b->name(), name + " " + count(t), t);
+    }
+    for (eng::TextureButton* b : filters_) {
+        auto* line = dynamic_cast<eng::ui::Label*>(b->find("Count"));
+        if (!line) continue;
+        const std::string key = gallery_button_key(b);
+        const int tier = ItemData::tier_index(key);
+        if (key == ALL)
+            line->set_text(count(progress_.overall));
+        else if (tier >= 0)
+            line->set_text(count(progress_.tiers[size_t(tier)]));
     }
 }
 

@@ -8,7 +8,9 @@
 // its Label's text in lower case), Categories/<Metal|Organic|Rodent|Cadaver|All>, Grid/Items (the
 // tiles, each named by its item code), Viewer (Picture, Name, TierMark, Tier, Desc), Close, and the
 // hidden template tile Item (layouts/item_gallery_tile.json: Rarity, Rarity/Icon, Lock, Lock/Icon,
-// Frame, Button).
+// Frame, Button). What is found shows as found / total lines with a bar: Overall (under the title),
+// CategoryProgress/<Metal|Organic|Rodent|Cadaver> (under the category buttons), each with Label and
+// Bar, and each tier filter's Count line.
 #include <array>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/render/picture_nodes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
+#include "rules/collection.h"
 
 namespace orvane {
 
@@ -62,6 +65,8 @@ public:
     const std::string& selected_item() const { return selected_code_; }
     bool ultra_unlocked() const { return ultra_unlocked_; }
     bool is_discovered(std::string_view code) const { return discovered_.count(std::string(code)) > 0; }
+    // Found and total items of the catalogue, as the progress lines show them.
+    const CollectionProgress& progress() const { return progress_; }
 
     // Rebuilds every tile from the catalogue and the discovered list.
     void init_items();
@@ -95,6 +100,8 @@ private:
     void press_in_row(const std::vector<eng::TextureButton*>& row, eng::TextureButton* pressed);
     void layout_filter_row();
     void label_categories();
+    // Writes the found / total lines and bars; after label_categories, whose captions it repeats.
+    void show_progress();
     Tile* tile_of(std::string_view code);
 
     const ScreenContext& context_;
@@ -105,6 +112,7 @@ private:
     std::string curr_filter_ = "1:1";
     std::string curr_category_ = "metal";
     std::string selected_code_;
+    CollectionProgress progress_;
 
     eng::Control* items_ = nullptr;
     std::vector<std::unique_ptr<Tile>> tiles_;

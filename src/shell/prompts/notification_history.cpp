@@ -56,9 +56,13 @@ void NotificationHistory::fill(const NotificationLog& log, double now) {
         auto* title = add_label(*entry, "Title", e.title, 15,
                                 {{PAD, 8}, {ENTRY_WIDTH - 3 * PAD - WHEN_WIDTH, TITLE_HEIGHT}});
         title->set_property("font", std::string("bold"));
-        add_label(*entry, "When", NotificationLog::ago(e.at, now, just_now, minutes, hours), 12,
-                  {{ENTRY_WIDTH - PAD - WHEN_WIDTH, 10}, {WHEN_WIDTH, TITLE_HEIGHT}})
-            ->set_font_color(WHEN_COLOR);
+        auto* when = add_label(*entry, "When", NotificationLog::ago(e.at, now, just_now, minutes, hours), 12,
+                               {{ENTRY_WIDTH - PAD - WHEN_WIDTH, 10}, {WHEN_WIDTH, TITLE_HEIGHT}});
+        when->set_font_color(WHEN_COLOR);
+        // Against the entry's right edge, where the eye finds it down the column.
+        const double when_width = std::min(WHEN_WIDTH, when->content_size().x);
+        when->set_position({ENTRY_WIDTH - PAD - when_width, when->position().y});
+        when->set_size({when_width, TITLE_HEIGHT});
         auto* text =
             add_label(*entry, "Text", e.text, 13, {{PAD, 8 + TITLE_HEIGHT + 4}, {ENTRY_WIDTH - 2 * PAD, 0}});
         text->set_autowrap(true);

@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "../tooltip_rest.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/picture_nodes.h"
+#include "engine/testing/harness_gtest.h"
+#include "engine/ui/range.h"
+#include "engine/ui/texture_button.h"
+#include "rules/item_data.h"
+#include "screens/gallery/item_gallery.h"
+#include "shell/game_app.h"
+#include "shell/parts/hints.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "engine/core/scene_tree.h"
-#include "engine/testing/harness_gtest.h"
-#include "engine/render/picture_nodes.h"
-#include "engine/ui/texture_button.h"
-#include "shell/game_app.h"
-#include "screens/gallery/item_gallery.h"
-#include "rules/item_data.h"
 
 namespace {
 
@@ -298,6 +301,86 @@ TEST_F(GalleryTest, CloseGoesBackToTheMainMenu) {
     open();
     ASSERT_OK(h().click("Close"));
     ASSERT_OK(h().advance_until([&] { return h().tree().current_scene_path() == "game/main_menu"; }, 5.0));
+}
+
+// How many items a category and tier hold, summed over the catalogue's lists ("" for every one).
+size_t catalogue_count(const orvane::ItemData& items, std::string_view category, std::string_view tier) {
+    size_t n = 0;
+    for (std::string_view c : orvane::ItemData::categories)
+        for (std::string_view t : orvane::ItemData::settings)
+            if ((category.empty() || c == category) && (tier.empty() || t == tier))
+                n += items.codes_of(c, t).size();
+    return n;
+}
+
+TEST_F(GalleryTest, ProgressLinesCountWhatIsFoundAgainstTheCatalogue) {
+    // Every metal 1:1 item, the starter twice, and entries no catalogue item answers to.
+    open([](orvane::Game& g) {
+        std::vector<eng::Value> list;
+        for (const std::string& code : g.item_data.codes_of("metal", "1:1")) list.emplace_back(code);
+        for (const char* junk : {"m3f", "zz9", ""}) list.emplace_back(junk);
+        discover(g, std::move(list));
+    });
+    const orvane::ItemData& items = game().item_data;
+    const size_t found = codes("metal", "1:1").size();
+    const size_t all = catalogue_count(items, "", "");
+    auto ratio = [](size_t n, size_t total) { return std::to_string(n) + " / " + std::to_string(total); };
+
+    EXPECT_EQ(h().text_of("Overall/Label"),
+              "Collected " + ratio(found, all) + "  (" + std::to_string(found * 100 / all) + "%)");
+    EXPECT_EQ(h().text_of("CategoryProgress/Metal/Label"),
+              "Metal " + ratio(found, catalogue_count(items, "metal", "")));
+    // A locked category keeps its name hidden here as on its button.
+    EXPECT_EQ(h().text_of("CategoryProgress/Organic/Label"),
+              "???? " + ratio(0, catalogue_count(items, "organic", "")));
+    EXPECT_EQ(h().text_of("Filters/One/Count"), ratio(found, catalogue_count(items, "", "1:1")));
+    EXPECT_EQ(h().text_of("Filters/Rough/Count"), ratio(0, catalogue_count(items, "", "rough")));
+    EXPECT_EQ(h().text_of("Filters/All/Count"), ratio(found, all));
+
+    auto* bar = dynamic_cast<eng::ui::Range*>(h().find("CategoryProgress/Metal/Bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->value(), double(found));
+    EXPECT_DOUBLE_EQ(bar->max_value(), double(catalogue_count(items, "metal", "")));
+    auto* empty = dynamic_cast<eng::ui::Range*>(h().find("CategoryProgress/Cadaver/Bar"));
+    ASSERT_TRUE(empty);
+    EXPECT_DOUBLE_EQ(empty->value(), 0.0);
+}
+
+TEST_F(GalleryTest, EveryItemFoundReadsAFullCollection) {
+    open([](orvane::Game& g) {
+        std::vector<eng::Value> list;
+        for (const orvane::ItemRecord& rec : g.item_data.arr())
+            if (rec.tier_index >= 0) list.emplace_back(rec.code);
+        discover(g, std::move(list));
+    });
+    const size_t all = catalogue_count(game().item_data, "", "");
+    EXPECT_EQ(h().text_of("Overall/Label"),
+              "Collected " + std::to_string(all) + " / " + std::to_string(all) + "  (100%)");
+    EXPECT_EQ(h().text_of("Filters/Ultra/Count"),
+              std::to_string(catalogue_count(game().item_data, "", "ultra")) + " / " +
+                  std::to_string(catalogue_count(game().item_data, "", "ultra")));
+}
+
+TEST_F(GalleryTest, TileTooltipsNameFoundItemsAndOnlyTheTierAndCategoryOfTheRest) {
+    open();
+    const std::vector<std::string> metal_one = codes("metal", "1:1");
+    const std::string hidden = metal_one.front() == "m3f" ? metal_one.back() : metal_one.front();
+    const orvane::Texts& texts = game().texts;
+    struct Case {
+        std::string code;
+        std::string title;
+    };
+    for (const Case& c :
+         {Case{"m3f", game().item_data.find("m3f")->title}, Case{hidden, "Not discovered yet"}}) {
+        const orvane::ItemRecord* item = game().item_data.find(c.code);
+        ASSERT_TRUE(item);
+        const eng::ui::TooltipContent tip = screens_test::rest_on(h(), "Grid/Items/" + c.code + "/Button");
+        EXPECT_EQ(tip.title, c.title);
+        EXPECT_EQ(tip.mark, orvane::tier_mark(item->type)) << c.code;
+        EXPECT_EQ(tip.text, "Tier: " + orvane::tier_word(texts, item->type) +
+                                "\nCategory: " + orvane::category_word(texts, item->category))
+            << c.code;
+    }
 }
 
 }  // namespace
