@@ -96,7 +96,7 @@ std::optional<ContentError> item_amounts(const eng::Value& v, const std::string&
                                          const std::set<std::string>& codes, AmountList& out) {
     if (!v.is_map() || v.map()->empty()) return fault(file, entry, what + " must map item codes to amounts");
     for (const auto& [code, amount] : *v.map()) {
-        if (code.empty() || !codes.count(code))
+        if (code.empty() || !codes.contains(code))
             return fault(file, entry, what + " names \"" + code + "\", which is no item");
         if (!amount.is_int() || amount.as_int() < 1)
             return fault(file, entry, what + " needs a whole amount of at least 1 for \"" + code + "\"");
@@ -161,10 +161,10 @@ struct ContentLoader {
                 if (!item.category.empty() || !item.type.empty())
                     return fault(file, code, "the placeholder belongs to no category and no tier");
             } else {
-                const size_t c =
+                const auto c =
                     static_cast<size_t>(std::find(CATEGORY_LETTERS.begin(), CATEGORY_LETTERS.end(), code[0]) -
                                         CATEGORY_LETTERS.begin());
-                const size_t t = static_cast<size_t>(code[1] - '1');
+                const auto t = static_cast<size_t>(code[1] - '1');
                 if (item.category != CATEGORY_NAMES[c])
                     return fault(file, code, "category must be \"" + std::string(CATEGORY_NAMES[c]) + "\"");
                 if (item.type != TIER_NAMES[t])

@@ -205,7 +205,7 @@ int App::run() {
         step_frame();
         if (!options_.headless && !quit_) {
             // Cap at 60 frames a second with real time.
-            const double freq = double(SDL_GetPerformanceFrequency());
+            const auto freq = double(SDL_GetPerformanceFrequency());
             const double spent = double(SDL_GetPerformanceCounter() - frame_start) / freq;
             const double rest = 1.0 / 60 - spent;
             if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000));

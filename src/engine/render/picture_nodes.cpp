@@ -72,7 +72,7 @@ std::string resolve_layout_file(const std::string& path, const LayoutContext& ct
 std::shared_ptr<Picture> layout_picture(const LayoutValue& value, LayoutContext& ctx, bool& shape_ok) {
     shape_ok = value.is_string();
     if (!shape_ok) return nullptr;
-    const std::string& path = value.get_ref<const std::string&>();
+    const auto& path = value.get_ref<const std::string&>();
     if (path.empty()) return nullptr;
     auto pic =
         load_picture_file(ctx.layouts ? ctx.layouts->pictures() : nullptr, resolve_layout_file(path, ctx));
@@ -108,7 +108,7 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
     constexpr int N = 8;
     const double phase = wobble_phase(node, effects.wobble_speed);
     std::vector<Vertex> verts;
-    verts.reserve((N + 1) * (N + 1));
+    verts.reserve(size_t{N + 1} * (N + 1));
     for (int j = 0; j <= N; ++j) {
         for (int i = 0; i <= N; ++i) {
             const double u = double(i) / N, v = double(j) / N;
@@ -121,7 +121,7 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
         }
     }
     std::vector<int> idx;
-    idx.reserve(N * N * 6);
+    idx.reserve(size_t{N} * N * 6);
     for (int j = 0; j < N; ++j)
         for (int i = 0; i < N; ++i) {
             const int a = j * (N + 1) + i, b = a + 1, c = a + N + 1, d = c + 1;

@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 // A property that goes straight to the node's set_property after reading the layout value.
-PropertySetter generic(std::string name) {
+PropertySetter generic(const std::string& name) {
     return [name](Node& n, const LayoutValue& v, LayoutContext&) {
         PropertyValue pv;
         if (!read_property_value(v, pv)) return false;

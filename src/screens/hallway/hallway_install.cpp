@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-void register_hallway_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services,
+void register_hallway_parts(eng::LayoutRegistry& registry, const std::shared_ptr<GameServices>& services,
                             const eng::Value& all_done_script) {
     registry.register_controller(std::string(Hallway::CONTROLLER),
                                  [] { return std::make_unique<Hallway>(); });
@@ -21,8 +21,8 @@ void register_hallway_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameS
                                  [] { return std::make_unique<QuestItem>(); });
 }
 
-void register_hallway(const ScreenContext& context, std::shared_ptr<GameServices> services) {
-    register_hallway_parts(context.tree.layouts().registry(), std::move(services),
+void register_hallway(const ScreenContext& context, const std::shared_ptr<GameServices>& services) {
+    register_hallway_parts(context.tree.layouts().registry(), services,
                            context.content.script(QuestBoard::ALL_DONE_SCRIPT));
     context.tree.register_scene(std::string(paths::HALLWAY), std::string(Hallway::LAYOUT));
 }

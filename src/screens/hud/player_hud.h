@@ -130,7 +130,7 @@ class LayoutRegistry;
 namespace orvane {
 
 // Registers the HUD's node type and the controllers of the HUD, the inventory panel and the item tile.
-void register_hud_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services);
+void register_hud_parts(eng::LayoutRegistry& registry, const std::shared_ptr<GameServices>& services);
 
 }  // namespace orvane
 

@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-void register_hud_parts(eng::LayoutRegistry& registry, std::shared_ptr<GameServices> services) {
+void register_hud_parts(eng::LayoutRegistry& registry, const std::shared_ptr<GameServices>& services) {
     if (!registry.has_type("TextureProgressBar")) register_texture_progress_bar(registry);
     registry.register_controller(std::string(PlayerHud::CONTROLLER),
                                  [services] { return std::make_unique<PlayerHud>(*services); });

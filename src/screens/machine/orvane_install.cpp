@@ -25,7 +25,7 @@ std::string machine_screen_path(const std::string& screen) {
     return "main/" + screen;
 }
 
-void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
+void register_orvane_parts(eng::SceneTree& tree, const std::shared_ptr<MachineServices>& services,
                            const char* path) {
     eng::LayoutRegistry& reg = tree.layouts().registry();
     reg.register_controller("Orvane", [services] { return std::make_unique<Orvane>(services.get()); });

@@ -22,7 +22,7 @@ inline constexpr const char* ORVANE_SCREEN = "main/orvane";
 // Registers the controllers Orvane, Dashboard, Doors and TutorialScene over `services`, each factory
 // handing them on, and the screen under `path` when it is not empty. A second call replaces the
 // factories (tests put recorders in the services that way).
-void register_orvane_parts(eng::SceneTree& tree, std::shared_ptr<MachineServices> services,
+void register_orvane_parts(eng::SceneTree& tree, const std::shared_ptr<MachineServices>& services,
                            const char* path = ORVANE_SCREEN);
 
 // The machine screen's services drawn from the context: the shell's calls go to the context's

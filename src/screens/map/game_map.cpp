@@ -27,7 +27,7 @@ eng::Value read_scene_info(const std::filesystem::path& file) {
     text << in.rdbuf();
     std::string why;
     std::optional<eng::Value> doc = in ? eng::from_json(text.str(), &why) : std::nullopt;
-    const eng::Value info = doc ? doc->get("scene_info") : eng::Value();
+    eng::Value info = doc ? doc->get("scene_info") : eng::Value();
     if (!info.is_map()) {
         eng::log_warning("facility map: no location texts in " + file.string() +
                          (why.empty() ? "" : ": " + why));

@@ -17,7 +17,7 @@ namespace orvane {
 namespace {
 
 // A layout property passed straight to the node's set_property.
-eng::PropertySetter generic(std::string name) {
+eng::PropertySetter generic(const std::string& name) {
     return [name](eng::Node& n, const eng::LayoutValue& v, eng::LayoutContext&) {
         eng::PropertyValue pv;
         return eng::read_property_value(v, pv) && n.set_property(name, pv);
