@@ -34,9 +34,9 @@ void InputMap::begin_frame() {
 }
 
 void InputMap::refresh(const std::string& action) {
-    bool down = forced_.count(action) != 0;
-    for (int32_t k : bindings_[action]) down = down || keys_down_.count(k) != 0;
-    const bool was = held_.count(action) != 0;
+    bool down = forced_.contains(action);
+    for (int32_t k : bindings_[action]) down = down || keys_down_.contains(k);
+    const bool was = held_.contains(action);
     if (down && !was) {
         held_.insert(action);
         fresh_.insert(action);
@@ -85,10 +85,10 @@ void InputMap::release_all() {
 }
 
 bool InputMap::is_action_just_pressed(const std::string& action) const {
-    return fresh_.count(action) != 0;
+    return fresh_.contains(action);
 }
 bool InputMap::is_action_pressed(const std::string& action) const {
-    return held_.count(action) != 0;
+    return held_.contains(action);
 }
 
 }  // namespace eng

@@ -18,7 +18,7 @@ public:
     // Returns false (and adds nothing) when a name is not a key.
     bool add_action(const std::string& action, const std::vector<std::string>& key_names);
     // True when the action exists.
-    bool has_action(const std::string& action) const { return bindings_.count(action) != 0; }
+    bool has_action(const std::string& action) const { return bindings_.contains(action); }
     // Every action's name.
     std::vector<std::string> actions() const;
 

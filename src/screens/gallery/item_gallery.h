@@ -61,7 +61,7 @@ public:
     // The code of the tile shown in the viewer; empty when none is.
     const std::string& selected_item() const { return selected_code_; }
     bool ultra_unlocked() const { return ultra_unlocked_; }
-    bool is_discovered(std::string_view code) const { return discovered_.count(std::string(code)) > 0; }
+    bool is_discovered(std::string_view code) const { return discovered_.contains(std::string(code)); }
 
     // Rebuilds every tile from the catalogue and the discovered list.
     void init_items();

@@ -78,7 +78,7 @@ public:
     void _on_inventory_close();
     void _on_add_power_pressed();
     void _on_dashboard_update(const std::string& setting);
-    void on_setting_info(const std::string& key, bool show);
+    void on_setting_info(const std::string& key, bool visible);
     void _on_confirm_pressed();
     void _on_cancel_pressed();
     void _on_refine_timer_timeout();

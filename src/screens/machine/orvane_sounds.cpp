@@ -22,7 +22,7 @@ eng::audio::AudioStreamPlayer* find_player(eng::Node* from, const std::string& n
 
 std::string sound_file(const std::string& name) {
     for (const char* ending : {".ogg", ".wav", ".mp3"}) {
-        const std::string rel = "audio/sfx/" + name + ending;
+        std::string rel = "audio/sfx/" + name + ending;
         const std::string full = eng::audio::resolve_asset_path(rel);
         std::error_code ec;
         if (std::filesystem::is_regular_file(full, ec)) return rel;
