@@ -143,7 +143,7 @@ bool unescape_step(std::string_view raw, std::string& out) {
 
 std::string check_json_pointer(std::string_view pointer) {
     if (pointer.empty()) return "";
-    const std::string why =
+    std::string why =
         "'" + std::string(pointer) + "' is not a JSON pointer (it starts with '/', and '~' is written ~0)";
     if (pointer[0] != '/') return why;
     std::string step;
