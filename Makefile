@@ -2,6 +2,8 @@
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
 ASAN_BUILD ?= build-asan
+# Configured only, never built: its compile_commands.json is what clang-tidy reads in `make lint`.
+LINT_BUILD ?= build-lint
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -45,9 +47,11 @@ sanitize: setup $(ASAN_BUILD)/CMakeCache.txt
 	$(SANITIZE_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# Formatting of src/ and the one-way includes between its layers.
+# Formatting of src/, the one-way includes between its layers, and clang-tidy's checks over src/
+# (.clang-tidy). The compile commands come from a build directory of the lint's own, so that the
+# flags `make test` configures its build with are never decided here.
 lint: setup
-	bash scripts/lint
+	bash scripts/lint $(LINT_BUILD) $(JOBS)
 
 bench: build
 	bash scripts/bench $(BUILD)
@@ -81,4 +85,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD) $(LINT_BUILD)

@@ -18,7 +18,7 @@ CollectionProgress collection_progress(const ItemData& items, const eng::Value& 
         if (rec.tier_index < 0 || rec.tier_index >= int(out.tiers.size()) || rec.category_index < 0 ||
             rec.category_index >= int(out.categories.size()))
             continue;
-        const int found = known.count(rec.code) ? 1 : 0;
+        const int found = known.contains(rec.code) ? 1 : 0;
         for (Tally* t : {&out.categories[size_t(rec.category_index)], &out.tiers[size_t(rec.tier_index)],
                          &out.overall}) {
             ++t->total;

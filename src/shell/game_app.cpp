@@ -35,7 +35,7 @@ Content load_content_or_throw(const std::filesystem::path& data_dir) {
 
 }  // namespace
 
-Game::Game(eng::App& app_in, std::function<Content()> content)
+Game::Game(eng::App& app_in, const std::function<Content()>& content)
     : app(app_in),
       tree(app_in.tree()),
       assets_dir(app_in.assets_dir()),

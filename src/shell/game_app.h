@@ -46,7 +46,7 @@ public:
     // the stored volumes on the buses), the overlay and the screens, and reads the boot settings.
     // Throws std::runtime_error naming the file and the entry when the content is broken.
     // Content: the result of a load started before the app (see run_game), or read here when empty.
-    explicit Game(eng::App& app, std::function<Content()> content = {});
+    explicit Game(eng::App& app, const std::function<Content()>& content = {});
     // Takes the current screen, the overlay and the services down while everything they use lives.
     ~Game();
     Game(const Game&) = delete;

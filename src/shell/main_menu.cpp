@@ -58,7 +58,7 @@ void MainMenu::update_load_game() {
 }
 
 void MainMenu::update_gallery_label() {
-    eng::Node* label = get<eng::Node>("Menu/Gallery/Label");
+    auto* label = get<eng::Node>("Menu/Gallery/Label");
     if (!label) return;
     // What the save holds, not the record in memory: before any game is saved nothing is found yet.
     const eng::Value saved =

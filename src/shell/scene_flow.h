@@ -37,8 +37,8 @@ public:
     ~SceneFlow() override;
 
     // Starts a change of screen. Refused (false, one log line, nothing paused or recorded) when no
-    // screen is registered under path.
-    bool change_scene(std::string_view path) override;
+    // screen is registered under the requested path.
+    bool change_scene(std::string_view requested) override;
     // Raises a notification panel: in the current screen's direct child notif_holder when it has one,
     // else in the overlay's. Returns the panel (null when its layout could not be built).
     eng::Node* notify_alt(const std::string& title, const std::string& text) override;

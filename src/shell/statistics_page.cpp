@@ -151,7 +151,7 @@ std::string StatisticsPage::format_play_time(double seconds) {
     const double minutes = std::floor(whole / 60);
     if (minutes < 60) return std::to_string(int64_t(minutes)) + " min";
     const double hours = std::floor(minutes / 60);
-    const int64_t rest = int64_t(minutes - hours * 60);
+    const auto rest = int64_t(minutes - hours * 60);
     const std::string hours_text = hours < 1e15 ? std::to_string(int64_t(hours)) : "999999999999999";
     return hours_text + " h " + (rest < 10 ? "0" : "") + std::to_string(rest) + " min";
 }
@@ -232,7 +232,7 @@ void StatisticsPage::fill() {
         for (const eng::Value& code : *list)
             if (code.is_text() && !code.as_text().empty() && items_.has(code.as_text()))
                 found.insert(code.as_text());
-    const int64_t catalogue = int64_t(items_.arr().empty() ? 0 : items_.arr().size() - 1);
+    const auto catalogue = int64_t(items_.arr().empty() ? 0 : items_.arr().size() - 1);
     page.bar_row("Discovered", texts_.get("statistics.discovered"),
                  share_of(int64_t(found.size()), catalogue), FACILITY_GREEN,
                  number(int64_t(found.size())) + " / " + number(catalogue));

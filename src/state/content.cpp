@@ -106,7 +106,7 @@ std::optional<ContentError> item_amounts(const eng::Value& v, const std::string&
                                          const std::set<std::string>& codes, AmountList& out) {
     if (!v.is_map() || v.map()->empty()) return fault(file, entry, what + " must map item codes to amounts");
     for (const auto& [code, amount] : *v.map()) {
-        if (code.empty() || !codes.count(code))
+        if (code.empty() || !codes.contains(code))
             return fault(file, entry, what + " names \"" + code + "\", which is no item");
         if (!amount.is_int() || amount.as_int() < 1)
             return fault(file, entry, what + " needs a whole amount of at least 1 for \"" + code + "\"");

@@ -82,7 +82,7 @@ std::optional<eng::Value> nearest_integer(const eng::Value& v, RecordRange range
 
 // `power`: an int or a real from 0 to max_power; a real within the range is kept as it is.
 std::optional<eng::Value> nearest_power(const eng::Value& v, int64_t max_power, std::string* why) {
-    const std::optional<eng::Value> number = number_of(v);
+    std::optional<eng::Value> number = number_of(v);
     if (!number) return std::nullopt;
     const double d = number->as_real();
     if (d < 0 || d > double(max_power)) {

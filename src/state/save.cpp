@@ -44,7 +44,7 @@ bool Save::exists(std::string_view title) const {
 
 bool Save::_game_save(std::string_view title, const eng::Value& value) {
     const std::filesystem::path path = record_path(title);
-    if (left_as_is_.count(path.string())) {
+    if (left_as_is_.contains(path.string())) {
         // Every save point lands here while the file is kept; it is reported once, not at each one.
         if (refusal_told_.insert(path.string()).second) {
             const std::string why = "it could not be read or copied, so it is left as it is for this run";
@@ -148,7 +148,7 @@ bool Save::save_reads() const {
 }
 
 bool Save::left_as_is(std::string_view title) const {
-    return left_as_is_.count(record_path(title).string()) > 0;
+    return left_as_is_.contains(record_path(title).string());
 }
 
 UnreadableSave Save::keep_unreadable(std::string_view title, bool refusal_told) {

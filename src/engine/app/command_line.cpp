@@ -90,7 +90,7 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         }
         auto w = with_value.find(flag);
         if (w == with_value.end()) {
-            r.error = (flag.rfind("-", 0) == 0 ? "unknown flag " : "unexpected argument ") + flag;
+            r.error = (flag.rfind('-', 0) == 0 ? "unknown flag " : "unexpected argument ") + flag;
             return r;
         }
         std::string value;

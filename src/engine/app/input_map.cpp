@@ -116,11 +116,11 @@ bool InputMap::matches(const Chord& chord, int32_t keycode, bool shift) const {
 }
 
 void InputMap::refresh(const std::string& action) {
-    bool down = forced_.count(action) != 0;
+    bool down = forced_.contains(action);
     for (const Chord& c : bindings_[action])
         if (auto it = keys_down_.find(c.key); it != keys_down_.end() && matches(c, c.key, it->second))
             down = true;
-    const bool was = held_.count(action) != 0;
+    const bool was = held_.contains(action);
     if (down && !was) {
         held_.insert(action);
         fresh_.insert(action);
@@ -169,10 +169,10 @@ void InputMap::release_all() {
 }
 
 bool InputMap::is_action_just_pressed(const std::string& action) const {
-    return fresh_.count(action) != 0;
+    return fresh_.contains(action);
 }
 bool InputMap::is_action_pressed(const std::string& action) const {
-    return held_.count(action) != 0;
+    return held_.contains(action);
 }
 
 }  // namespace eng

@@ -31,7 +31,7 @@ public:
     // nothing) when a name is not a key.
     bool add_action(const std::string& action, const std::vector<std::string>& key_names);
     // True when the action exists.
-    bool has_action(const std::string& action) const { return bindings_.count(action) != 0; }
+    bool has_action(const std::string& action) const { return bindings_.contains(action); }
     // Every action's name, in the order they were added.
     const std::vector<std::string>& actions() const { return order_; }
 

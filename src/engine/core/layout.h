@@ -152,7 +152,7 @@ bool read_vec2(const LayoutValue& v, Vec2& out);
 bool read_color(const LayoutValue& v, Color& out);
 bool read_number(const LayoutValue& v, double& out);
 // Reads an AnimationPlayer's "animations" record into the player (errors name the animation).
-bool read_layout_animations(Node& player, const LayoutValue& v, LayoutContext& ctx);
+bool read_layout_animations(Node& n, const LayoutValue& v, LayoutContext& ctx);
 // A layout value as a property value (numbers, [x, y], [r, g, b(, a)], "#rrggbb(aa)", bools, texts).
 bool read_property_value(const LayoutValue& v, PropertyValue& out);
 

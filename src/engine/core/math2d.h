@@ -68,7 +68,7 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 
     // Parses "#rrggbb" or "#rrggbbaa"; false (and c untouched) when malformed.
-    static bool from_hex(const char* text, Color& c);
+    static bool from_hex(const char* text, Color& out);
 };
 
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.

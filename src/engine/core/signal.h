@@ -32,7 +32,9 @@ public:
     ConnectionId connect(std::nullptr_t, Callback callback) {
         return connect_token({}, false, std::move(callback));
     }
-    // Connects a callback bound to an explicit lifetime token.
+    // Connects a callback bound to an explicit lifetime token. (The token is moved into the
+    // connection; the check does not see the move inside a class template.)
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     ConnectionId connect_token(std::weak_ptr<void> token, bool bound, Callback callback) {
         auto conn = std::make_shared<Connection>();
         conn->id = state_->next_id++;

@@ -75,7 +75,7 @@ PredicateAwaiter wait_until(std::function<bool()> predicate) {
     return PredicateAwaiter{std::move(predicate)};
 }
 
-PredicateAwaiter wait_tween(std::shared_ptr<Tween> tween) {
+PredicateAwaiter wait_tween(const std::shared_ptr<Tween>& tween) {
     std::weak_ptr<Tween> weak = tween;
     return PredicateAwaiter{[weak] {
         auto t = weak.lock();

@@ -110,7 +110,7 @@ WaitAwaiter next_frame();
 // Until the predicate is true (checked every frame, paused or not).
 PredicateAwaiter wait_until(std::function<bool()> predicate);
 // Until the tween finished, was killed or was freed (at once when it is not running).
-PredicateAwaiter wait_tween(std::shared_ptr<Tween> tween);
+PredicateAwaiter wait_tween(const std::shared_ptr<Tween>& tween);
 // Until the player stops playing or is freed (at once when it is not playing).
 PredicateAwaiter wait_animation(AnimationPlayer* player);
 // Until every tween and animation running under `subtree` at this moment has ended (or was freed).

@@ -21,7 +21,7 @@ PropertyValue add_values(const PropertyValue& a, const PropertyValue& b) {
         if (auto* x = std::get_if<double>(&a)) return *x + std::get<double>(b);
         if (auto* x = std::get_if<Vec2>(&a)) return *x + std::get<Vec2>(b);
         if (auto* x = std::get_if<Color>(&a)) {
-            const Color& y = std::get<Color>(b);
+            const auto& y = std::get<Color>(b);
             return Color(x->r + y.r, x->g + y.g, x->b + y.b, x->a + y.a);
         }
     }

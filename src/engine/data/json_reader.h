@@ -144,7 +144,7 @@ private:
                 stack_.push_back(object ? in_object : in_array);
                 if (!(object ? h_.begin_object() : h_.begin_array())) return stopped();
                 skip_space();
-                if (p_ < end_ && *p_ == (object ? '}' : ']')) {
+                if (p_ < end_ && *p_ == static_cast<unsigned char>(object ? '}' : ']')) {
                     ++p_;
                     stack_.pop_back();
                     if (!(object ? h_.end_object() : h_.end_array())) return stopped();
@@ -259,7 +259,7 @@ private:
                                             : uint64_t(std::numeric_limits<int64_t>::max());
             uint64_t magnitude = 0;
             for (const unsigned char* q = start + (negative ? 1 : 0); q < p_; ++q) {
-                const uint64_t d = uint64_t(*q - '0');
+                const auto d = uint64_t(*q - '0');
                 if (magnitude > (limit - d) / 10) {
                     p_ = start;
                     return fail("integer outside the 64-bit range");

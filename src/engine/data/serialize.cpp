@@ -208,7 +208,7 @@ private:
         return true;
     }
     void head(uint8_t major, uint64_t n) {
-        const uint8_t m = static_cast<uint8_t>(major << 5);
+        const auto m = static_cast<uint8_t>(major << 5);
         if (n < 24) {
             out_.push_back(static_cast<uint8_t>(m | n));
         } else if (n <= 0xFF) {

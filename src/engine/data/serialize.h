@@ -15,7 +15,7 @@
 namespace eng {
 
 // Largest input any decoder accepts, and the deepest nesting of lists/maps it accepts.
-inline constexpr size_t MAX_DECODE_BYTES = 16u * 1024u * 1024u;
+inline constexpr size_t MAX_DECODE_BYTES = size_t{16} * 1024 * 1024;
 inline constexpr int MAX_DECODE_DEPTH = 64;
 
 // The binary form of value. Empty (with a reason in *error) when the value holds NaN/Inf, nests

@@ -1,9 +1,9 @@
 #include "engine/platform/crash_report.h"
 
 #include <execinfo.h>
-#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "engine/core/log.h"

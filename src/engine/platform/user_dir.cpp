@@ -161,7 +161,7 @@ bool copy_file_atomic(const std::filesystem::path& from, const std::filesystem::
     const bool ok = replace_atomically(
         to,
         [&](int out, std::string* fill_why) {
-            std::vector<uint8_t> block(256 * 1024);
+            std::vector<uint8_t> block(size_t{256} * 1024);
             const std::vector<uint8_t> zeros(block.size(), 0);
             off_t length = 0;
             for (;;) {

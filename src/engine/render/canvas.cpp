@@ -232,6 +232,7 @@ std::vector<Control*> MouseRouter::route(Node* root, const InputEvent& event) {
     }
     // Handlers may free controls of the list: deliver only to those still alive.
     std::vector<std::pair<Control*, std::weak_ptr<void>>> alive;
+    alive.reserve(targets.size());
     for (Control* c : targets) alive.emplace_back(c, c->lifetime());
     for (auto& [c, token] : alive)
         if (!token.expired()) deliver(c);

@@ -18,7 +18,7 @@ namespace eng {
 
 namespace {
 // An SVG document larger than this is not cut into bands (it is rasterised whole, as before).
-constexpr size_t MAX_SVG_BYTES = 16u * 1024u * 1024u;
+constexpr size_t MAX_SVG_BYTES = size_t{16} * 1024 * 1024;
 
 // What a surface made by surface_over() gives back when it goes (kept in its user data).
 struct BorrowedPixels {

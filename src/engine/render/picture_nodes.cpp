@@ -110,7 +110,7 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
     constexpr int N = 8;
     const double phase = wobble_phase(node, effects.wobble_speed);
     std::vector<Vertex> verts;
-    verts.reserve((N + 1) * (N + 1));
+    verts.reserve(size_t{N + 1} * (N + 1));
     for (int j = 0; j <= N; ++j) {
         for (int i = 0; i <= N; ++i) {
             const double u = double(i) / N, v = double(j) / N;
@@ -123,7 +123,7 @@ void draw_picture(DrawContext& context, const Node2D& node, const Texture& textu
         }
     }
     std::vector<int> idx;
-    idx.reserve(N * N * 6);
+    idx.reserve(size_t{N} * N * 6);
     for (int j = 0; j < N; ++j)
         for (int i = 0; i < N; ++i) {
             const int a = j * (N + 1) + i, b = a + 1, c = a + N + 1, d = c + 1;

@@ -83,7 +83,7 @@ void add_effect_properties(PropertyTable& t, PictureEffects T::*effects) {
 }
 
 // A stretch mode by its layout name ("scale", "keep", "keep_centered", "keep_aspect_centered").
-std::optional<StretchMode> stretch_from_name(std::string_view name);
+std::optional<StretchMode> stretch_from_name(std::string_view s);
 // The layout name of a stretch mode.
 std::string_view stretch_mode_name(StretchMode mode);
 

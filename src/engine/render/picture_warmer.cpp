@@ -40,7 +40,7 @@ void PictureWarmer::request(const std::filesystem::path& path, int width, int he
     if (!is_svg(path) || width <= 0 || height <= 0) return;  // other formats load fast enough as they are
     Key key{path.string(), width, height};
     std::lock_guard lock(mutex_);
-    if (stop_ || done_.count(key) || bands_.count(key) || under_way(key) ||
+    if (stop_ || done_.contains(key) || bands_.contains(key) || under_way(key) ||
         find_waiting(key) != waiting_.end())
         return;
     // A band for each thread that can work on it, the main thread included, of at least 64 rows.
@@ -99,7 +99,7 @@ PictureWarmer::Made PictureWarmer::make(const Job& job, const PictureStore* stor
 }
 
 void PictureWarmer::note_made(const Key& key, std::optional<PictureStore::Stamp> stamp) {
-    if (stamp && !stored_.count(key)) unstored_[key] = std::move(*stamp);
+    if (stamp && !stored_.contains(key)) unstored_[key] = std::move(*stamp);
 }
 
 void PictureWarmer::deliver(const Job& job, Made made) {
@@ -196,7 +196,7 @@ void PictureWarmer::use_store(std::shared_ptr<const PictureStore> store) {
     std::lock_guard lock(mutex_);
     store_ = std::move(store);
     if (!store_) return;
-    chores_.push_back([store = store_] { store->trim(); });
+    chores_.emplace_back([store = store_] { store->trim(); });
     start_workers();
     wake_.notify_one();
 }
@@ -224,7 +224,7 @@ void PictureWarmer::keep(const Key& key, SurfacePtr raster) {
     if (!stored_.insert(key).second) return;
     // std::function wants a copyable closure: the raster goes in shared.
     std::shared_ptr<SDL_Surface> pixels(raster.release(), SurfaceDeleter{});
-    chores_.push_back([store = store_, stamp = std::move(stamp), pixels] {
+    chores_.emplace_back([store = store_, stamp = std::move(stamp), pixels] {
         std::string why;
         PictureStore::Failure failure{};
         if (!store->write(stamp, pixels.get(), &why, &failure))

@@ -79,7 +79,7 @@ public:
     // Threads for a machine: one fewer than its cores (the main thread rasterises too), 1 to 4.
     static unsigned default_workers();
     // Pictures of at least this many pixels are made in bands, when there is more than one thread.
-    static constexpr long BAND_MIN_PIXELS = 512 * 512;
+    static constexpr long BAND_MIN_PIXELS = 512L * 512;
 
 private:
     // A large picture looked for in the store before it is cut into bands.

@@ -155,7 +155,7 @@ void TextureCache::warm(const std::filesystem::path& path, double screen_w, doub
         natural = natural_size(path);
     if (!natural) return;
     const auto [w, h] = raster_size(path, *natural, screen_w, screen_h);
-    if (entries_.count(Key{path.string(), w, h, 0})) return;
+    if (entries_.contains(Key{path.string(), w, h, 0})) return;
     warmer_.request(path, w, h);
 }
 
@@ -166,7 +166,7 @@ size_t TextureCache::pump(size_t max) {
         if (!ready) break;
         auto& [wkey, surface] = *ready;
         const Key key{std::get<0>(wkey), std::get<1>(wkey), std::get<2>(wkey), 0};
-        if (entries_.count(key)) continue;  // loaded meanwhile on a draw
+        if (entries_.contains(key)) continue;  // loaded meanwhile on a draw
         if (insert(key, surface.get())) {
             if (auto it = entries_.find(key); it != entries_.end()) it->second.warmed = true;
             ++made;

@@ -128,11 +128,11 @@ Check Player::aim(const std::string& path, std::optional<Vec2> local, bool need_
     return Check::pass();
 }
 
-void Player::move_to(Vec2 p) {
+void Player::move_to(Vec2 canvas_point) {
     InputEvent e;
     e.type = InputType::mouse_motion;
-    e.relative = app_.mouse().has_pointer() ? p - app_.mouse().pointer() : Vec2{};
-    e.position = p;
+    e.relative = app_.mouse().has_pointer() ? canvas_point - app_.mouse().pointer() : Vec2{};
+    e.position = canvas_point;
     app_.inject(e);
 }
 

@@ -23,7 +23,7 @@ std::vector<const PropertyInfo*> own_properties(const PropertyTable& table,
     std::set<std::string> seen;
     for (const PropertyTable* t = &table; t; t = t->base()) {
         for (const auto& p : t->own()) {
-            if (inherited.count(p.name) || !seen.insert(p.name).second) continue;
+            if (inherited.contains(p.name) || !seen.insert(p.name).second) continue;
             out.push_back(&p);
         }
     }
@@ -66,7 +66,7 @@ std::string property_reference(const LayoutRegistry& registry) {
                    " | yes | " + (info ? cell(info->summary) : "") + " |\n";
         }
         for (const PropertyInfo* p : own_properties(node->properties(), inherited)) {
-            if (listed.count(p->name)) continue;
+            if (listed.contains(p->name)) continue;
             ++rows;
             const bool in_layouts = p->read_layout || (p->in_layouts && p->set);
             out += "| `" + p->name + "` | " + std::string(property_type_name(p->type)) + " | " +

@@ -29,7 +29,7 @@ double num(const std::string& s) {
 }
 
 // A check for words that must be numbers (indexes into the words).
-std::function<std::string(const std::vector<std::string>&)> numbers_at(std::vector<size_t> at,
+std::function<std::string(const std::vector<std::string>&)> numbers_at(const std::vector<size_t>& at,
                                                                        bool non_negative) {
     return [at, non_negative](const std::vector<std::string>& w) -> std::string {
         for (size_t i : at) {
@@ -143,7 +143,7 @@ bool unescape_step(std::string_view raw, std::string& out) {
 
 std::string check_json_pointer(std::string_view pointer) {
     if (pointer.empty()) return "";
-    const std::string why =
+    std::string why =
         "'" + std::string(pointer) + "' is not a JSON pointer (it starts with '/', and '~' is written ~0)";
     if (pointer[0] != '/') return why;
     std::string step;
@@ -379,7 +379,7 @@ std::string ScriptVerbs::vet(const ScriptLine& line) const {
     if (v.check) {
         if (std::string e = v.check(line.args); !e.empty()) return e;
     }
-    if (compares_json_.count(line.verb)) return check_pointer_and_value(line);
+    if (compares_json_.contains(line.verb)) return check_pointer_and_value(line);
     return "";
 }
 
@@ -402,7 +402,7 @@ ScriptRunner::~ScriptRunner() {
 }
 
 std::filesystem::path ScriptRunner::resolve(const std::string& file) const {
-    const std::filesystem::path p(file);
+    std::filesystem::path p(file);
     if (p.is_absolute()) return p;
     return std::filesystem::path(file_).parent_path() / p;
 }

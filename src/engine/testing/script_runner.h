@@ -106,7 +106,7 @@ public:
     // `check`, when given, vets the words before the script runs (return an error text or "").
     void add(std::string verb, int min_args, int max_args, VerbHandler handler,
              std::function<std::string(const std::vector<std::string>&)> check = nullptr);
-    bool has(const std::string& verb) const { return verbs_.count(verb) != 0; }
+    bool has(const std::string& verb) const { return verbs_.contains(verb); }
     // Checks a line's verb and words; an error text, or "" when the line can run.
     std::string vet(const ScriptLine& line) const;
     VerbResult run(ScriptCall& call) const;

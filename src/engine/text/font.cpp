@@ -16,7 +16,7 @@ namespace eng::text {
 
 namespace {
 // No face file of ours is near this; a larger one is refused unread.
-constexpr size_t MAX_FONT_BYTES = 64u * 1024u * 1024u;
+constexpr size_t MAX_FONT_BYTES = size_t{64} * 1024 * 1024;
 }  // namespace
 
 FontFace face_for(bool bold, bool italic, bool mono) {
@@ -91,7 +91,7 @@ std::string FontLibrary::path_of(FontFace face) const {
 }
 
 TTF_Font* FontLibrary::font(FontFace face, int pixel_size) {
-    if (!ttf_ready_ || pixel_size <= 0 || failed_.count(face)) return nullptr;
+    if (!ttf_ready_ || pixel_size <= 0 || failed_.contains(face)) return nullptr;
     const auto key = std::make_pair(face, pixel_size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string path = path_of(face);

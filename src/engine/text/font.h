@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-struct _TTF_Font;
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own names for its font type, declared here so that this header need not include it.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the library's name, not ours
+using TTF_Font = struct _TTF_Font;
 struct SDL_Surface;
 
 namespace eng {

@@ -80,7 +80,7 @@ Grid::Grid(std::string name) : Container(std::move(name)) {
 
 void Grid::arrange() {
     const std::vector<Control*> kids = visible_controls(*this);
-    const size_t cols = size_t(columns_);
+    const auto cols = size_t(columns_);
     const size_t rows = (kids.size() + cols - 1) / cols;
     std::vector<double> widths(cols, 0.0), heights(rows, 0.0);
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -190,7 +190,7 @@ void ScrollContainer::set_scroll(Vec2 s) {
 
 void ScrollContainer::arrange() {
     // The content may have grown or shrunk (a grid refilled): keep the offset valid.
-    if (Container* inner = dynamic_cast<Container*>(content())) inner->arrange();
+    if (auto* inner = dynamic_cast<Container*>(content())) inner->arrange();
     set_scroll(scroll_);
 }
 

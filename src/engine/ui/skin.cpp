@@ -12,7 +12,7 @@
 
 namespace eng::ui {
 
-Skin::Skin(std::filesystem::path assets_dir) : Node(NAME), dir_(std::move(assets_dir) / "art" / "ui") {}
+Skin::Skin(const std::filesystem::path& assets_dir) : Node(NAME), dir_(assets_dir / "art" / "ui") {}
 Skin::~Skin() = default;
 
 Skin* Skin::of(const Node& node) {

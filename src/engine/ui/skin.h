@@ -22,7 +22,7 @@ namespace eng::ui {
 class Skin : public Node {
 public:
     static constexpr const char* NAME = "Skin";
-    explicit Skin(std::filesystem::path assets_dir);
+    explicit Skin(const std::filesystem::path& assets_dir);
     ~Skin() override;
 
     // The skin of the tree a node is in, or nullptr (a detached node, a tree without the app).

@@ -195,7 +195,7 @@ const PropertyTable& TextureButton::property_table() {
              })
             .read_layout = [](Node& n, const Value& v, LayoutContext& ctx) {
             if (!v.is_text()) return false;
-            const std::string path = v.as_text();
+            const std::string& path = v.as_text();
             if (path.empty()) return true;
             // Without its mask the button keeps reacting on its whole rectangle.
             if (!static_cast<TextureButton&>(n).set_click_mask_picture(resolve_layout_path(path, ctx), path))

@@ -1,7 +1,9 @@
 #pragma once
 // The plain C interface between the engine and the video decoder module. The module links the
 // large media libraries; the engine opens it only when a video is first played, so a start that
-// plays no video never pays for loading them. Plain C keeps the boundary free of C++ types.
+// plays no video never pays for loading them. Plain C keeps the boundary free of C++ types, so
+// the header is written in C: C's headers and typedefs, not their C++ forms.
+// NOLINTBEGIN(modernize-deprecated-headers, modernize-use-using, modernize-redundant-void-arg)
 #include <stddef.h>
 #include <stdint.h>
 
@@ -53,3 +55,4 @@ typedef const orvane_video_api* (*orvane_video_entry_fn)(void);
 #ifdef __cplusplus
 }
 #endif
+// NOLINTEND(modernize-deprecated-headers, modernize-use-using, modernize-redundant-void-arg)

@@ -301,7 +301,7 @@ void ItemGallery::layout_filter_row() {
         if (b->visible()) shown.push_back(b);
     if (shown.empty()) return;
     const double gap = 6;
-    const double n = double(shown.size());
+    const auto n = double(shown.size());
     const double width = std::max(FILTER_MIN_WIDTH, std::floor((FILTER_ROW_WIDTH - gap * (n - 1)) / n));
     for (eng::TextureButton* b : shown) {
         b->set_size({ultra_unlocked_ ? FILTER_MIN_WIDTH : width, b->size().y});
@@ -316,7 +316,7 @@ void ItemGallery::label_categories() {
         eng::ui::Label* caption = caption_of(b);
         if (!caption || b->name() == "All") continue;
         const int index = ItemData::category_index(lower(b->name()));
-        const bool unlocked = index >= 0 && unlocked_categories_.count(index) > 0;
+        const bool unlocked = index >= 0 && unlocked_categories_.contains(index);
         caption->set_text(unlocked ? capitalised(ItemData::categories[size_t(index)]) : std::string(LOCKED));
     }
 }

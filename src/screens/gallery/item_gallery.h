@@ -64,7 +64,7 @@ public:
     // The code of the tile shown in the viewer; empty when none is.
     const std::string& selected_item() const { return selected_code_; }
     bool ultra_unlocked() const { return ultra_unlocked_; }
-    bool is_discovered(std::string_view code) const { return discovered_.count(std::string(code)) > 0; }
+    bool is_discovered(std::string_view code) const { return discovered_.contains(std::string(code)); }
     // Found and total items of the catalogue, as the progress lines show them.
     const CollectionProgress& progress() const { return progress_; }
 

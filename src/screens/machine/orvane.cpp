@@ -477,8 +477,8 @@ void Orvane::_on_power_updated() {
     if (h) h->update_power_notice(*active_setting);
 }
 
-void Orvane::on_setting_info(const std::string& key, bool flag) {
-    show("dashboard/setting_info", flag);
+void Orvane::on_setting_info(const std::string& key, bool visible) {
+    show("dashboard/setting_info", visible);
     auto it = setting_info_dict_.find(key);
     if (it == setting_info_dict_.end()) return;
     if (auto* t = root()->find_as<eng::ui::Label>("dashboard/setting_info/setting"))

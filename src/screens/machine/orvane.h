@@ -83,7 +83,7 @@ public:
     void _on_inventory_close();
     void _on_add_power_pressed();
     void _on_dashboard_update(const std::string& setting);
-    void on_setting_info(const std::string& key, bool show);
+    void on_setting_info(const std::string& key, bool visible);
     void _on_confirm_pressed();
     // Accept with nothing focused presses Confirm while the dashboard shows it.
     void _on_action_pressed(const std::string& action);

@@ -23,7 +23,7 @@ eng::audio::AudioStreamPlayer* find_player(eng::Node* from, const std::string& n
 std::string sound_file(const eng::audio::AudioServer* server, const std::string& name) {
     if (!server) return {};
     for (const char* ending : {".ogg", ".wav", ".mp3"}) {
-        const std::string rel = "audio/sfx/" + name + ending;
+        std::string rel = "audio/sfx/" + name + ending;
         const std::string full = eng::audio::resolve_asset_path(*server, rel);
         std::error_code ec;
         if (std::filesystem::is_regular_file(full, ec)) return rel;

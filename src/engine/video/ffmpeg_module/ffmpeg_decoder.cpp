@@ -203,7 +203,7 @@ int decode_audio(const char* path, int rate, int channels, orvane_sample_sink si
                 if (room <= 0) continue;
                 const size_t at = out.size();
                 out.resize(at + size_t(room) * channels);
-                uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
+                auto* dst = reinterpret_cast<uint8_t*>(out.data() + at);
                 const int got = swr_convert(
                     swr, &dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
                 out.resize(at + size_t(std::max(got, 0)) * channels);
@@ -213,7 +213,7 @@ int decode_audio(const char* path, int rate, int channels, orvane_sample_sink si
                 if (room > 0) {
                     const size_t at = out.size();
                     out.resize(at + size_t(room) * channels);
-                    uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + at);
+                    auto* dst = reinterpret_cast<uint8_t*>(out.data() + at);
                     const int got = swr_convert(swr, &dst, room, nullptr, 0);
                     out.resize(at + size_t(std::max(got, 0)) * channels);
                 }
