@@ -2,6 +2,7 @@
 # moved: the program finds ../share/orvane and ../lib/orvane from its own file.
 #   bin/orvane                          the game
 #   lib/orvane/liborvane_video_ffmpeg.so the video decoder module
+#   lib/orvane/liborvane_audio_mixer.so  the sound mixer module
 #   share/orvane/                       data, layouts, art, audio, video; fonts/ links to the font packages
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man6
 set(ORVANE_APP_ID io.github.orvane.Orvane)
@@ -13,7 +14,7 @@ set(ORVANE_PACKAGE_MAINTAINER "Orvane developers <orvane@example.org>" CACHE STR
 set(ORVANE_SCREENSHOT_BASE_URL "" CACHE STRING "Web address the metainfo's screenshots are published under")
 
 install(TARGETS orvane RUNTIME DESTINATION bin)
-install(TARGETS orvane_video_ffmpeg LIBRARY DESTINATION lib/orvane)
+install(TARGETS orvane_video_ffmpeg orvane_audio_mixer LIBRARY DESTINATION lib/orvane)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/orvane
   PATTERN MANIFEST.md EXCLUDE)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/dist/screenshots/ DESTINATION share/orvane/screenshots)

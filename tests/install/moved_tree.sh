@@ -18,7 +18,8 @@ mv "$work/stage/opt/orvane" "$work/moved"
 tree="$work/moved"
 app=io.github.orvane.Orvane
 
-for f in bin/orvane lib/orvane/liborvane_video_ffmpeg.so share/orvane/data share/orvane/layouts \
+for f in bin/orvane lib/orvane/liborvane_video_ffmpeg.so lib/orvane/liborvane_audio_mixer.so \
+  share/orvane/data share/orvane/layouts \
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/man/man6/orvane.6.gz \
   share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/128x128/apps/$app.png \
   share/icons/hicolor/256x256/apps/$app.png share/icons/hicolor/scalable/apps/$app.svg; do
@@ -31,7 +32,7 @@ done
 
 # Nothing of the source or build tree inside what was installed. (A sanitized build is never
 # packaged, and its instrumentation names the source files as the compiler was given them.)
-[ "${3:-}" = sanitized ] || for f in "$tree/bin/orvane" "$tree/lib/orvane/liborvane_video_ffmpeg.so"; do
+[ "${3:-}" = sanitized ] || for f in "$tree/bin/orvane" "$tree/lib/orvane/"*.so; do
   if strings -a "$f" | grep -F -e "$source" -e "$build" >"$work/paths.txt"; then
     fail "$f names the build: $(head -3 "$work/paths.txt")"
   fi
@@ -48,6 +49,20 @@ if grep -E '^\[(ERROR|WARNING)\]' "$work/data/orvane.log" >&2; then
   fail "the installed run logged errors or warnings"
 fi
 [ -s "$work/data/installed_machine.png" ] || fail "no screenshot of the machine"
+
+# The mixer's libraries belong to its module alone, and a start with a window (SDL's dummy drivers)
+# opens the sound device through the installed module without a word about sound in the log (the
+# dummy video driver has no cursors, which it does say).
+if readelf -d "$tree/bin/orvane" | grep -q 'NEEDED.*libSDL2_mixer'; then fail "bin/orvane links SDL_mixer"; fi
+readelf -d "$tree/lib/orvane/liborvane_audio_mixer.so" | grep -q 'NEEDED.*libSDL2_mixer' ||
+  fail "the mixer module does not link SDL_mixer"
+mkdir -p "$work/data_window"
+(cd "$work/run" && env -i PATH=/usr/bin:/bin HOME="$work/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$tree/bin/orvane" --scene game/main_menu --quit-after-frames 3 --data-dir "$work/data_window") \
+  >"$work/window.log" 2>&1 || { cat "$work/window.log" >&2; fail "the installed game failed to start with a window"; }
+if grep -E '^\[(ERROR|WARNING)\] (audio|sound)' "$work/data_window/orvane.log" >&2; then
+  fail "the installed start with a window had no sound"
+fi
 
 # What the desktop reads. Every screenshot the metainfo names is one of the installed pictures.
 desktop-file-validate "$tree/share/applications/$app.desktop"

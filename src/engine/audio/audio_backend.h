@@ -65,17 +65,18 @@ public:
 
 // A backend that plays nothing and follows the frame clock. Lengths are read from the files.
 std::unique_ptr<AudioBackend> make_null_backend();
-// The SDL_mixer backend; null (with `error` set) when the audio device cannot be opened. With
+// The SDL_mixer backend, run by the mixer module (mixer_module.h, opened here the first time); null
+// (with `error` set) when the module cannot be opened or the audio device cannot be. With
 // `audio_started`, the caller has already started SDL's audio part once for it, and the backend takes
-// that over (and ends it when it goes).
+// that over (and ends it when it goes, or at once when it cannot be made).
 std::unique_ptr<AudioBackend> make_mixer_backend(std::string* error = nullptr, bool audio_started = false);
 
 // The mixer backend opened on a worker thread once the first frame is drawn (the second frame()), so
 // that the game's start does not wait for the mixer and the device. Until it is open, sounds
 // load and play as stand-ins that start for real on the first advance after it is (from where they
 // were asked to start); what needs the device itself (real(), output_format(), from_samples()) opens
-// it at once and waits for it. A device that cannot be opened logs one line and leaves a null
-// backend in its place.
+// it at once and waits for it. A device or mixer module that cannot be opened logs one line and leaves
+// a null backend in its place.
 std::unique_ptr<AudioBackend> make_opening_mixer_backend();
 
 // For the program's end: from now on a mixer backend taken down silences and frees everything but

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/mixer_module.h"
 #include "engine/core/log.h"
 
 namespace eng::audio {
@@ -26,10 +27,12 @@ struct Opened {
 Opened open_mixer(bool audio_started, const std::string& why_not) {
     Opened o;
     if (!audio_started) {
-        o.error = why_not;
+        o.error = "no sound device (" + why_not + ")";
         return o;
     }
     o.backend = make_mixer_backend(&o.error, true);
+    // Without the module there is no telling whether a device is there: say which it was.
+    if (!o.backend && MixerModule::current().api()) o.error = "no sound device (" + o.error + ")";
     return o;
 }
 
@@ -188,7 +191,7 @@ private:
         if (o.backend) {
             opened_ = std::move(o.backend);
         } else {
-            log_warning("audio: no sound device (" + o.error + "); playing silently");
+            log_warning("audio: " + o.error + "; playing silently");
             opened_ = make_null_backend();
         }
         const std::vector<PendingVoice*> asked = std::move(waiting_);

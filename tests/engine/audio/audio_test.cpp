@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_server.h"
+#include "engine/audio/mixer_module.h"
 #include "engine/core/log.h"
 
 using namespace eng::audio;
@@ -247,6 +248,45 @@ TEST(AudioMixer, TheDeviceOpensOnceTheFirstFrameIsDrawn) {
     }
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(music.playing());
+}
+
+// Without its mixer module the game plays silently: the log says once which file is missing, and a
+// sound asked for meanwhile still runs its course on the frame clock, as a headless run's would.
+TEST(AudioMixer, AMissingModuleLeavesTheGameSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string nowhere = "/nonexistent/orvane/" + std::string(MixerModule::FILE_NAME);
+    std::vector<std::string> lines;
+    const int sink = eng::add_log_sink([&](eng::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    MixerModule missing(nowhere);
+    MixerModule::install(&missing);
+    {
+        std::string error;
+        EXPECT_EQ(make_mixer_backend(&error), nullptr);
+        EXPECT_NE(error.find(nowhere), std::string::npos) << error;
+
+        std::unique_ptr<AudioBackend> backend = make_opening_mixer_backend();
+        std::shared_ptr<Sound> tone = backend->load(FIXTURES + "tone_2s.wav", false);
+        ASSERT_NE(tone, nullptr);
+        std::unique_ptr<Voice> voice = backend->play(tone, 0.5, false, 1.0f);
+        ASSERT_NE(voice, nullptr);
+        backend->frame();
+        backend->frame();
+        EXPECT_FALSE(backend->real());  // waits for the opening to settle
+        voice->advance(0.25);
+        EXPECT_TRUE(voice->playing());
+        EXPECT_NEAR(voice->position(), 0.75, 1e-6);
+        voice->advance(2.0);
+        EXPECT_FALSE(voice->playing());
+    }
+    MixerModule::install(nullptr);
+    eng::remove_log_sink(sink);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) {
+                                return l.find(nowhere) != std::string::npos &&
+                                       l.find("playing silently") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio part started for the mixer was ended";
 }
 
 // Loudest sample the mixer produced since the last reset, read from its post-mix hook.
