@@ -1,37 +1,37 @@
 // Opening the inventory panel over a ledger of every catalogue item (202 tiles in the shipped game; the
 // "202" in the case names is that figure), the first time in a
 // fresh game, on the facility map: from the press of the HUD's inventory button to the frame where
-// the panel has slid in (budget 100 ms). "Own" counts our update and draw calls (the draw calls land
-// in a context that only counts them); "SoftwareRaster" draws every frame on the headless canvas with
-// SDL's software rasteriser, as a window without a GPU would. Also the building of the screen whose
-// HUD makes the 202 tiles, and one frame with the panel open once everything is prepared.
+// the panel has slid in (budget 100 ms). "Own" counts our update and draw calls: every frame is drawn
+// through the real Renderer on the headless canvas, and the time inside SDL's drawing calls is taken
+// out (reported apart as sdl_draw_ms). "SoftwareRaster" is the whole of it, every frame drawn with
+// SDL's software rasteriser and read back, as a window without a GPU would. Also the building of the screen
+// whose HUD makes the 202 tiles, and one frame with the panel open once everything is prepared.
 //
 // The tiles' pictures are rasterised ahead on a worker thread when the screen opens. The first-time
 // cases throw that work away before the press (the player pressed the instant the map appeared); the
 // "_Warm" cases press once the worker is done.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
 #include "engine/core/draw_context.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
-#include "engine/testing/harness.h"
 #include "engine/render/renderer.h"
-#include "shell/game_app.h"
+#include "engine/testing/harness.h"
+#include "rules/inventory_ledger.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
-#include "rules/inventory_ledger.h"
+#include "shell/game_app.h"
 
-#include "counting_context.h"
+#include "sdl_draw_clock.h"
 
 namespace {
 
 constexpr const char* HUD = "HUD/player_hud";
-
-using bench::CountingContext;
 
 struct Session {
     std::unique_ptr<orvane::Game> game;
@@ -65,12 +65,12 @@ struct Session {
         orvane::PlayerHud* hud = orvane::player_hud_of(harness->find(HUD));
         return hud ? hud->item_manager() : nullptr;
     }
-    // Draws a frame: on the software canvas, or only counting our draw calls.
+    // Draws a frame on the software canvas: read back as a capture does, or only drawn.
     void draw(bool raster) {
         if (raster)
             harness->app().capture_canvas();
         else
-            eng::draw_tree(harness->tree().root(), counting);
+            bench::draw_frame(harness->app());
     }
     // Presses the inventory button and draws every frame until the slide has ended.
     void open_panel(bool raster) {
@@ -82,27 +82,26 @@ struct Session {
             draw(raster);
         }
     }
-    CountingContext counting;
     // One tile per catalogue item but the placeholder.
     size_t items_held = 0;
 };
 
 void open_first_time(benchmark::State& state, bool raster, bool warm) {
+    double sdl_s = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto s = std::make_unique<Session>();
         s->open_map();
         s->harness->advance(1.2);  // past the map's arrival steps
         s->settle_warm_up(warm);
         s->draw(raster);  // the map's first frame, drawn before the player can press
-        state.ResumeTiming();
-        s->open_panel(raster);
-        state.PauseTiming();
+        const bench::Split t = bench::timed([&] { s->open_panel(raster); });
+        state.SetIterationTime(raster ? t.own_s + t.sdl_s : t.own_s);
+        sdl_s += t.sdl_s;
         if (!s->items() || s->items()->tiles().size() != s->items_held)
             state.SkipWithError("the panel does not hold a tile for every item");
         s.reset();
-        state.ResumeTiming();
     }
+    if (!raster) state.counters["sdl_draw_ms"] = sdl_s * 1e3 / std::max<double>(1, state.iterations());
 }
 void BM_OpenPanelFirstTime202_Own(benchmark::State& state) {
     open_first_time(state, false, false);
@@ -116,10 +115,16 @@ void BM_OpenPanelFirstTime202_Own_Warm(benchmark::State& state) {
 void BM_OpenPanelFirstTime202_SoftwareRaster_Warm(benchmark::State& state) {
     open_first_time(state, true, true);
 }
-BENCHMARK(BM_OpenPanelFirstTime202_Own)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenPanelFirstTime202_Own_Warm)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster_Warm)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenPanelFirstTime202_Own)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK(BM_OpenPanelFirstTime202_Own_Warm)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OpenPanelFirstTime202_SoftwareRaster_Warm)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 void BM_ScreenWith202TileHud(benchmark::State& state) {
     for (auto _ : state) {
@@ -139,10 +144,16 @@ void frame_with_panel_open(benchmark::State& state, bool raster) {
     s.open_map();
     s.harness->advance(1.2);
     s.open_panel(raster);
+    double sdl_s = 0;
     for (auto _ : state) {
-        s.harness->app().step_frame();
-        s.draw(raster);
+        const bench::Split t = bench::timed([&] {
+            s.harness->app().step_frame();
+            s.draw(raster);
+        });
+        state.SetIterationTime(raster ? t.own_s + t.sdl_s : t.own_s);
+        sdl_s += t.sdl_s;
     }
+    if (!raster) state.counters["sdl_draw_us"] = sdl_s * 1e6 / std::max<double>(1, state.iterations());
 }
 void BM_FrameWithPanelOpen202_Own(benchmark::State& state) {
     frame_with_panel_open(state, false);
@@ -150,8 +161,8 @@ void BM_FrameWithPanelOpen202_Own(benchmark::State& state) {
 void BM_FrameWithPanelOpen202_SoftwareRaster(benchmark::State& state) {
     frame_with_panel_open(state, true);
 }
-BENCHMARK(BM_FrameWithPanelOpen202_Own)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWithPanelOpen202_SoftwareRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithPanelOpen202_Own)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_FrameWithPanelOpen202_SoftwareRaster)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The machine screen under load: a run under way with the inventory panel open over a ledger of every
 // catalogue item (202 tiles). Prints the median and the worst CPU time per frame of our update (one
-// headless frame) and our draw (the traversal and every node's draw calls into a context that only
-// counts them). Budget: 1 ms median per frame.
+// headless frame) and our draw (the traversal and every node's draw calls through the real Renderer
+// on the headless canvas, with the time inside SDL's drawing calls taken out and printed apart).
+// Budget: 1 ms median per frame.
 //
 // Also, in fresh games, the first opening of the panel from the press of the intake to the panel
 // standing over every tile (budget 100 ms): our calls over the slide, then the software rasteriser's
@@ -17,25 +18,23 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
 #include "engine/core/draw_context.h"
 #include "engine/render/canvas.h"
-#include "engine/testing/harness.h"
 #include "engine/render/renderer.h"
-#include "shell/game_app.h"
-#include "shell/parts/item_base.h"
+#include "engine/testing/harness.h"
 #include "screens/hud/item_manager.h"
+#include "screens/hud/player_hud.h"
 #include "screens/machine/orvane.h"
 #include "screens/machine/orvane_install.h"
-#include "screens/hud/player_hud.h"
+#include "shell/game_app.h"
+#include "shell/parts/item_base.h"
+#include "state/globals.h"
 
-#include "counting_context.h"
+#include "sdl_draw_clock.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-using bench::CountingContext;
 
 // Waits for the warm-up to end, then keeps (warm) or throws away (cold) what it made.
 void settle_warm_up(eng::App& app, bool keep) {
@@ -77,10 +76,11 @@ eng::Harness::Options machine_options(std::unique_ptr<orvane::Game>& game) {
 // before the press, as a window shows the screen before the player can press anything (it holds the
 // closed panel's tiles in view too: the panel waits faded out, its pictures prepared).
 struct FirstOpening {
-    double warm_up_ms = 0;  // the screen built to the worker done (warm only)
-    double screen_ms = 0;   // the screen's first software picture
-    double panel_ms = 0;    // the press to the panel standing, our update and draw calls
-    double raster_ms = 0;   // then the software rasteriser's first picture of the open panel
+    double warm_up_ms = 0;    // the screen built to the worker done (warm only)
+    double screen_ms = 0;     // the screen's first software picture
+    double panel_ms = 0;      // the press to the panel standing, our update and draw calls
+    double panel_sdl_ms = 0;  // SDL's drawing calls over those frames
+    double raster_ms = 0;     // then the software rasteriser's first picture of the open panel
     double press_to_panel() const { return panel_ms + raster_ms; }
 };
 
@@ -96,15 +96,18 @@ bool first_opening(bool warm, FirstOpening& out) {
     h.app().capture_canvas();
     out.screen_ms = ms_since(t);
     auto* items = orvane::player_hud_of(h.find("player_hud"))->item_manager();
-    CountingContext context;
-    t = Clock::now();
-    if (!ok(h.click("Doors/IntakePlatform"), "press the intake")) return false;
-    eng::draw_tree(h.tree().root(), context);
-    while (items->slide && items->slide->is_running()) {
-        h.app().step_frame();
-        eng::draw_tree(h.tree().root(), context);
-    }
-    out.panel_ms = ms_since(t);
+    bool pressed = false;
+    const bench::Split slide = bench::timed([&] {
+        if (!(pressed = ok(h.click("Doors/IntakePlatform"), "press the intake"))) return;
+        bench::draw_frame(h.app());
+        while (items->slide && items->slide->is_running()) {
+            h.app().step_frame();
+            bench::draw_frame(h.app());
+        }
+    });
+    if (!pressed) return false;
+    out.panel_ms = slide.own_s * 1e3;
+    out.panel_sdl_ms = slide.sdl_s * 1e3;
     t = Clock::now();
     h.app().capture_canvas();
     out.raster_ms = ms_since(t);
@@ -168,13 +171,17 @@ int main() {
         h.advance(0.5);
         auto& m = *dynamic_cast<orvane::Orvane*>(h.scene()->controller());
 
-        CountingContext context;
         std::vector<double> frames;
+        long calls = 0;
+        double sdl_ms = 0;
         for (int i = 0; i < 240 && m.is_refining; ++i) {  // four seconds of the five-second run
-            const auto t = Clock::now();
-            h.app().step_frame();
-            eng::draw_tree(h.tree().root(), context);
-            frames.push_back(ms_since(t));
+            const bench::Split t = bench::timed([&] {
+                h.app().step_frame();
+                bench::draw_frame(h.app());
+            });
+            frames.push_back(t.own_s * 1e3);
+            sdl_ms += t.sdl_s * 1e3;
+            calls += h.app().renderer()->draw_calls();
         }
         if (std::getenv("MACHINE_FRAME_TRACE"))
             for (size_t i = 0; i < frames.size(); ++i)
@@ -194,11 +201,13 @@ int main() {
             frames.size(), median, worst, median <= 1.0 ? "within" : "OVER");
         std::printf("  the first frame with the panel open  %.3f ms; worst of the frames after it  %.3f ms\n",
                     first_frame, steady_worst);
-        std::printf("  draw calls per frame  %.0f\n",
-                    frames.empty() ? 0.0 : double(context.calls) / frames.size());
+        std::printf("  draw calls per frame  %.0f; SDL's software drawing of them, apart  %.3f ms a frame\n",
+                    frames.empty() ? 0.0 : double(calls) / frames.size(),
+                    frames.empty() ? 0.0 : sdl_ms / frames.size());
         const auto print = [](const char* what, const std::vector<FirstOpening>& runs) {
             const auto screen = spread(runs, [](const FirstOpening& f) { return f.screen_ms; });
             const auto own = spread(runs, [](const FirstOpening& f) { return f.panel_ms; });
+            const auto slide_sdl = spread(runs, [](const FirstOpening& f) { return f.panel_sdl_ms; });
             const auto raster = spread(runs, [](const FirstOpening& f) { return f.raster_ms; });
             const auto total = spread(runs, [](const FirstOpening& f) { return f.press_to_panel(); });
             std::printf("  %s, %zu runs:\n", what, runs.size());
@@ -211,6 +220,9 @@ int main() {
                 "together  %.1f-%.1f ms  budget <= 100 ms  %s\n",
                 int(orvane::ItemManager::SLIDE_SECONDS * 60), own.first, own.second, raster.first,
                 raster.second, total.first, total.second, total.second <= 100.0 ? "within" : "OVER");
+            std::printf(
+                "    (SDL's software drawing of the slide's frames, apart from our calls  %.1f-%.1f ms)\n",
+                slide_sdl.first, slide_sdl.second);
         };
         print(
             "first opening, the tile pictures' warm-up thrown away (pressed the instant the screen appeared)",

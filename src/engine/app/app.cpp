@@ -1,5 +1,7 @@
 #include "engine/app/app.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +89,21 @@ int App::main(int argc, char** argv, const Install& install) {
     return app.run();
 }
 
+namespace {
+
+// Each thread that allocates gets a malloc arena of its own, and an arena keeps what was freed in it
+// for its thread's next allocations: with the picture warmers and a software GL driver's rasteriser
+// threads (one a core) that held about 10 MB of a window's resident memory over a play-through. Two
+// arenas, the main thread's and one the other threads share, keep that memory in use; the workers
+// spend their time on pixels, not in malloc. A MALLOC_ARENA_MAX of the player's own is left to rule.
+void limit_malloc_arenas() {
+#ifdef __GLIBC__
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+}  // namespace
+
 App::App(CommandLine options)
     : options_(std::move(options)),
       asset_paths_(AssetPaths::resolve(options_.assets_dir)),
@@ -122,6 +139,7 @@ bool App::start(const Install& install, std::string* error) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    limit_malloc_arenas();  // before SDL and the renderer start their threads
     if (!sdl_) {
         std::string why;
         sdl_ = SdlSession::open(&why);
