@@ -4,6 +4,8 @@
 // itself links none of them, so its start does not wait for the loader to map and relocate them.
 // The engine opens the module on the worker that opens the sound device. Plain C keeps the boundary
 // free of C++ types.
+// The header is written in C: C's headers and typedefs, not their C++ forms.
+// NOLINTBEGIN(modernize-deprecated-headers, modernize-use-using, modernize-redundant-void-arg)
 #include <stddef.h>
 #include <stdint.h>
 
@@ -66,3 +68,4 @@ typedef const orvane_mixer_api* (*orvane_mixer_entry_fn)(void);
 #ifdef __cplusplus
 }
 #endif
+// NOLINTEND(modernize-deprecated-headers, modernize-use-using, modernize-redundant-void-arg)
