@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "state/content.h"
-#include "state/globals.h"
 #include "rules/item_calculator.h"
 #include "rules/item_data.h"
+#include "state/content.h"
+#include "state/globals.h"
 
 namespace {
 
 struct Rules {
     orvane::Content content;
-    orvane::Globals globals{ORVANE_SOURCE_ASSETS};
+    orvane::Globals globals;
     std::unique_ptr<orvane::ItemData> item_data;
     eng::Random random{1};
 

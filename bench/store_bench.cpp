@@ -69,7 +69,7 @@ eng::Value completed_record(orvane::Globals& g) {
 }
 
 struct Store {
-    Store() : dir(make_dir()), globals(ORVANE_SOURCE_ASSETS), save(globals, dir) {
+    Store() : dir(make_dir()), save(globals, dir) {
         eng::set_log_print_level(eng::LogLevel::error);
         save.save_name = "save_data";
         completed_record(globals);

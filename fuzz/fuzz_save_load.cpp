@@ -7,11 +7,11 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
 #include "state/game_record.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "engine/core/log.h"
-#include "engine/data/serialize.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool well_typed(const eng::Value& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static orvane::Globals* globals = [] {
         eng::set_log_print_level(eng::LogLevel::error);
-        return new orvane::Globals(ORVANE_SOURCE_ASSETS);
+        return new orvane::Globals();
     }();
     const std::span<const uint8_t> bytes(data, size);
 

@@ -42,7 +42,6 @@ Game::Game(eng::App& app_in, const std::function<Content()>& content)
       audio_(std::make_unique<eng::audio::AudioServer>(
           app_in.headless() ? eng::audio::AudioServer::Mode::null : eng::audio::AudioServer::Mode::device)),
       texts(assets_dir / "data" / "texts.json"),
-      globals(assets_dir),
       save(globals, app_in.data_dir()),
       preferences(save),
       content_(content ? content() : load_content_or_throw(assets_dir / "data")),
@@ -59,7 +58,7 @@ Game::Game(eng::App& app_in, const std::function<Content()>& content)
                                   globals.notify_alt(title, text);
                               }}),
       boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
-    globals.use_content_lists(content_.quest_keys(), content_.unfinished_areas());
+    globals.use_content_lists(content_.quest_keys(), content_.unfinished_areas(), content_.item_offsets());
     // What the app put in the tree before the game; everything else at the top is the game's.
     for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());
     audio_->set_asset_root(assets_dir);

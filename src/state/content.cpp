@@ -288,6 +288,24 @@ struct ContentLoader {
         return std::nullopt;
     }
 
+    // item_offsets.json: {item code: [x, y]}, whole pixels within a screen's reach of the picture.
+    static std::optional<ContentError> item_offsets(const eng::Value& doc, Content& out) {
+        const std::string file = "item_offsets.json";
+        const auto codes = item_codes(out);
+        for (const auto& [code, v] : *doc.map()) {
+            if (!codes.contains(code)) return fault(file, code, "is no item of the catalogue");
+            const eng::ValueList* pair = v.list();
+            auto in_range = [](const eng::Value& n) {
+                return n.is_int() && n.as_int() >= -4096 && n.as_int() <= 4096;
+            };
+            if (!pair || pair->size() != 2 || !in_range((*pair)[0]) || !in_range((*pair)[1]))
+                return fault(file, code, "must be [x, y], whole numbers from -4096 to 4096");
+            out.item_offsets_[code] = {static_cast<int>((*pair)[0].as_int()),
+                                       static_cast<int>((*pair)[1].as_int())};
+        }
+        return std::nullopt;
+    }
+
     static std::optional<ContentError> upgrades(const eng::Value& doc, Content& out) {
         const std::string file = "upgrades.json";
         const auto codes = item_codes(out);
@@ -383,6 +401,8 @@ std::optional<ContentError> Content::load(const std::filesystem::path& data_dir,
     if (auto e = ContentLoader::map(doc, loaded)) return e;
     if (auto e = read_json(data_dir / "machine.json", "machine.json", doc)) return e;
     if (auto e = ContentLoader::machine(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "item_offsets.json", "item_offsets.json", doc)) return e;
+    if (auto e = ContentLoader::item_offsets(doc, loaded)) return e;
     if (auto e = ContentLoader::scripts(data_dir / "dialogue", loaded)) return e;
     out = std::move(loaded);
     return std::nullopt;

@@ -1,10 +1,10 @@
 #pragma once
 // The game's content tables, read from assets/data once when the game starts and checked there: the item
 // catalogue, the quests, the upgrade requests, the facility map's locations, the machine's setting
-// descriptions and every dialogue script. How many items, quests and locations there are is whatever
-// the files hold; nothing here repeats it. A broken or unfinished file stops the game with a message
-// naming the file and the entry. Everything is handed out read-only through const references; a reader
-// that changes a script (the dialogue reader normalising its keys) works on its own copy.
+// descriptions, the items' display offsets and every dialogue script. How many items, quests and locations
+// there are is whatever the files hold; nothing here repeats it. A broken or unfinished file stops the game
+// with a message naming the file and the entry. Everything is handed out read-only through const references;
+// a reader that changes a script (the dialogue reader normalising its keys) works on its own copy.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +15,7 @@
 
 #include "engine/data/value.h"
 #include "rules/catalogue.h"
+#include "state/item_offsets.h"
 
 namespace orvane {
 
@@ -50,6 +51,8 @@ public:
     const std::vector<std::string>& unfinished_areas() const { return unfinished_areas_; }
     // The machine's setting descriptions by info key ("rough" ... "very_fine"), in file order.
     const std::vector<std::pair<std::string, std::string>>& setting_info() const { return setting_info_; }
+    // The pixel shift of each item's large illustration (item_offsets.json); every code is a catalogue item.
+    const ItemOffsetTable& item_offsets() const { return item_offsets_; }
 
 private:
     friend struct ContentLoader;
@@ -59,6 +62,7 @@ private:
     eng::Value scene_info_;
     std::vector<std::string> unfinished_areas_;
     std::vector<std::pair<std::string, std::string>> setting_info_;
+    ItemOffsetTable item_offsets_;
 };
 
 // Checks that the writing is finished: every item and quest has its title and description, every upgrade

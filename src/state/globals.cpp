@@ -3,7 +3,6 @@
 
 namespace orvane {
 
-Globals::Globals(const std::filesystem::path& assets_dir)
-    : offsets_(assets_dir / "data" / "item_offsets.json") {}
+Globals::Globals() = default;
 
 }  // namespace orvane

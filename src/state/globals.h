@@ -8,7 +8,6 @@
 // Fields that callers read and write directly (game_data, text_speed, queue_path, ...) are reference
 // members bound to the piece that holds them, so `globals.game_data = ...` and
 // `globals.game_state().game_data` are one object.
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,10 +28,8 @@ class Globals {
     ItemOffsets offsets_;
 
 public:
-    // Builds a fresh record, the quest key list, the first-start settings and the display offset
-    // table from assets_dir/data/item_offsets.json. Throws std::runtime_error naming the file and the
-    // entry when that file is missing or broken.
-    explicit Globals(const std::filesystem::path& assets_dir);
+    // Builds a fresh record and the first-start settings; the content tables come with use_content_lists.
+    Globals();
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;
 
@@ -51,11 +48,13 @@ public:
     eng::Value& game_data = state_.game_data;
     // Every quest key of the quest table, in order (GameState's); empty until use_content_lists.
     const std::vector<std::string>& all_quests_arr = state_.all_quests_arr;
-    // Takes the quest keys and the unfinished areas from the checked content; the game calls it once at
-    // start, before any screen.
-    void use_content_lists(std::vector<std::string> quest_keys, std::vector<std::string> unfinished_areas) {
+    // Takes the quest keys, the unfinished areas and the display offsets from the checked content; the
+    // game calls it once at start, before any screen.
+    void use_content_lists(std::vector<std::string> quest_keys, std::vector<std::string> unfinished_areas,
+                           ItemOffsetTable offsets) {
         state_.all_quests_arr = std::move(quest_keys);
         areas_.wip_areas = std::move(unfinished_areas);
+        offsets_ = ItemOffsets(std::move(offsets));
     }
 
     // Each of these is GameState's member of the same name.

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 struct DataCopy {
     rules_test::TempDir dir;
     DataCopy() {
-        for (const char* name : {"items.json", "quests.json", "upgrades.json", "map.json", "machine.json"})
+        for (const char* name :
+             {"items.json", "quests.json", "upgrades.json", "map.json", "machine.json", "item_offsets.json"})
             fs::copy_file(rules_test::data_dir() / name, dir.path / name);
         fs::create_directories(dir.path / "dialogue");
     }
@@ -215,6 +216,27 @@ TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
         {"setting description not text",
          edit("machine.json", [](Value& v) { v["setting_info"]["fine"] = 3; }), "machine.json",
          "setting_info/fine"},
+        {"offsets not JSON", [](const DataCopy& d) { d.write_text("item_offsets.json", ""); },
+         "item_offsets.json", ""},
+        {"offsets not a map", [](const DataCopy& d) { d.write_text("item_offsets.json", "[1, 2]"); },
+         "item_offsets.json", ""},
+        {"offset key twice",
+         [](const DataCopy& d) { d.write_text("item_offsets.json", R"({"m1a": [0, 1], "m1a": [0, 2]})"); },
+         "item_offsets.json", ""},
+        {"offset without y", edit("item_offsets.json", [](Value& v) { v["m1c"] = Value::list_of({0}); }),
+         "item_offsets.json", "m1c"},
+        {"offset not whole",
+         edit("item_offsets.json",
+              [](Value& v) {
+                  v["m1d"] = Value::list_of({0, 1.5});
+              }),
+         "item_offsets.json", "m1d"},
+        {"offset for no item",
+         edit("item_offsets.json",
+              [](Value& v) {
+                  v["m9z"] = Value::list_of({0, 1});
+              }),
+         "item_offsets.json", "m9z"},
         {"upgrade names no item",
          edit("upgrades.json", [](Value& v) { v["energy"]["u4"]["required"]["zzz"] = 1; }), "upgrades.json",
          "energy/u4"},

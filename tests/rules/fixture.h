@@ -90,12 +90,13 @@ struct LogCatcher {
 // hands GameData, the catalogue service.
 struct Game {
     TempDir dir;
-    orvane::Globals globals{ORVANE_SOURCE_ASSETS};
+    orvane::Globals globals;
     orvane::Save save{globals, dir.path};
     orvane::SavedRecord record_keeper{globals, save};
     orvane::ItemData item_data{shipped_content().items()};
     Game() {
-        globals.use_content_lists(shipped_content().quest_keys(), shipped_content().unfinished_areas());
+        globals.use_content_lists(shipped_content().quest_keys(), shipped_content().unfinished_areas(),
+                                  shipped_content().item_offsets());
     }
 };
 

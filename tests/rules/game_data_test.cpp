@@ -20,7 +20,7 @@ struct Progress : rules_test::Game {
 
     // The record as the save file holds it now.
     Value saved_record() {
-        orvane::Globals reader(ORVANE_SOURCE_ASSETS);
+        orvane::Globals reader;
         orvane::Save loader(reader, dir.path);
         EXPECT_TRUE(loader.continue_save());
         return reader.game_data;

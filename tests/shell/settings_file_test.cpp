@@ -83,7 +83,7 @@ void expect_start(const Case& c) {
     orvane::Game& game = *run.game;
     eng::Harness& h = run.harness;
     const auto file = game.save.record_path("settings");
-    const eng::Value first_start = orvane::Globals(game.assets_dir).get_settings_data();
+    const eng::Value first_start = orvane::Globals().get_settings_data();
     // The first-start defaults are in force either way.
     EXPECT_EQ(game.globals.get_settings_data(), first_start);
 

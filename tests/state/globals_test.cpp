@@ -39,14 +39,14 @@ Value fresh_reference() {
 }  // namespace
 
 TEST(Globals, FreshRecordHoldsTheSeventeenKeysInOrder) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     // Value equality compares key order and int/real, so this pins every key, type and value.
     EXPECT_EQ(g.game_data, fresh_reference());
     EXPECT_EQ(g.game_data.map()->size(), 17u);
 }
 
 TEST(Globals, ResetDataBuildsNewContainersSoOldBindingsNoLongerReachTheRecord) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     int replaced = 0;
     g.add_record_replaced_listener([&] { ++replaced; });
     Value bound = g.item_list();  // as an inventory component holds it
@@ -68,7 +68,7 @@ TEST(Globals, ResetDataBuildsNewContainersSoOldBindingsNoLongerReachTheRecord) {
 }
 
 TEST(Globals, AccessorsKeepPowerKindAndRepairIllTypedContainers) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     g.set_power(451.5);
     EXPECT_TRUE(g.power().is_real());
     EXPECT_DOUBLE_EQ(g.power_real(), 451.5);
@@ -89,7 +89,7 @@ TEST(Globals, EndTestNeedsResearchFourAndUpgradeNine) {
         bool done;
     };
     const Case cases[] = {{4, 8, false}, {3, 9, false}, {4, 9, true}, {5, 12, true}, {1, 0, false}};
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     for (const Case& c : cases) {
         g.set_research_level(c.research);
         g.set_upgrade_level(c.upgrade);
@@ -105,11 +105,11 @@ TEST(Globals, EndTestNeedsResearchFourAndUpgradeNine) {
 }
 
 TEST(Globals, QuestKeysRunFromQ0ToQ40) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     Content content;
     const auto error = Content::load(std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data", content);
     ASSERT_FALSE(error) << error->text();
-    g.use_content_lists(content.quest_keys(), content.unfinished_areas());
+    g.use_content_lists(content.quest_keys(), content.unfinished_areas(), content.item_offsets());
     ASSERT_EQ(g.all_quests_arr.size(), 41u);
     EXPECT_EQ(g.all_quests_arr.front(), "q0");
     EXPECT_EQ(g.all_quests_arr[10], "q10");
@@ -118,31 +118,17 @@ TEST(Globals, QuestKeysRunFromQ0ToQ40) {
 }
 
 TEST(Globals, ItemOffsets) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
+    Content content;
+    const auto error = Content::load(std::filesystem::path(ORVANE_SOURCE_ASSETS) / "data", content);
+    ASSERT_FALSE(error) << error->text();
+    EXPECT_EQ(g.get_item_offset("c4g"), (std::pair<int, int>{0, 0}));  // no table yet: unshifted
+    g.use_content_lists(content.quest_keys(), content.unfinished_areas(), content.item_offsets());
     const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
         {"c4g", {0, -144}}, {"r1a", {8, 36}}, {"b5g", {8, -6}}, {"m3f", {0, -22}},
         {"c2f", {0, 112}},  {"m1a", {0, 0}},  {"", {0, 0}},     {"not a code", {0, 0}},
     };
     for (const auto& [code, offset] : cases) EXPECT_EQ(g.get_item_offset(code), offset) << code;
-}
-
-TEST(Globals, BrokenOffsetTableStopsStartUpNamingFileAndEntry) {
-    store_test::ScratchDir tmp;
-    std::filesystem::create_directories(tmp / "data");
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "item_offsets.json"},     {"{\"m1a\": [0, 1], \"m1a\": [0, 2]}", "duplicate"},
-        {"{\"m1a\": [0]}", "\"m1a\""}, {"{\"m1b\": [0, 1.5]}", "\"m1b\""},
-        {"[1, 2]", "not a map"},
-    };
-    for (const auto& [text, needle] : cases) {
-        store_test::write_bytes(tmp / "data/item_offsets.json", store_test::bytes_of(text));
-        try {
-            Globals g(tmp.path());
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(needle), std::string::npos) << e.what();
-        }
-    }
 }
 
 namespace {
@@ -164,7 +150,7 @@ struct RecordingChanger : orvane::SceneChanger {
 }  // namespace
 
 TEST(Globals, ChangesOfScreenAndNotificationsGoToTheSceneChangerAndAreRefusedWithoutOne) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     // No shell: the change is refused and the notification only logged.
     EXPECT_FALSE(g.change_scene("main/orvane"));
     g.notify_alt("Title", "Text");
@@ -179,7 +165,7 @@ TEST(Globals, ChangesOfScreenAndNotificationsGoToTheSceneChangerAndAreRefusedWit
 }
 
 TEST(Globals, ItsFieldsAreThePiecesOwnSoEitherWayReachesTheSameValue) {
-    Globals g(ORVANE_SOURCE_ASSETS);
+    Globals g;
     // The record: a replacement through the piece shows through Globals and a write through Globals
     // shows through the piece, before and after the replacement.
     Value record = fresh_reference();

@@ -50,7 +50,7 @@ void expect_failed_save_keeps_old(StoreFixture& f, const std::vector<uint8_t>& o
     EXPECT_EQ(read_bytes(f.data_dir / "save_data.dat"), old_bytes);
     EXPECT_EQ(file_names(f.data_dir), names_before);
     EXPECT_EQ(f.globals.game_data, in_memory);
-    orvane::Globals other(ORVANE_SOURCE_ASSETS);
+    orvane::Globals other;
     orvane::Save reader(other, f.data_dir);
     reader.save_name = "save_data";
     EXPECT_TRUE(reader.continue_save());
@@ -168,7 +168,7 @@ Value generation_record(int64_t n) {
 }
 
 [[noreturn]] void writer_child(const std::filesystem::path& dir, int report_fd) {
-    orvane::Globals g(ORVANE_SOURCE_ASSETS);
+    orvane::Globals g;
     orvane::Save s(g, dir);
     s.save_name = "save_data";
     for (int64_t n = 1;; ++n) {
@@ -229,7 +229,7 @@ TEST(SaveFailure, KilledWriterAlwaysLeavesAFinishedSave) {
     }
     store_test::write_bytes(f.data_dir / ".settings.dat.tmp-ABC123", {1, 2});  // being written right now
     store_test::write_bytes(f.data_dir / "notes.tmp-ABCDEF", {1});             // not one of ours
-    orvane::Globals g(ORVANE_SOURCE_ASSETS);
+    orvane::Globals g;
     orvane::Save next(g, f.data_dir);
     EXPECT_EQ(file_names(f.data_dir),
               (std::vector<std::string>{".settings.dat.tmp-ABC123", "notes.tmp-ABCDEF", "save_data.dat",

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/serialize.h"
 #include "state/globals.h"
 #include "state/player_settings.h"
 #include "state/save.h"
-#include "engine/data/serialize.h"
 #include "store_fixture.h"
 
 using eng::Value;
@@ -65,7 +65,7 @@ TEST(Settings, ResetIsInMemoryAndTakesEffectAtTheNextStart) {
     ASSERT_TRUE(f.globals.update_settings_data());
 
     // The next run opens borderless at 1280 x 720 and plays at the stored volumes.
-    orvane::Globals next(ORVANE_SOURCE_ASSETS);
+    orvane::Globals next;
     orvane::Save next_save(next, f.data_dir);
     WindowLog w;
     w.attach(next);
@@ -128,7 +128,7 @@ TEST(Settings, UndecodableFileIsReplacedByFirstStartDefaults) {
     StoreFixture f;
     store_test::write_bytes(f.data_dir / "settings.dat", store_test::bytes_of("\xA3garbage"));
     f.globals.load_settings_data();
-    EXPECT_EQ(f.save._game_load("settings"), orvane::Globals(ORVANE_SOURCE_ASSETS).get_settings_data());
+    EXPECT_EQ(f.save._game_load("settings"), orvane::Globals().get_settings_data());
     EXPECT_EQ(f.globals.video_settings_data.get("window_mode"), Value(0));
 }
 

@@ -40,7 +40,7 @@ TEST(Statistics, SurviveASaveAndALoadWithoutTouchingTheGameRecord) {
     // The save file keeps its two keys; the counts are in a file of their own.
     EXPECT_EQ(f.save._game_load("save_data").map()->keys(), (std::vector<std::string>{"game_data", "time"}));
 
-    orvane::Globals g(ORVANE_SOURCE_ASSETS);
+    orvane::Globals g;
     orvane::Save next(g, f.data_dir);
     next.load_statistics();
     const Statistics& s = next.statistics;

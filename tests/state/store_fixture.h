@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "state/game_record.h"
 #include "state/globals.h"
 #include "state/save.h"
-#include "engine/core/log.h"
 #include "test_util.h"
 
 namespace store_test {
@@ -36,9 +36,7 @@ inline std::chrono::system_clock::time_point utc(int y, unsigned mo, unsigned d,
 
 struct StoreFixture {
     explicit StoreFixture(std::filesystem::path dir = {})
-        : data_dir(dir.empty() ? scratch.path() : dir),
-          globals(ORVANE_SOURCE_ASSETS),
-          save(globals, data_dir, [this] { return now; }) {
+        : data_dir(dir.empty() ? scratch.path() : dir), save(globals, data_dir, [this] { return now; }) {
         save.save_name = "save_data";
     }
     ScratchDir scratch;

@@ -72,14 +72,15 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         if (!reg.has_type("Label")) eng::ui::register_media_types(reg);
         reg.register_controller("ActionBox", [] { return std::make_unique<ActionBox>(); });
 
-        game->globals = std::make_unique<Globals>(app.assets_dir());
+        game->globals = std::make_unique<Globals>();
         TestGame* g = game.get();
         game->save = std::make_unique<Save>(*game->globals, app.data_dir(), [g] {
             ++g->save_writes;
             return std::chrono::system_clock::time_point(std::chrono::seconds(1790000000));
         });
         if (auto err = Content::load(app.assets_dir() / "data", game->content)) ADD_FAILURE() << err->text();
-        game->globals->use_content_lists(game->content.quest_keys(), game->content.unfinished_areas());
+        game->globals->use_content_lists(game->content.quest_keys(), game->content.unfinished_areas(),
+                                         game->content.item_offsets());
         game->item_data = std::make_unique<ItemData>(game->content.items());
         game->saved_record = std::make_unique<SavedRecord>(*game->globals, *game->save);
         game->game_data =

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "engine/data/serialize.h"
+#include "engine/testing/player.h"
+#include "engine/ui/button.h"
 #include "shell/dialogue/cutscene_manager.h"
 #include "state/globals.h"
-#include "engine/core/log.h"
-#include "engine/app/app.h"
-#include "engine/testing/player.h"
-#include "engine/data/serialize.h"
-#include "engine/ui/button.h"
 
 // A click that must land, with the reason when it does not.
 #define ASSERT_CLICK(harness, path)                      \
@@ -38,7 +38,7 @@ inline eng::Value script(std::string_view json) {
 
 class Harness {
 public:
-    Harness() : globals_(std::filesystem::path(ORVANE_SOURCE_ASSETS)) {
+    Harness() {
         data_dir_ =
             std::filesystem::temp_directory_path() / ("orvane_dialogue_" + std::to_string(::getpid()));
         eng::CommandLine options;
