@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/mixer_module.h"
+#include "engine/core/asset_paths.h"
 
 namespace eng::audio {
 
@@ -99,16 +100,7 @@ private:
 MixerModule::MixerModule(std::string path) : path_(std::move(path)) {}
 
 std::string MixerModule::program_path() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.is_absolute()) return FILE_NAME;
-    // A build tree keeps it beside the programs; an installed tree in lib/orvane beside bin/.
-    const fs::path beside = exe.parent_path() / FILE_NAME;
-    if (fs::is_regular_file(beside, ec)) return beside.string();
-    const fs::path in_lib = (exe.parent_path() / ".." / "lib" / "orvane" / FILE_NAME).lexically_normal();
-    if (fs::is_regular_file(in_lib, ec)) return in_lib.string();
-    return beside.string();
+    return module_path(FILE_NAME);
 }
 
 MixerModule& MixerModule::current() {

@@ -52,6 +52,18 @@ std::filesystem::path program_dir() {
     return std::filesystem::current_path(ec);
 }
 
+std::string module_path(std::string_view file_name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.is_absolute()) return std::string(file_name);
+    const fs::path beside = exe.parent_path() / file_name;
+    if (fs::is_regular_file(beside, ec)) return beside.string();
+    const fs::path in_lib = (exe.parent_path() / ".." / "lib" / "orvane" / file_name).lexically_normal();
+    if (fs::is_regular_file(in_lib, ec)) return in_lib.string();
+    return beside.string();
+}
+
 AssetPaths AssetPaths::beside_program(const std::filesystem::path& program_dir) {
     const std::filesystem::path share = (program_dir / ".." / "share" / "orvane").lexically_normal();
     AssetPaths paths{share, share / "fonts", share / "tests"};

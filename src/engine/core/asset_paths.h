@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -35,5 +36,10 @@ struct AssetPaths {
 // The directory of the running program's file (symbolic links followed); the working directory when
 // the system does not say.
 std::filesystem::path program_dir();
+
+// Where a module library the program opens at run time lives: beside the program (a build tree), else
+// in ../lib/orvane from it (an installed tree); the path beside the program when neither holds the file,
+// and the bare file name when the system does not say where the program is.
+std::string module_path(std::string_view file_name);
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/asset_paths.h"
+
 namespace eng::video {
 
 namespace {
@@ -31,16 +33,7 @@ bool DecoderModule::ready() {
 }
 
 std::string DecoderModule::program_path() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.is_absolute()) return FILE_NAME;
-    // A build tree keeps it beside the programs; an installed tree in lib/orvane beside bin/.
-    const fs::path beside = exe.parent_path() / FILE_NAME;
-    if (fs::is_regular_file(beside, ec)) return beside.string();
-    const fs::path installed = (exe.parent_path() / ".." / "lib" / "orvane" / FILE_NAME).lexically_normal();
-    if (fs::is_regular_file(installed, ec)) return installed.string();
-    return beside.string();
+    return module_path(FILE_NAME);
 }
 
 DecoderModule& DecoderModule::current() {
