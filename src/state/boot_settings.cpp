@@ -64,8 +64,9 @@ std::optional<ContentError> links(const eng::Value& v, BootSettings& s) {
                                                                              {"steam", &s.steam},
                                                                              {"substar", &s.substar}}};
     for (const auto& [name, address] : *v.map()) {
+        const std::string& link = name;
         const auto it =
-            std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == name; });
+            std::find_if(known.begin(), known.end(), [&link](const auto& k) { return k.first == link; });
         if (it == known.end())
             return fault("links/" + name,
                          "is no link the game shows (discord, patreon, itch, x, steam, substar)");
