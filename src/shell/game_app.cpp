@@ -41,7 +41,6 @@ Game::Game(eng::App& app_in, const std::function<Content()>& content)
       assets_dir(app_in.assets_dir()),
       audio_(std::make_unique<eng::audio::AudioServer>(
           app_in.headless() ? eng::audio::AudioServer::Mode::null : eng::audio::AudioServer::Mode::device)),
-      texts(assets_dir / "data" / "texts.json"),
       save(globals, app_in.data_dir()),
       preferences(save),
       content_(content ? content() : load_content_or_throw(assets_dir / "data")),
@@ -57,7 +56,8 @@ Game::Game(eng::App& app_in, const std::function<Content()>& content)
                               [this](const std::string& title, const std::string& text) {
                                   globals.notify_alt(title, text);
                               }}),
-      boot(BootSettings::load(assets_dir / "data" / "boot.json")) {
+      boot(content_.boot()) {
+    texts = Texts(content_.texts());
     globals.use_content_lists(content_.quest_keys(), content_.unfinished_areas(), content_.item_offsets());
     // What the app put in the tree before the game; everything else at the top is the game's.
     for (const auto& child : tree.root()->children()) before_game_.push_back(child.get());

@@ -67,6 +67,7 @@ private:
     std::unique_ptr<eng::audio::AudioServer> audio_;
 
 public:
+    // The captions and messages by key; filled from the checked content first thing in the body.
     Texts texts;
     Globals globals;
     Save save;
@@ -74,7 +75,7 @@ public:
     Preferences preferences;
 
 private:
-    // Taken after the texts, the record and the save folder, which do not need it: a load started
+    // Taken after the record and the save folder, which do not need it: a load started
     // on a worker before the app (see run_game) has that long to finish.
     Content content_;
 
@@ -87,7 +88,7 @@ private:
 
 public:
     GameData game_data;
-    // The boot scene's build settings, read from assets/data/boot.json.
+    // The boot scene's build settings, from assets/data/boot.json as Content checked them.
     BootSettings boot;
     // Browser, screenshots and quitting; tests replace these.
     ShellPlatform platform;

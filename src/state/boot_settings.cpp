@@ -1,12 +1,9 @@
 #include "state/boot_settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/log.h"
-#include "engine/data/serialize.h"
 #include "state/globals.h"
 #include "state/save.h"
 
@@ -14,13 +11,10 @@ namespace orvane {
 
 namespace {
 
-void read_text(const eng::Value& j, const char* key, std::string& out, const std::string& file) {
-    const eng::Value* it = j.map() ? j.map()->find(key) : nullptr;
-    if (!it) return;
-    if (it->is_text())
-        out = it->as_text();
-    else
-        eng::log_warning(file + ": '" + key + "' should be a text; the default is kept");
+constexpr const char* FILE_NAME = "boot.json";
+
+ContentError fault(std::string entry, std::string message) {
+    return ContentError{FILE_NAME, std::move(entry), std::move(message)};
 }
 
 // The game writes other files beside the save: the settings file, the save editor's backup, the
@@ -38,75 +32,87 @@ std::string save_name_collision(std::string name) {
     return "";
 }
 
-}  // namespace
-
-BootSettings BootSettings::load(const std::filesystem::path& file) {
-    BootSettings s;
-    const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return s;
-    std::stringstream text;
-    text << in.rdbuf();
-    const eng::Value j = eng::from_json(text.str()).value_or(eng::Value());
-    if (!j.is_map()) {
-        eng::log_warning(name + ": not a JSON object; the default boot settings are used");
-        return s;
-    }
-    read_text(j, "version_code", s.version_code, name);
-    std::string save_name = s.save_name;
-    read_text(j, "save_name", save_name, name);
-    // The save name becomes a file name in the data directory: no folders, no hidden names.
+// The save name becomes a file name in the data directory: no folders, no hidden names, and none that
+// another of the game's files already uses.
+std::optional<ContentError> check_save_name(const std::string& name) {
     const bool plain =
-        !save_name.empty() && save_name[0] != '.' &&
-        save_name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
+        !name.empty() && name[0] != '.' &&
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") ==
             std::string::npos;
     if (!plain)
-        eng::log_warning(name +
-                         ": 'save_name' must be a plain file name (letters, digits, '_', '-', '.'); \"" +
-                         s.save_name + "\" is kept");
-    else if (const std::string other = save_name_collision(save_name); !other.empty())
-        eng::log_warning(name + ": 'save_name' \"" + save_name + "\" would share a file with " + other +
-                         "; \"" + s.save_name + "\" is kept");
-    else
-        s.save_name = save_name;
-    const eng::ValueMap& members = *j.map();
-    if (const eng::Value* it = members.find("dev_mode")) {
-        if (it->is_bool())
-            s.dev_mode = it->as_bool();
-        else
-            eng::log_warning(name + ": 'dev_mode' should be true or false; the default is kept");
+        return fault("save_name",
+                     "must be a plain file name (letters, digits, '_', '-', '.', not starting "
+                     "with '.'), not \"" +
+                         name + "\"");
+    if (const std::string other = save_name_collision(name); !other.empty())
+        return fault("save_name", "\"" + name + "\" would share a file with " + other);
+    return std::nullopt;
+}
+
+std::optional<ContentError> text(const eng::Value& v, const std::string& entry, std::string& out) {
+    if (!v.is_text()) return fault(entry, "must be text");
+    out = v.as_text();
+    return std::nullopt;
+}
+
+std::optional<ContentError> links(const eng::Value& v, BootSettings& s) {
+    if (!v.is_map()) return fault("links", "must map link names to addresses");
+    const std::array<std::pair<std::string_view, std::string*>, 6> known = {{{"discord", &s.discord},
+                                                                             {"patreon", &s.patreon},
+                                                                             {"itch", &s.itch},
+                                                                             {"x", &s.x},
+                                                                             {"steam", &s.steam},
+                                                                             {"substar", &s.substar}}};
+    for (const auto& [name, address] : *v.map()) {
+        const std::string& link = name;
+        const auto it =
+            std::find_if(known.begin(), known.end(), [&link](const auto& k) { return k.first == link; });
+        if (it == known.end())
+            return fault("links/" + name,
+                         "is no link the game shows (discord, patreon, itch, x, steam, substar)");
+        if (auto e = text(address, "links/" + name, *it->second)) return e;
     }
-    if (const eng::Value* it = members.find("loader_paths")) {
-        bool ok = it->is_list();
-        std::vector<std::string> paths;
-        if (ok)
-            for (const auto& p : *it->list()) {
-                if (!p.is_text()) {
-                    ok = false;
-                    break;
-                }
-                paths.push_back(p.as_text());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ContentError> BootSettings::read(const eng::Value& doc, BootSettings& out) {
+    if (!doc.is_map()) return fault("", "must hold a JSON object");
+    BootSettings s = out;
+    for (const auto& [key, v] : *doc.map()) {
+        if (key == "version_code") {
+            if (auto e = text(v, key, s.version_code)) return e;
+        } else if (key == "save_name") {
+            if (auto e = text(v, key, s.save_name)) return e;
+            if (auto e = check_save_name(s.save_name)) return e;
+        } else if (key == "dev_mode") {
+            if (!v.is_bool()) return fault(key, "must be true or false");
+            s.dev_mode = v.as_bool();
+        } else if (key == "loader_paths") {
+            if (!v.is_list()) return fault(key, "must be a list of screen paths");
+            s.loader_paths.clear();
+            for (const auto& path : *v.list()) {
+                if (!path.is_text()) return fault(key, "must hold screen paths (texts) only");
+                s.loader_paths.push_back(path.as_text());
             }
-        if (ok)
-            s.loader_paths = std::move(paths);
-        else
-            eng::log_warning(name + ": 'loader_paths' should be a list of texts; the default is kept");
+        } else if (key == "links") {
+            if (auto e = links(v, s)) return e;
+        } else if (key == "opening") {
+            if (v.is_text() && v.as_text() == "intro")
+                s.opening = Opening::intro;
+            else if (v.is_text() && v.as_text() == "disclaimer")
+                s.opening = Opening::disclaimer;
+            else
+                return fault(key, "must be \"intro\" or \"disclaimer\"");
+        } else {
+            return fault(key,
+                         "is no build setting (version_code, save_name, dev_mode, loader_paths, links, "
+                         "opening)");
+        }
     }
-    if (const eng::Value* it = members.find("links"); it && it->is_map()) {
-        read_text(*it, "discord", s.discord, name);
-        read_text(*it, "patreon", s.patreon, name);
-        read_text(*it, "itch", s.itch, name);
-        read_text(*it, "x", s.x, name);
-        read_text(*it, "steam", s.steam, name);
-        read_text(*it, "substar", s.substar, name);
-    }
-    std::string opening;
-    read_text(j, "opening", opening, name);
-    if (opening == "disclaimer")
-        s.opening = Opening::disclaimer;
-    else if (!opening.empty() && opening != "intro")
-        eng::log_warning(name + ": 'opening' should be \"intro\" or \"disclaimer\"; the intro is used");
-    return s;
+    out = std::move(s);
+    return std::nullopt;
 }
 
 void BootSettings::apply(Globals& globals, Save& save) const {

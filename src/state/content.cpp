@@ -306,6 +306,19 @@ struct ContentLoader {
         return std::nullopt;
     }
 
+    // texts.json: {text key: text}.
+    static std::optional<ContentError> texts(const eng::Value& doc, Content& out) {
+        for (const auto& [key, text] : *doc.map()) {
+            if (!text.is_text()) return fault("texts.json", key, "must be text");
+            out.texts_.emplace(key, text.as_text());
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<ContentError> boot(const eng::Value& doc, Content& out) {
+        return BootSettings::read(doc, out.boot_);
+    }
+
     static std::optional<ContentError> upgrades(const eng::Value& doc, Content& out) {
         const std::string file = "upgrades.json";
         const auto codes = item_codes(out);
@@ -403,6 +416,10 @@ std::optional<ContentError> Content::load(const std::filesystem::path& data_dir,
     if (auto e = ContentLoader::machine(doc, loaded)) return e;
     if (auto e = read_json(data_dir / "item_offsets.json", "item_offsets.json", doc)) return e;
     if (auto e = ContentLoader::item_offsets(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "texts.json", "texts.json", doc)) return e;
+    if (auto e = ContentLoader::texts(doc, loaded)) return e;
+    if (auto e = read_json(data_dir / "boot.json", "boot.json", doc)) return e;
+    if (auto e = ContentLoader::boot(doc, loaded)) return e;
     if (auto e = ContentLoader::scripts(data_dir / "dialogue", loaded)) return e;
     out = std::move(loaded);
     return std::nullopt;

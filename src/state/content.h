@@ -1,7 +1,8 @@
 #pragma once
 // The game's content tables, read from assets/data once when the game starts and checked there: the item
 // catalogue, the quests, the upgrade requests, the facility map's locations, the machine's setting
-// descriptions, the items' display offsets and every dialogue script. How many items, quests and locations
+// descriptions, the items' display offsets, every dialogue script, the game's named texts and the build
+// settings. How many items, quests and locations
 // there are is whatever the files hold; nothing here repeats it. A broken or unfinished file stops the game
 // with a message naming the file and the entry. Everything is handed out read-only through const references;
 // a reader that changes a script (the dialogue reader normalising its keys) works on its own copy.
@@ -15,7 +16,9 @@
 
 #include "engine/data/value.h"
 #include "rules/catalogue.h"
+#include "state/boot_settings.h"
 #include "state/item_offsets.h"
+#include "state/texts.h"
 
 namespace orvane {
 
@@ -53,6 +56,10 @@ public:
     const std::vector<std::pair<std::string, std::string>>& setting_info() const { return setting_info_; }
     // The pixel shift of each item's large illustration (item_offsets.json); every code is a catalogue item.
     const ItemOffsetTable& item_offsets() const { return item_offsets_; }
+    // The game's captions and messages by key (texts.json); every one is text.
+    const TextTable& texts() const { return texts_; }
+    // The build settings (boot.json), checked: a save name the game can use, a known opening.
+    const BootSettings& boot() const { return boot_; }
 
 private:
     friend struct ContentLoader;
@@ -63,6 +70,8 @@ private:
     std::vector<std::string> unfinished_areas_;
     std::vector<std::pair<std::string, std::string>> setting_info_;
     ItemOffsetTable item_offsets_;
+    TextTable texts_;
+    BootSettings boot_;
 };
 
 // Checks that the writing is finished: every item and quest has its title and description, every upgrade

@@ -1,6 +1,6 @@
 #pragma once
-// Texts: the game's own captions and messages from assets/data/texts.json, looked up by key.
-#include <filesystem>
+// Texts: the game's own captions and messages from assets/data/texts.json, looked up by key. Content
+// reads and checks the file at start; Texts is handed the checked table.
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,12 +11,14 @@ class Node;
 
 namespace orvane {
 
+// Text key -> text, as texts.json holds them.
+using TextTable = std::map<std::string, std::string, std::less<>>;
+
 class Texts {
 public:
     Texts() = default;
-    // Reads a flat JSON map of key -> text. A missing or broken file logs one line and leaves the
-    // table empty, so every lookup then answers with its key.
-    explicit Texts(const std::filesystem::path& file);
+    // Looks texts up in table (Content::texts()).
+    explicit Texts(TextTable table) : texts_(std::move(table)) {}
 
     // The text of key; the key itself (with one warning line per key) when there is none.
     const std::string& get(std::string_view key) const;
@@ -27,7 +29,7 @@ public:
     void apply(eng::Node* root) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> texts_;
+    TextTable texts_;
     mutable std::map<std::string, std::string, std::less<>> missing_;
 };
 

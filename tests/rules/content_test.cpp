@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 struct DataCopy {
     rules_test::TempDir dir;
     DataCopy() {
-        for (const char* name :
-             {"items.json", "quests.json", "upgrades.json", "map.json", "machine.json", "item_offsets.json"})
+        for (const char* name : {"items.json", "quests.json", "upgrades.json", "map.json", "machine.json",
+                                 "item_offsets.json", "texts.json", "boot.json"})
             fs::copy_file(rules_test::data_dir() / name, dir.path / name);
         fs::create_directories(dir.path / "dialogue");
     }
@@ -146,6 +146,10 @@ TEST(Content, ShippedDataHoldsTheGamesNumbers) {
     std::vector<std::string> info_keys;
     for (const auto& [key, text] : c.setting_info()) info_keys.push_back(key);
     EXPECT_EQ(info_keys, (std::vector<std::string>{"rough", "coarse", "one", "fine", "very_fine"}));
+
+    EXPECT_EQ(c.texts().at("main_menu.new_game"), "New Game");
+    EXPECT_EQ(c.boot().save_name, "save_data");
+    EXPECT_EQ(c.boot().opening, orvane::Opening::intro);
 }
 
 TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
@@ -237,6 +241,41 @@ TEST(Content, BrokenFilesNameTheFileAndTheEntry) {
                   v["m9z"] = Value::list_of({0, 1});
               }),
          "item_offsets.json", "m9z"},
+        {"texts not JSON", [](const DataCopy& d) { d.write_text("texts.json", "{\"game.title\": "); },
+         "texts.json", ""},
+        {"texts not a map", [](const DataCopy& d) { d.write_text("texts.json", R"(["Orvane"])"); }, "texts.json",
+         ""},
+        {"text key twice",
+         [](const DataCopy& d) { d.write_text("texts.json", R"({"confirm.yes": "YES", "confirm.yes": "NO"})"); },
+         "texts.json", ""},
+        {"text not text", edit("texts.json", [](Value& v) { v["main_menu.new_game"] = 3; }), "texts.json",
+         "main_menu.new_game"},
+        {"texts file missing", [](const DataCopy& d) { fs::remove(d.dir.path / "texts.json"); }, "texts.json",
+         ""},
+        {"boot not JSON", [](const DataCopy& d) { d.write_text("boot.json", "{\"dev_mode\": tru}"); },
+         "boot.json", ""},
+        {"boot not a map", [](const DataCopy& d) { d.write_text("boot.json", "\"intro\""); }, "boot.json", ""},
+        {"boot key twice",
+         [](const DataCopy& d) { d.write_text("boot.json", R"({"dev_mode": false, "dev_mode": true})"); },
+         "boot.json", ""},
+        {"boot flag not a flag", edit("boot.json", [](Value& v) { v["dev_mode"] = "yes"; }), "boot.json",
+         "dev_mode"},
+        {"boot link not text", edit("boot.json", [](Value& v) { v["links"]["itch"] = Value(); }), "boot.json",
+         "links/itch"},
+        {"boot setting unknown", edit("boot.json", [](Value& v) { v["save_slot"] = "a"; }), "boot.json",
+         "save_slot"},
+        {"opening unknown", edit("boot.json", [](Value& v) { v["opening"] = "credits"; }), "boot.json",
+         "opening"},
+        {"save name with a folder", edit("boot.json", [](Value& v) { v["save_name"] = "../save"; }),
+         "boot.json", "save_name"},
+        {"save name of the settings file", edit("boot.json", [](Value& v) { v["save_name"] = "SETTINGS"; }),
+         "boot.json", "save_name"},
+        {"save name of a backup", edit("boot.json", [](Value& v) { v["save_name"] = "slot_backup"; }),
+         "boot.json", "save_name"},
+        {"save name of an unreadable copy",
+         edit("boot.json", [](Value& v) { v["save_name"] = "a_unreadable_b"; }), "boot.json", "save_name"},
+        {"hidden save name", edit("boot.json", [](Value& v) { v["save_name"] = ".save"; }), "boot.json",
+         "save_name"},
         {"upgrade names no item",
          edit("upgrades.json", [](Value& v) { v["energy"]["u4"]["required"]["zzz"] = 1; }), "upgrades.json",
          "energy/u4"},

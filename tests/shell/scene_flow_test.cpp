@@ -1,8 +1,9 @@
 // Changes of screen behind the overlay, the loading screen, and start-up as far as the menu.
-#include "shell/loading_screen.h"
 #include "engine/core/animation_player.h"
+#include "engine/data/serialize.h"
 #include "engine/ui/label.h"
 #include "engine/ui/range.h"
+#include "shell/loading_screen.h"
 #include "shell_fixture.h"
 
 using shell_test::ShellTest;
@@ -137,11 +138,10 @@ TEST_F(StartTest, BothOpeningsLeadToTheMainMenu) {
         SCOPED_TRACE(opening);
         const std::string boot =
             std::string(R"({"opening": ")") + opening + R"(", "version_code": "1.2.03"})";
-        // The boot settings come from the assets; this run reads a copy of its own.
-        shell_test::GameRun game_run("", [&](orvane::Game& g, eng::App& app) {
-            auto file = app.data_dir() / "boot.json";
-            std::ofstream(file) << boot;
-            g.boot = orvane::BootSettings::load(file);
+        // The boot settings come from the assets; this run takes its own.
+        shell_test::GameRun game_run("", [&](orvane::Game& g, eng::App&) {
+            g.boot = orvane::BootSettings{};
+            ASSERT_FALSE(orvane::BootSettings::read(*eng::from_json(boot), g.boot));
         });
         eng::Harness& run = game_run.harness;
         auto& g = game_run.game;

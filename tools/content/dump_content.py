@@ -22,9 +22,22 @@ REQUESTERS = [("%%DOCTOR%%", "Dr. [REDACTED]"), ("%%CHEF%%", "Chef [REDACTED]"),
               ("%%DIRECTOR%%", "Director [REDACTED]")]
 
 
+def unique_keys(pairs):
+    """An object's members; a key twice is refused, as the game refuses it."""
+    seen = {}
+    for key, value in pairs:
+        if key in seen:
+            raise ValueError(f"duplicate key {key!r}")
+        seen[key] = value
+    return seen
+
+
 def load(rel):
     with open(DATA / rel, encoding="utf-8") as f:
-        return json.load(f)
+        try:
+            return json.load(f, object_pairs_hook=unique_keys)
+        except ValueError as e:
+            sys.exit(f"{DATA / rel}: {e}")
 
 
 def plain(text):

@@ -131,6 +131,12 @@ const PropertyTable& Control::property_table() {
                 if (f) c.set_mouse_filter(*f);
                 return f.has_value();
             });
+        // Set by the class, never by a layout: an open drop-down list shows whole over a scroll
+        // container that holds its button.
+        t.add<Control>(
+            "top_level", PropertyType::boolean, "false",
+            "drawn and clicked outside its ancestors' clipping (an open drop-down list)",
+            [](const Control& c) -> PropertyValue { return c.is_top_level(); }, nullptr);
         return t;
     }();
     return table;

@@ -38,9 +38,10 @@ std::string cell(std::string_view text) {
 
 }  // namespace
 
-std::string property_reference(const LayoutRegistry& registry) {
+std::string property_reference(const LayoutRegistry& registry, const LayoutRegistry* beyond) {
     std::string out;
     for (const std::string& type : registry.type_names()) {
+        if (beyond && beyond->has_type(type)) continue;
         const std::unique_ptr<Node> node = registry.create(type);
         if (!node) continue;
         const std::string base = registry.base_of(type);
@@ -81,19 +82,35 @@ std::string property_reference(const LayoutRegistry& registry) {
     return out;
 }
 
-std::optional<std::string> with_property_reference(std::string_view document,
-                                                   const LayoutRegistry& registry) {
-    const size_t begin = document.find(PROPERTY_DOC_BEGIN);
+namespace {
+
+std::optional<std::string> replaced_between(std::string_view document, std::string_view begin_marker,
+                                            std::string_view end_marker, const std::string& reference) {
+    const size_t begin = document.find(begin_marker);
     if (begin == std::string_view::npos) return std::nullopt;
-    const size_t body = begin + PROPERTY_DOC_BEGIN.size();
-    const size_t end = document.find(PROPERTY_DOC_END, body);
+    const size_t body = begin + begin_marker.size();
+    const size_t end = document.find(end_marker, body);
     if (end == std::string_view::npos) return std::nullopt;
     std::string out(document.substr(0, body));
     out += "\n";
-    out += property_reference(registry);
+    out += reference;
     out += "\n";
     out += document.substr(end);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> with_property_reference(std::string_view document,
+                                                   const LayoutRegistry& registry) {
+    return replaced_between(document, PROPERTY_DOC_BEGIN, PROPERTY_DOC_END, property_reference(registry));
+}
+
+std::optional<std::string> with_added_property_reference(std::string_view document,
+                                                         const LayoutRegistry& registry,
+                                                         const LayoutRegistry& engine) {
+    return replaced_between(document, ADDED_PROPERTY_DOC_BEGIN, ADDED_PROPERTY_DOC_END,
+                            property_reference(registry, &engine));
 }
 
 }  // namespace eng

@@ -23,10 +23,6 @@ public:
         if (event.type == InputType::mouse_button && event.pressed) owner_.set_open(false);
     }
     bool is_top_level() const override { return true; }  // catches clicks on the whole canvas
-    PropertyValue get_property(std::string_view name) const override {
-        if (name == "top_level") return true;
-        return Control::get_property(name);
-    }
 
 private:
     OptionButton& owner_;
@@ -44,12 +40,6 @@ int OptionPopup::item_at(Vec2 local) const {
 
 bool OptionPopup::has_point(Vec2 local) const {
     return rect().has_point(local);
-}
-
-PropertyValue OptionPopup::get_property(std::string_view name) const {
-    // An open list shows whole over a scroll container that holds its button.
-    if (name == "top_level") return true;
-    return Control::get_property(name);
 }
 
 void OptionPopup::gui_input(const InputEvent& event) {

@@ -18,10 +18,8 @@ public:
     void gui_input(const InputEvent& event) override;
     void draw(DrawContext& context) override;
     bool has_point(Vec2 local) const override;
-    // No scroll container's box cuts the list.
+    // No scroll container's box cuts the list; its "top_level" property reads true.
     bool is_top_level() const override { return true; }
-    // "top_level" reads true: no scroll container's box cuts the list.
-    PropertyValue get_property(std::string_view name) const override;
     // Index of the entry under a local point, -1 outside.
     int item_at(Vec2 local) const;
     int hovered_item = -1;

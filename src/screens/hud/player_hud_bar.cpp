@@ -31,27 +31,35 @@ void TextureProgressBar::draw(eng::DrawContext& context) {
     }
 }
 
+const eng::PropertyTable& TextureProgressBar::property_table() {
+    static const eng::PropertyTable table = [] {
+        eng::PropertyTable t("TextureProgressBar", &eng::ui::Range::property_table());
+        // Pictures come from layouts only; the getters give back the path the layout wrote.
+        for (const bool under : {true, false}) {
+            t.add<TextureProgressBar>(
+                 under ? "texture_under" : "texture_progress", eng::PropertyType::picture, "\"\"",
+                 under ? "drawn whole behind the fill"
+                       : "the fill, cropped (never stretched) to the value's share",
+                 [under](const TextureProgressBar& b) -> eng::PropertyValue {
+                     return under ? b.under_path_ : b.progress_path_;
+                 },
+                 nullptr)
+                .read_layout = [under](eng::Node& n, const eng::Value& v, eng::LayoutContext& ctx) {
+                bool ok = false;
+                auto pic = eng::layout_picture(v, ctx, ok);
+                auto& bar = static_cast<TextureProgressBar&>(n);
+                if (ok) under ? bar.set_under(pic, v.as_text()) : bar.set_progress(pic, v.as_text());
+                return ok;
+            };
+        }
+        return t;
+    }();
+    return table;
+}
+
 void register_texture_progress_bar(eng::LayoutRegistry& registry) {
     registry.register_type("TextureProgressBar", "Control",
                            [] { return std::make_unique<TextureProgressBar>(); });
-    for (const char* prop : {"min_value", "max_value", "step", "value"}) {
-        registry.register_property(
-            "TextureProgressBar", prop,
-            [p = std::string(prop)](eng::Node& n, const eng::LayoutValue& v, eng::LayoutContext&) {
-                const eng::PropertyValue pv = eng::ui::property_from_layout(v);
-                return !std::holds_alternative<std::monostate>(pv) && n.set_property(p, pv);
-            });
-    }
-    const auto picture = [](bool under) {
-        return [under](TextureProgressBar& bar, const eng::LayoutValue& v, eng::LayoutContext& ctx) {
-            bool ok = false;
-            auto pic = eng::layout_picture(v, ctx, ok);
-            if (ok) under ? bar.set_under(pic) : bar.set_progress(pic);
-            return ok;
-        };
-    };
-    registry.register_property<TextureProgressBar>("TextureProgressBar", "texture_under", picture(true));
-    registry.register_property<TextureProgressBar>("TextureProgressBar", "texture_progress", picture(false));
 }
 
 }  // namespace orvane

@@ -187,4 +187,13 @@ TEST_F(ArtAssets, ManifestNamesEveryAssetAndNothingElse) {
         EXPECT_TRUE(fs::exists(ASSETS.parent_path() / n)) << n << " is in the manifest but missing";
 }
 
+// The manifest is the writer's output as it stands, hand-drawn pictures included, so rerunning the
+// writer after a generator changes only what the generator changed.
+TEST_F(ArtAssets, ManifestIsWhatItsWriterWrites) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+    const fs::path script = ASSETS.parent_path() / "tools/manifest/write_manifest.py";
+    EXPECT_EQ(std::system(("python3 '" + script.string() + "' --check").c_str()), 0)
+        << "assets/MANIFEST.md is stale: run tools/manifest/write_manifest.py";
+}
+
 }  // namespace

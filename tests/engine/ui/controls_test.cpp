@@ -566,6 +566,10 @@ TEST(ScrollContainer, AnOpenListInsideIsNeitherCutNorBlocked) {
     const auto outside = controls_at(tree.root(), Vec2(1000, 600));
     ASSERT_FALSE(outside.empty());
     EXPECT_EQ(outside.front()->name(), "_OptionCatcher");
+    // Scripts read the same through the property, from the table every control shares.
+    for (const Node* n : {static_cast<const Node*>(popup), static_cast<const Node*>(outside.front())})
+        EXPECT_TRUE(n->get_property("top_level") == PropertyValue(true)) << n->name();
+    EXPECT_TRUE(mode->get_property("top_level") == PropertyValue(false));
 
     DrawLog log;
     draw_tree(tree.root(), log);

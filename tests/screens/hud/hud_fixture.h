@@ -86,7 +86,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         game->game_data =
             std::make_unique<GameData>(*game->saved_record, *game->item_data, game->content.catalogue());
         game->random = &app.random();
-        game->texts = std::make_unique<Texts>(app.assets_dir() / "data" / "texts.json");
+        game->texts = std::make_unique<Texts>(game->content.texts());
         game->preferences = std::make_unique<Preferences>(*game->save);
         reg.register_controller("Settings",
                                 [g] { return std::make_unique<Settings>(*g->globals, *g->preferences); });
