@@ -174,14 +174,6 @@ bool read_animation(const LayoutValue& j, Animation& anim, LayoutContext& ctx, c
     return ok;
 }
 
-template <typename T>
-[[maybe_unused]] PropertySetter typed(std::function<bool(T&, const LayoutValue&)> f) {
-    return [f = std::move(f)](Node& n, const LayoutValue& v, LayoutContext&) {
-        T* t = dynamic_cast<T*>(&n);
-        return t && f(*t, v);
-    };
-}
-
 }  // namespace
 
 bool read_layout_animations(Node& n, const LayoutValue& v, LayoutContext& ctx) {
@@ -208,10 +200,6 @@ void LayoutRegistry::register_type(std::string type, std::string base_type, Node
     e.factory = std::move(factory);
 }
 
-void LayoutRegistry::register_property(std::string type, std::string property, PropertySetter setter) {
-    types_[std::move(type)].properties[std::move(property)] = std::move(setter);
-}
-
 void LayoutRegistry::register_controller(std::string name, ControllerFactory factory) {
     controllers_[std::move(name)] = std::move(factory);
 }
@@ -227,18 +215,6 @@ std::unique_ptr<Node> LayoutRegistry::create(std::string_view type) const {
     return it->second.factory();
 }
 
-const PropertySetter* LayoutRegistry::find_property(std::string_view type, std::string_view property) const {
-    std::string_view t = type;
-    for (int guard = 0; guard < 64 && !t.empty(); ++guard) {
-        auto it = types_.find(t);
-        if (it == types_.end()) return nullptr;
-        auto p = it->second.properties.find(property);
-        if (p != it->second.properties.end()) return &p->second;
-        t = it->second.base;
-    }
-    return nullptr;
-}
-
 std::vector<std::string> LayoutRegistry::type_names() const {
     std::vector<std::string> out;
     for (const auto& [name, entry] : types_)
@@ -249,13 +225,6 @@ std::vector<std::string> LayoutRegistry::type_names() const {
 std::string LayoutRegistry::base_of(std::string_view type) const {
     auto it = types_.find(type);
     return it == types_.end() ? std::string() : it->second.base;
-}
-
-std::vector<std::string> LayoutRegistry::registered_properties(std::string_view type) const {
-    std::vector<std::string> out;
-    if (auto it = types_.find(type); it != types_.end())
-        for (const auto& [name, setter] : it->second.properties) out.push_back(name);
-    return out;
 }
 
 const ControllerFactory* LayoutRegistry::find_controller(std::string_view name) const {
@@ -398,14 +367,6 @@ bool Layouts::apply_properties(Node& node, std::string_view type, const LayoutVa
     for (const auto& [key, value] : *j.map()) {
         if (key == "type" || key == "name" || key == "children" || key == "instance" || key == "controller")
             continue;
-        // A setter a type registered with the layouts is nearer than its class's table.
-        if (const PropertySetter* setter = registry_.find_property(type, key)) {
-            if (!(*setter)(node, value, ctx)) {
-                ctx.error("bad value for property '" + key + "': " + layout_dump(value));
-                ok = false;
-            }
-            continue;
-        }
         const PropertyInfo* info = node.properties().find(key);
         if (!info) {
             ctx.error("unknown property '" + key + "' for type " + std::string(type));

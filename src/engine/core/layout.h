@@ -6,9 +6,6 @@
 //
 //   registry.register_type("Sprite", "Node2D", [] { return std::make_unique<Sprite>(); });
 //
-// A type may also take a layout property that is not in its class's table (a part the game adds
-// for its own layouts): register_property gives it a reader, which is asked before the table.
-//
 // Readers get a context naming the file and node path; ctx.error("missing picture X") logs
 // "<file> at <path>: missing picture X" and marks the load as failed.
 #include <filesystem>
@@ -41,8 +38,6 @@ struct LayoutContext {
     void error(std::string_view message);
 };
 
-// Returns false when the value has the wrong shape (the loader then reports a bad value).
-using PropertySetter = std::function<bool(Node&, const LayoutValue&, LayoutContext&)>;
 using NodeFactory = std::function<std::unique_ptr<Node>()>;
 
 class LayoutRegistry {
@@ -52,39 +47,22 @@ public:
 
     // Registers a node type; its properties include those of `base_type` (empty for none).
     void register_type(std::string type, std::string base_type, NodeFactory factory);
-    // Registers a layout property reader of a type (and of the types derived from it) beyond its table.
-    void register_property(std::string type, std::string property, PropertySetter setter);
-    // The same with the node already cast to T (a wrong type reports a bad value).
-    template <typename T>
-    void register_property(std::string type, std::string property,
-                           std::function<bool(T&, const LayoutValue&, LayoutContext&)> setter) {
-        register_property(std::move(type), std::move(property),
-                          [s = std::move(setter)](Node& n, const LayoutValue& v, LayoutContext& c) {
-                              T* t = dynamic_cast<T*>(&n);
-                              return t && s(*t, v, c);
-                          });
-    }
     // Registers a controller class that layouts name with "controller".
     void register_controller(std::string name, ControllerFactory factory);
 
     bool has_type(std::string_view type) const;
     // A new node of the type, or nullptr when unknown.
     std::unique_ptr<Node> create(std::string_view type) const;
-    // The setter for a property of a type or of its bases, or nullptr.
-    const PropertySetter* find_property(std::string_view type, std::string_view property) const;
     const ControllerFactory* find_controller(std::string_view name) const;
     // Every registered type, in name order.
     std::vector<std::string> type_names() const;
     // The base a type was registered with; empty for none or an unknown type.
     std::string base_of(std::string_view type) const;
-    // The layout properties registered for the type itself with register_property (not its bases').
-    std::vector<std::string> registered_properties(std::string_view type) const;
 
 private:
     struct TypeEntry {
         std::string base;
         NodeFactory factory;
-        std::map<std::string, PropertySetter, std::less<>> properties;
     };
     std::map<std::string, TypeEntry, std::less<>> types_;
     std::map<std::string, ControllerFactory, std::less<>> controllers_;

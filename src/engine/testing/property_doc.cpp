@@ -53,21 +53,8 @@ std::string property_reference(const LayoutRegistry& registry, const LayoutRegis
         out +=
             "\n### `" + type + "`" + (base.empty() ? "" : " (has the properties of `" + base + "`)") + "\n\n";
         out += "| property | value | default | in layouts | |\n|---|---|---|---|---|\n";
-        std::set<std::string> listed;
         size_t rows = 0;
-        // Properties a type's layout reader takes in a form of its own come first.
-        for (const auto& name : registry.registered_properties(type)) {
-            const PropertyInfo* info = node->properties().find(name);
-            listed.insert(name);
-            ++rows;
-            out += "| `" + name + "` | " +
-                   (info ? std::string(property_type_name(info->type))
-                         : std::string("as the layout reader takes it")) +
-                   " | " + (info && !info->default_text.empty() ? "`" + cell(info->default_text) + "`" : "") +
-                   " | yes | " + (info ? cell(info->summary) : "") + " |\n";
-        }
         for (const PropertyInfo* p : own_properties(node->properties(), inherited)) {
-            if (listed.contains(p->name)) continue;
             ++rows;
             const bool in_layouts = p->read_layout || (p->in_layouts && p->set);
             out += "| `" + p->name + "` | " + std::string(property_type_name(p->type)) + " | " +

@@ -3,6 +3,7 @@
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
 #include "engine/core/layout.h"
+#include "engine/core/property.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "tree_fixture.h"
@@ -153,31 +154,41 @@ TEST_F(LayoutFixture, ErrorsNameFileAndNodePath) {
     EXPECT_EQ(tree.layouts().validate("layouts/broken.json").size(), 1u);
 }
 
-TEST_F(LayoutFixture, TypesFromOtherModulesRegisterPropertiesWithContext) {
+TEST_F(LayoutFixture, TypesFromOtherModulesReadTheirOwnPropertiesWithContext) {
     // As a picture node would: a missing file is an error naming file and path, and the part draws nothing.
     struct Picture : Node2D {
         using Node2D::Node2D;
         std::string texture;
+        static const PropertyTable& table() {
+            static const PropertyTable t = [] {
+                PropertyTable pt("Picture", &Node2D::property_table());
+                pt.add<Picture>("texture", PropertyType::picture, "", "the picture drawn", nullptr, nullptr)
+                    .read_layout = [](Node& n, const LayoutValue& v, LayoutContext& ctx) {
+                    if (!v.is_text()) return false;
+                    if (v.as_text().starts_with("missing"))
+                        ctx.error("missing picture " + v.as_text());
+                    else
+                        static_cast<Picture&>(n).texture = v.as_text();
+                    return true;
+                };
+                return pt;
+            }();
+            return t;
+        }
+        const PropertyTable& properties() const override { return table(); }
     };
     auto& reg = tree.layouts().registry();
     reg.register_type("Picture", "Node2D", [] { return std::make_unique<Picture>(); });
-    reg.register_property<Picture>("Picture", "texture",
-                                   [](Picture& p, const LayoutValue& v, LayoutContext& ctx) {
-                                       if (!v.is_text()) return false;
-                                       if (v.as_text().starts_with("missing"))
-                                           ctx.error("missing picture " + v.as_text());
-                                       else
-                                           p.texture = v.as_text();
-                                       return true;
-                                   });
     testing::ErrorLog errors;
     LayoutResult r = tree.layouts().load_text("layouts/p.json", R"({"type":"Node","name":"R","children":[
         {"type":"Picture","name":"Cog","texture":"art/cog.svg","position":[5,5]},
-        {"type":"Picture","name":"Lost","texture":"missing.png"}]})");
+        {"type":"Picture","name":"Lost","texture":"missing.png"},
+        {"type":"Picture","name":"Odd","texture":7}]})");
     ASSERT_NE(r.root, nullptr);
     EXPECT_EQ(r.root->find_as<Picture>("Cog")->texture, "art/cog.svg");
     EXPECT_EQ(r.root->find_as<Picture>("Cog")->position(), (Vec2{5, 5}));  // base-type properties apply
     EXPECT_TRUE(errors.has({"layouts/p.json at R/Lost: missing picture missing.png"}));
+    EXPECT_TRUE(errors.has({"layouts/p.json at R/Odd: bad value for property 'texture'"}));
 }
 
 }  // namespace
