@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/app/viewport.h"
 #include "engine/core/control.h"
 #include "engine/core/draw_context.h"
 #include "engine/core/scene_tree.h"
@@ -19,13 +20,33 @@ namespace {
 constexpr Color RING_OUTER{0.85, 0.68, 0.32, 1.0};
 constexpr double RING_GAP = 3.0;
 
-// A point of the control that takes a click, nearest its centre on a coarse grid (masked buttons
-// are often empty in the middle); nothing when none does.
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    const double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
+    const double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
+    return Rect2(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+}
+
+Rect2 bounds_on_canvas(const Rect2& local, const Transform2D& t) {
+    const Vec2 corners[4] = {t.xform(local.position), t.xform(Vec2(local.end().x, local.position.y)),
+                             t.xform(local.end()), t.xform(Vec2(local.position.x, local.end().y))};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& p : corners) {
+        lo = Vec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    return Rect2(lo, hi - lo);
+}
+
+// A point of the control that takes a click and can be seen, nearest its centre on a coarse grid
+// (masked buttons are often empty in the middle, and a door slid half out of the window is pressed
+// on its visible half); nothing when none does.
 std::optional<Vec2> click_point(const Control& c) {
     const Vec2 size = c.size();
     if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    const Rect2 seen = visible_area(c);
+    auto takes = [&](Vec2 p) { return c.has_point(p) && seen.has_point(c.to_global(p)); };
     const Vec2 centre = size * 0.5;
-    if (c.has_point(centre)) return centre;
+    if (takes(centre)) return centre;
     std::optional<Vec2> best;
     double best_d = 0;
     constexpr int STEPS = 12;
@@ -33,7 +54,7 @@ std::optional<Vec2> click_point(const Control& c) {
         for (int x = 0; x < STEPS; ++x) {
             const Vec2 p{(x + 0.5) * size.x / STEPS, (y + 0.5) * size.y / STEPS};
             const double d = (p - centre).length();
-            if ((!best || d < best_d) && c.has_point(p)) best = p, best_d = d;
+            if ((!best || d < best_d) && takes(p)) best = p, best_d = d;
         }
     return best;
 }
@@ -60,6 +81,25 @@ Vec2 centre_of(const Control& c) {
 }
 
 }  // namespace
+
+Rect2 visible_area(const Control& control) {
+    Rect2 area(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
+    // An open drop-down list stands outside its ancestors' clipping.
+    for (const Node* n = &control;
+         !(n->is_control() && static_cast<const Control*>(n)->is_top_level()) && (n = n->parent());) {
+        if (!n->is_control()) continue;
+        const auto* clipper = static_cast<const Control*>(n);
+        if (clipper->clips_contents())
+            area = intersect(area, bounds_on_canvas(clipper->rect(), clipper->global_transform()));
+    }
+    return area;
+}
+
+std::optional<Vec2> focus_point(const Control& control) {
+    const auto local = click_point(control);
+    if (!local) return std::nullopt;
+    return control.to_global(*local);
+}
 
 std::vector<Control*> focus_chain(Node* root) {
     std::vector<Control*> out;
@@ -121,7 +161,17 @@ Control* move_focus_towards(SceneTree& tree, Vec2 direction) {
 void draw_focus_ring(DrawContext& context, const Control& control, const Rect2& dest) {
     const Transform2D t = control.global_transform();
     const Color m = control.global_modulate();
-    const Rect2 outer(dest.position - Vec2{RING_GAP, RING_GAP}, dest.size + Vec2{2 * RING_GAP, 2 * RING_GAP});
+    Rect2 outer(dest.position - Vec2{RING_GAP, RING_GAP}, dest.size + Vec2{2 * RING_GAP, 2 * RING_GAP});
+    // Where the control reaches past the window's edge or its list's, the ring runs along that edge
+    // instead, so it is seen whole. Only an unrotated control can be fitted this way; a turned one
+    // (the dial's pointer) keeps its ring as it is.
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+        const Rect2 seen = visible_area(control);
+        const Vec2 lo{(seen.position.x - t.tx) / t.a, (seen.position.y - t.ty) / t.d};
+        const Rect2 local_seen(lo, Vec2{seen.size.x / t.a, seen.size.y / t.d});
+        outer = intersect(outer, local_seen);
+        if (outer.size.x < 6 || outer.size.y < 6) return;
+    }
     context.draw_rect(outer, t, RING_OUTER * m, false, 2.0);
     const Rect2 inner(outer.position + Vec2{2, 2}, outer.size - Vec2{4, 4});
     context.draw_rect(inner, t, theme::FOCUS * m, false, 2.0);

@@ -2,6 +2,7 @@
 // Keyboard focus: which controls the keyboard can reach now, moving the focus through them in
 // order (Tab, Shift+Tab) or towards a side (the arrow keys in a list or grid), and the ring that
 // marks the focused control.
+#include <optional>
 #include <vector>
 
 #include "engine/core/math2d.h"
@@ -19,6 +20,12 @@ namespace eng::ui {
 // taking the mouse, and not covered by anything at the point a click would use (so an open panel or
 // box keeps the focus to itself).
 std::vector<Control*> focus_chain(Node* root);
+// The part of the window the control can be seen in: the canvas, cut by every ancestor that clips
+// its children (a scrolled list).
+Rect2 visible_area(const Control& control);
+// The canvas point the keyboard's press stands for: the point of the control nearest its centre that
+// takes a click and can be seen; nothing when there is none.
+std::optional<Vec2> focus_point(const Control& control);
 // Whether control is among them.
 bool can_take_focus(Node* root, const Control& control);
 // Moves the focus to the next (step 1) or previous (step -1) control of the chain, wrapping around;
@@ -32,7 +39,7 @@ Control* move_focus_towards(SceneTree& tree, Vec2 direction);
 // Whether a control sits in a list or grid (a box, grid or scrolled container among its near
 // ancestors), where the arrow keys move the focus.
 bool in_list_or_grid(const Control& control);
-// Draws the focus ring around dest (local units of control).
+// Draws the focus ring around dest (local units of control), kept inside the control's visible area.
 void draw_focus_ring(DrawContext& context, const Control& control, const Rect2& dest);
 
 }  // namespace eng::ui
