@@ -59,15 +59,65 @@ std::optional<Vec2> click_point(const Control& c) {
     return best;
 }
 
+// The scrolled list a control sits in (its nearest scroll container), or nullptr.
+ScrollContainer* scrolled_list(const Control& c) {
+    for (Node* n = c.parent(); n; n = n->parent())
+        if (auto* list = dynamic_cast<ScrollContainer*>(n)) return list;
+    return nullptr;
+}
+
+// The control's rectangle in the units of its list.
+Rect2 rect_in(const Control& c, const ScrollContainer& list) {
+    const Vec2 a = list.to_local(c.to_global({0, 0}));
+    const Vec2 b = list.to_local(c.to_global(c.size()));
+    return Rect2(Vec2{std::min(a.x, b.x), std::min(a.y, b.y)},
+                 Vec2{std::abs(b.x - a.x), std::abs(b.y - a.y)});
+}
+
+// An entry of a scrolled list that is out of view now: the keyboard still reaches it, and the list
+// scrolls to it, as long as nothing covers the list itself.
+bool reachable_by_scrolling(Node* root, const Control& c) {
+    ScrollContainer* list = scrolled_list(c);
+    const Control* content = list ? list->content() : nullptr;
+    if (!content || !content->is_visible_in_tree()) return false;
+    const Rect2 r = rect_in(c, *list);
+    const Vec2 top_left = list->to_local(content->to_global({0, 0}));
+    const Rect2 scrolled(top_left, content->size());
+    if (r.size.x <= 0 || r.size.y <= 0 || r.position.x < scrolled.position.x - 0.5 ||
+        r.position.y < scrolled.position.y - 0.5 || r.end().x > scrolled.end().x + 0.5 ||
+        r.end().y > scrolled.end().y + 0.5)
+        return false;
+    const std::vector<Control*> hits = controls_at(root, list->to_global(list->size() * 0.5));
+    return !hits.empty() && (hits.front() == list || list->is_ancestor_of(hits.front()));
+}
+
 bool reachable(Node* root, const Control& c) {
     // A control faded out of sight is not a place for the focus, even where it still takes clicks.
     if (!c.focusable() || !c.takes_mouse() || c.global_modulate().a < 0.05) return false;
-    const auto local = click_point(c);
-    if (!local) return false;
-    const Vec2 at = c.to_global(*local);
-    for (Control* hit : controls_at(root, at))
-        if (hit == &c) return true;
-    return false;
+    if (const auto local = click_point(c)) {
+        const Vec2 at = c.to_global(*local);
+        for (Control* hit : controls_at(root, at))
+            if (hit == &c) return true;
+    }
+    return reachable_by_scrolling(root, c);
+}
+
+// Scrolls the control's list so that the control, with room for its ring, shows whole.
+void reveal(Control& c) {
+    ScrollContainer* list = scrolled_list(c);
+    if (!list) return;
+    const Rect2 r = rect_in(c, *list);
+    const double margin = RING_GAP + 2.0;
+    Vec2 s = list->scroll();
+    auto fit = [margin](double& offset, double lo, double hi, double span) {
+        if (hi - lo + 2 * margin > span || lo < margin)
+            offset += lo - margin;
+        else if (hi > span - margin)
+            offset += hi - span + margin;
+    };
+    fit(s.y, r.position.y, r.end().y, list->size().y);
+    fit(s.x, r.position.x, r.end().x, list->size().x);
+    list->set_scroll(s);
 }
 
 void collect(Node* node, Node* root, std::vector<Control*>& out) {
@@ -126,6 +176,7 @@ Control* move_focus(SceneTree& tree, int step) {
         next =
             (size_t(it - chain.begin()) + chain.size() + (step >= 0 ? 1 : chain.size() - 1)) % chain.size();
     tree.set_focus(chain[next]);
+    reveal(*chain[next]);
     return chain[next];
 }
 
@@ -154,7 +205,10 @@ Control* move_focus_towards(SceneTree& tree, Vec2 direction) {
         const double score = along + across * 2.0;
         if (score < best_score) best = c, best_score = score;
     }
-    if (best) tree.set_focus(best);
+    if (best) {
+        tree.set_focus(best);
+        reveal(*best);
+    }
     return best;
 }
 

@@ -190,5 +190,56 @@ TEST(Focus, APartReachingPastTheWindowOrItsListIsFocusedAndRingedWhereItShows) {
     EXPECT_EQ(names(focus_chain(tree.root())), (std::vector<std::string>{"Tile"}));
 }
 
+// A list of eight entries with room for two: Tab reaches every one, scrolling the list so that the
+// focused entry shows whole, and Shift+Tab scrolls back. A panel over the list keeps the focus off
+// what is in it, in view or not.
+TEST(Focus, TabReachesEntriesScrolledOutOfViewAndTheListFollows) {
+    SceneTree tree;
+    auto scene = std::make_unique<Control>("Screen");
+    scene->set_size({1280, 720});
+    scene->set_mouse_filter(MouseFilter::ignore);
+    auto* list = scene->emplace_child<ScrollContainer>("List");
+    list->set_position({100, 100});
+    list->set_size({200, 110});
+    auto* inner = list->emplace_child<Control>("Inner");
+    inner->set_size({200, 400});
+    inner->set_mouse_filter(MouseFilter::ignore);
+    std::vector<std::string> entries;
+    for (int i = 0; i < 8; ++i) {
+        auto* b = inner->emplace_child<Button>("Entry" + std::to_string(i));
+        b->set_position({0, 50.0 * i});
+        b->set_size({200, 50});
+        entries.push_back(b->name());
+    }
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+
+    EXPECT_EQ(names(focus_chain(tree.root())), entries);
+    const Rect2 view(100, 100, 200, 110);
+    auto shows_whole = [&](const Control& c) {
+        return within(canvas_bounds(c.rect(), c.global_transform()), view);
+    };
+    for (const std::string& name : entries) {
+        Control* c = move_focus(tree, 1);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->name(), name);
+        EXPECT_TRUE(shows_whole(*c)) << name;
+    }
+    EXPECT_GT(list->scroll().y, 0);
+    for (auto it = entries.rbegin() + 1; it != entries.rend(); ++it) {
+        Control* c = move_focus(tree, -1);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->name(), *it);
+        EXPECT_TRUE(shows_whole(*c)) << *it;
+    }
+    EXPECT_EQ(list->scroll().y, 0);
+
+    auto* cover = tree.current_scene()->emplace_child<Control>("Cover");
+    cover->set_position({0, 0});
+    cover->set_size({400, 400});
+    tree.step_frames(1);
+    EXPECT_TRUE(focus_chain(tree.root()).empty());
+}
+
 }  // namespace
 }  // namespace eng::ui

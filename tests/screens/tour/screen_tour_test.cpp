@@ -1,11 +1,14 @@
 // Every screen and panel of the game, reached as a player reaches it, walked by keyboard and pointer
 // (screen_walk.h): the focus ring and the tooltips never leave the window, Tab reaches only what a
 // player can press, and every item tile and every HUD or dashboard button explains itself.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/canvas.h"
+#include "engine/ui/containers.h"
 #include "screen_walk.h"
 #include "screens/gallery/item_gallery.h"
 #include "screens/hud/item_manager.h"
@@ -21,19 +24,45 @@ namespace {
 
 using orvane::Game;
 
-// Inventory and gallery tiles, the HUD's own row of buttons and the machine's dashboard explain
-// themselves; other buttons may.
-bool must_have_tooltip(const eng::Control& control) {
+// An inventory tile (the panel's, the editor's) or a gallery tile's button.
+bool is_item_tile(const eng::Control& control) {
     auto* node = const_cast<eng::Control*>(&control);
     if (orvane::item_base_of(node)) return true;
-    eng::Node* parent = node->parent();
-    if (parent && orvane::player_hud_of(parent)) return true;
-    for (eng::Node* n = parent; n; n = n->parent()) {
-        if (dynamic_cast<orvane::Dashboard*>(n->controller())) return true;
+    eng::Node* tile = node->parent();
+    for (eng::Node* n = tile; n; n = n->parent())
         if (auto* gallery = dynamic_cast<orvane::ItemGallery*>(n->controller()))
-            return parent->parent() && parent->parent() == gallery->root()->find("Grid/Items");
-    }
+            return tile->parent() && tile->parent() == gallery->root()->find("Grid/Items");
     return false;
+}
+
+// Item tiles, the HUD's own row of buttons and the machine's dashboard explain themselves; other
+// buttons may.
+bool must_have_tooltip(const eng::Control& control) {
+    if (is_item_tile(control)) return true;
+    eng::Node* parent = control.parent();
+    if (parent && orvane::player_hud_of(parent)) return true;
+    for (eng::Node* n = parent; n; n = n->parent())
+        if (dynamic_cast<orvane::Dashboard*>(n->controller())) return true;
+    return false;
+}
+
+// Every item tile of a list the player sees (nothing over the list's middle), scrolled into view or not.
+std::vector<std::string> shown_tiles(eng::Harness& h) {
+    std::vector<std::string> buttons, tiles;
+    screens_test::collect_buttons(h.tree().root(), buttons);
+    for (const std::string& path : buttons) {
+        auto* c = dynamic_cast<eng::Control*>(h.find(path));
+        if (!c || !is_item_tile(*c) || !c->takes_mouse() || !c->focusable() || c->global_modulate().a < 0.05)
+            continue;
+        const eng::ui::ScrollContainer* list = nullptr;
+        for (eng::Node* n = c->parent(); n && !list; n = n->parent())
+            list = dynamic_cast<const eng::ui::ScrollContainer*>(n);
+        if (!list) continue;
+        const auto hits = eng::controls_at(h.tree().root(), list->to_global(list->size() * 0.5));
+        if (!hits.empty() && (hits.front() == list || list->is_ancestor_of(hits.front())))
+            tiles.push_back(path);
+    }
+    return tiles;
 }
 
 class ScreenTour;
@@ -43,8 +72,8 @@ class ScreenTour;
 struct Stop {
     const char* name;
     const char* boot_scene = "game/main_menu";
-    std::function<void(Game&)> prepare;
-    std::function<void(ScreenTour&)> reach;
+    std::function<void(Game&)> prepare = nullptr;
+    std::function<void(ScreenTour&)> reach = nullptr;
 };
 
 class ScreenTour : public eng::HarnessTest, public ::testing::WithParamInterface<Stop> {
@@ -212,8 +241,13 @@ TEST_P(ScreenTour, FocusRingAndTooltipsStayInsideTheWindow) {
     ASSERT_FALSE(HasFatalFailure());
     {
         SCOPED_TRACE("Tab round the chain");
+        const std::vector<std::string> tiles = shown_tiles(harness());
         const std::vector<std::string> reached = screens_test::walk_focus(harness());
         EXPECT_FALSE(reached.empty());
+        // The keyboard reaches every tile, those scrolled out of view included.
+        for (const std::string& tile : tiles)
+            EXPECT_NE(std::find(reached.begin(), reached.end(), tile), reached.end())
+                << tile << " is never focused";
     }
     {
         SCOPED_TRACE("resting on every button");

@@ -207,7 +207,9 @@ inline std::vector<std::string> walk_tooltips(eng::Harness& h, const TooltipRule
         rested.push_back(path);
         const eng::ui::Tooltip* tip = eng::ui::Tooltip::of(*control);
         const bool says = tip && !(tip->content() == eng::ui::TooltipContent{});
-        if (must_have(*control)) EXPECT_TRUE(says) << "has no tooltip";
+        if (must_have(*control)) {
+            EXPECT_TRUE(says) << "has no tooltip";
+        }
         EXPECT_OK(h.hover(path));
         h.advance(Tooltips::REST_SECONDS - 3 * FRAME);
         EXPECT_FALSE(tips->showing()) << "shown before the rest";
