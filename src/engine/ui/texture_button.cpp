@@ -155,7 +155,11 @@ void TextureButton::draw(DrawContext& context) {
     const State s = state();
     const std::shared_ptr<Texture>* t = &textures_[int(s)];
     if (!*t) t = &textures_[int(State::normal)];
-    if (!*t) return;
+    if (!*t) {
+        // A bare hit area laid over a picture drawn by others (a gallery tile) still shows the focus.
+        if (has_focus()) ui::draw_focus_ring(context, *this, Rect2(offset(), size()));
+        return;
+    }
     const Vec2 box = size();
     Rect2 dest(offset(), box);
     if (stretch_ == StretchMode::keep_centered) {

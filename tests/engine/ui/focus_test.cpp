@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/draw_context.h"
 #include "engine/core/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/option_button.h"
+#include "engine/ui/skin.h"
+#include "engine/ui/texture_button.h"
 
 namespace eng::ui {
 namespace {
@@ -113,6 +118,127 @@ TEST(Focus, AcceptUsesEachKindOfControlAsAClickWould) {
     list->activate();
     list->activate();
     EXPECT_EQ(chosen, (std::vector<int>{0, 1, 0}));
+}
+
+// The outlines drawn, in canvas units.
+struct OutlineLog : DrawContext {
+    std::vector<Rect2> outlines;
+    void draw_texture(const Texture&, const Rect2&, const Rect2&, const Transform2D&, const Color&,
+                      bool) override {}
+    void draw_rect(const Rect2& r, const Transform2D& t, const Color&, bool filled, double) override {
+        if (!filled) outlines.push_back(canvas_bounds(r, t));
+    }
+    void draw_geometry(const Texture*, std::span<const Vertex>, std::span<const int>, const Transform2D&,
+                       const Color&) override {}
+    void push_clip_rect(const Rect2&) override {}
+    void pop_clip_rect() override {}
+};
+
+bool within(const Rect2& r, const Rect2& bounds) {
+    return r.position.x >= bounds.position.x && r.position.y >= bounds.position.y &&
+           r.end().x <= bounds.end().x && r.end().y <= bounds.end().y;
+}
+
+// The ring a focused picture button draws, as one canvas rectangle.
+Rect2 ring_of(SceneTree& tree, TextureButton& button) {
+    tree.set_focus(&button);
+    OutlineLog log;
+    button.draw(log);
+    EXPECT_FALSE(log.outlines.empty()) << button.name() << " draws no ring";
+    Rect2 ring = log.outlines.empty() ? Rect2() : log.outlines.front();
+    for (const Rect2& r : log.outlines) {
+        const Vec2 lo{std::min(ring.position.x, r.position.x), std::min(ring.position.y, r.position.y)};
+        const Vec2 hi{std::max(ring.end().x, r.end().x), std::max(ring.end().y, r.end().y)};
+        ring = Rect2(lo, hi - lo);
+    }
+    return ring;
+}
+
+// A door slid mostly out of the window and a tile flush with the edge of a scrolled list, both bare
+// hit areas over pictures drawn by others: the focus aims at what shows of them and rings it there.
+TEST(Focus, APartReachingPastTheWindowOrItsListIsFocusedAndRingedWhereItShows) {
+    SceneTree tree;
+    auto scene = std::make_unique<Control>("Screen");
+    scene->set_size({1280, 720});
+    scene->set_mouse_filter(MouseFilter::ignore);
+    auto* door = scene->emplace_child<TextureButton>("Door");
+    door->set_position({-240, 160});
+    door->set_size({300, 340});
+    auto* list = scene->emplace_child<ScrollContainer>("List");
+    list->set_position({400, 100});
+    list->set_size({200, 100});
+    auto* inner = list->emplace_child<Control>("Inner");
+    inner->set_size({200, 300});
+    inner->set_mouse_filter(MouseFilter::ignore);
+    auto* tile = inner->emplace_child<TextureButton>("Tile");
+    tile->set_size({100, 50});
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+
+    EXPECT_EQ(names(focus_chain(tree.root())), (std::vector<std::string>{"Door", "Tile"}));
+    const auto aim = focus_point(*door);
+    ASSERT_TRUE(aim);
+    EXPECT_GE(aim->x, 0);
+    EXPECT_TRUE(within(ring_of(tree, *door), Rect2(0, 0, 1280, 720)));
+    EXPECT_TRUE(within(ring_of(tree, *tile), Rect2(400, 100, 200, 100)));
+
+    // A panel over the door's visible part keeps the focus from it, though its middle, out of the
+    // window, has nothing over it.
+    auto* cover = tree.current_scene()->emplace_child<Control>("Cover");
+    cover->set_size({120, 720});
+    tree.step_frames(1);
+    EXPECT_EQ(names(focus_chain(tree.root())), (std::vector<std::string>{"Tile"}));
+}
+
+// A list of eight entries with room for two: Tab reaches every one, scrolling the list so that the
+// focused entry shows whole, and Shift+Tab scrolls back. A panel over the list keeps the focus off
+// what is in it, in view or not.
+TEST(Focus, TabReachesEntriesScrolledOutOfViewAndTheListFollows) {
+    SceneTree tree;
+    auto scene = std::make_unique<Control>("Screen");
+    scene->set_size({1280, 720});
+    scene->set_mouse_filter(MouseFilter::ignore);
+    auto* list = scene->emplace_child<ScrollContainer>("List");
+    list->set_position({100, 100});
+    list->set_size({200, 110});
+    auto* inner = list->emplace_child<Control>("Inner");
+    inner->set_size({200, 400});
+    inner->set_mouse_filter(MouseFilter::ignore);
+    std::vector<std::string> entries;
+    for (int i = 0; i < 8; ++i) {
+        auto* b = inner->emplace_child<Button>("Entry" + std::to_string(i));
+        b->set_position({0, 50.0 * i});
+        b->set_size({200, 50});
+        entries.push_back(b->name());
+    }
+    tree.change_scene_to_node(std::move(scene));
+    tree.step_frames(1);
+
+    EXPECT_EQ(names(focus_chain(tree.root())), entries);
+    const Rect2 view(100, 100, 200, 110);
+    auto shows_whole = [&](const Control& c) {
+        return within(canvas_bounds(c.rect(), c.global_transform()), view);
+    };
+    for (const std::string& name : entries) {
+        Control* c = move_focus(tree, 1);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->name(), name);
+        EXPECT_TRUE(shows_whole(*c)) << name;
+    }
+    EXPECT_GT(list->scroll().y, 0);
+    for (auto it = entries.rbegin() + 1; it != entries.rend(); ++it) {
+        Control* c = move_focus(tree, -1);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->name(), *it);
+        EXPECT_TRUE(shows_whole(*c)) << *it;
+    }
+    EXPECT_EQ(list->scroll().y, 0);
+
+    auto* cover = tree.current_scene()->emplace_child<Control>("Cover");
+    cover->set_position({0, 0});
+    cover->set_size({400, 400});
+    tree.step_frames(1);
+    EXPECT_TRUE(focus_chain(tree.root()).empty());
 }
 
 }  // namespace
