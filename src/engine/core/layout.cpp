@@ -39,6 +39,12 @@ bool read_vec2(const LayoutValue& v, Vec2& out) {
     return true;
 }
 
+bool read_uniform_vec2(const LayoutValue& v, Vec2& out) {
+    if (!v.is_number()) return read_vec2(v, out);
+    out = Vec2(v.as_real(), v.as_real());
+    return true;
+}
+
 bool read_color(const LayoutValue& v, Color& out) {
     if (v.is_text()) return Color::from_hex(v.as_text().c_str(), out);
     const ValueList* rgba = v.list();

@@ -127,6 +127,8 @@ private:
 std::string layout_dump(const LayoutValue& v);
 // Helpers for property setters: read layout values into engine types (false on a wrong shape).
 bool read_vec2(const LayoutValue& v, Vec2& out);
+// [x, y], or one number for both axes (a uniform scale or zoom).
+bool read_uniform_vec2(const LayoutValue& v, Vec2& out);
 bool read_color(const LayoutValue& v, Color& out);
 bool read_number(const LayoutValue& v, double& out);
 // Reads an AnimationPlayer's "animations" record into the player (errors name the animation).

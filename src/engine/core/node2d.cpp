@@ -1,6 +1,7 @@
 #include "engine/core/node2d.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/layout.h"
 #include "engine/core/scene_tree.h"
@@ -151,11 +152,10 @@ const PropertyTable& Node2D::property_table() {
     static const PropertyTable table = [] {
         PropertyTable t("Node2D", &Node::property_table());
         using V = const PropertyValue&;
-        // A whole vector, or one of its parts under a second name ("x" and "position:x").
-        // Writes go through the setters, which keep the cached transforms and the hit tests current.
-        using Setter = void (Node2D::*)(Vec2);
+        // A whole vector, written through its setter, which keeps the cached transforms and the hit
+        // tests current; its parts are entries of their own (add_vec2_axis), some under two names.
         auto vec = [&t](const char* name, const char* def, const char* summary, Vec2 Node2D::*member,
-                        Setter setter) {
+                        void (Node2D::*setter)(Vec2)) {
             t.add<Node2D>(
                 name, PropertyType::vec2, def, summary,
                 [member](const Node2D& n) -> PropertyValue { return n.*member; },
@@ -166,24 +166,12 @@ const PropertyTable& Node2D::property_table() {
                     return true;
                 });
         };
-        auto part = [&t](const char* name, const char* summary, Vec2 Node2D::*member, double Vec2::*axis,
-                         Setter setter) {
-            PropertyInfo& p = t.add<Node2D>(
-                name, PropertyType::number, "", summary,
-                [member, axis](const Node2D& n) -> PropertyValue { return (n.*member).*axis; },
-                [member, axis, setter](Node2D& n, V v) {
-                    Vec2 given = n.*member;
-                    if (!property_real(v, given.*axis)) return false;
-                    (n.*setter)(given);
-                    return true;
-                });
-            p.in_layouts = false;
-        };
         vec("position", "[0, 0]", "in the parent's coordinates", &Node2D::position_, &Node2D::set_position);
-        part("x", "position.x, for tweens and tracks", &Node2D::position_, &Vec2::x, &Node2D::set_position);
-        part("position:x", "the same as x", &Node2D::position_, &Vec2::x, &Node2D::set_position);
-        part("y", "position.y, for tweens and tracks", &Node2D::position_, &Vec2::y, &Node2D::set_position);
-        part("position:y", "the same as y", &Node2D::position_, &Vec2::y, &Node2D::set_position);
+        for (auto [name, summary, axis] : {std::tuple{"x", "position.x, for tweens and tracks", &Vec2::x},
+                                           std::tuple{"position:x", "the same as x", &Vec2::x},
+                                           std::tuple{"y", "position.y, for tweens and tracks", &Vec2::y},
+                                           std::tuple{"position:y", "the same as y", &Vec2::y}})
+            t.add_vec2_axis<Node2D>(name, summary, &Node2D::position_, axis, &Node2D::set_position);
         t.add<Node2D>(
             "rotation", PropertyType::number, "0", "degrees, clockwise on screen",
             [](const Node2D& n) -> PropertyValue { return n.rotation_; },
@@ -208,15 +196,12 @@ const PropertyTable& Node2D::property_table() {
              })
             .read_layout = [](Node& n, const Value& v, LayoutContext&) {
             Vec2 p;
-            if (v.is_number())
-                p = {v.as_real(), v.as_real()};
-            else if (!read_vec2(v, p))
-                return false;
+            if (!read_uniform_vec2(v, p)) return false;
             static_cast<Node2D&>(n).set_scale(p);
             return true;
         };
-        part("scale:x", "scale.x", &Node2D::scale_, &Vec2::x, &Node2D::set_scale);
-        part("scale:y", "scale.y", &Node2D::scale_, &Vec2::y, &Node2D::set_scale);
+        t.add_vec2_axis<Node2D>("scale:x", "scale.x", &Node2D::scale_, &Vec2::x, &Node2D::set_scale);
+        t.add_vec2_axis<Node2D>("scale:y", "scale.y", &Node2D::scale_, &Vec2::y, &Node2D::set_scale);
         vec("offset", "[0, 0]", "shifts the drawn content, not the children", &Node2D::offset_,
             &Node2D::set_offset);
         t.add<Node2D>(

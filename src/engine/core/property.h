@@ -15,6 +15,7 @@
 //   }
 //
 // A table is built once and never changes afterwards, so every game and test in the process shares it.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ enum class PropertyType {
 
 // The name of a type as the documents write it ("number", "[x, y]", ...).
 std::string_view property_type_name(PropertyType type);
+
+// Property values read for setters: a finite real (a bool reads as 0/1), a bool (a real reads as
+// non-zero), a vector, a colour (or "#rrggbb"), a text. Each returns false when the value does not fit.
+bool property_real(const PropertyValue& v, double& out);
+bool property_bool(const PropertyValue& v, bool& out);
+bool property_vec2(const PropertyValue& v, Vec2& out);
+bool property_color(const PropertyValue& v, Color& out);
+bool property_text(const PropertyValue& v, std::string& out);
 
 struct PropertyInfo {
     std::string name;
@@ -86,6 +95,26 @@ public:
             info.in_layouts = false;
         return add_info(std::move(info));
     }
+    // Adds a number property that is one axis of the vector `member` of T ("x", "zoom:y"), for tweens
+    // and tracks; layouts set the whole vector. A write takes a finite number and goes through
+    // `setter`, so what the class keeps from the vector (transforms, hit tests, limits) stays current.
+    template <typename T>
+    PropertyInfo& add_vec2_axis(std::string name, std::string summary, Vec2 T::*member, double Vec2::*axis,
+                                void (T::*setter)(Vec2)) {
+        PropertyInfo& p = add<T>(
+            std::move(name), PropertyType::number, "", std::move(summary),
+            [member, axis](const T& n) -> PropertyValue { return (n.*member).*axis; },
+            [member, axis, setter](T& n, const PropertyValue& v) {
+                double d = 0;
+                if (!property_real(v, d) || !std::isfinite(d)) return false;
+                Vec2 given = n.*member;
+                given.*axis = d;
+                (n.*setter)(given);
+                return true;
+            });
+        p.in_layouts = false;
+        return p;
+    }
     // Adds a property described in full.
     PropertyInfo& add_info(PropertyInfo info);
 
@@ -105,13 +134,5 @@ private:
 // A layout value as the value a property of `type` takes (numbers as reals, [x, y], colours, texts);
 // false when the layout wrote another type. Lists, pictures and records are not converted here.
 bool property_value_from_layout(const Value& v, PropertyType type, PropertyValue& out);
-
-// Property values read for setters: a finite real (a bool reads as 0/1), a bool (a real reads as
-// non-zero), a vector, a colour (or "#rrggbb"), a text. Each returns false when the value does not fit.
-bool property_real(const PropertyValue& v, double& out);
-bool property_bool(const PropertyValue& v, bool& out);
-bool property_vec2(const PropertyValue& v, Vec2& out);
-bool property_color(const PropertyValue& v, Color& out);
-bool property_text(const PropertyValue& v, std::string& out);
 
 }  // namespace eng

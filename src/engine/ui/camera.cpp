@@ -84,32 +84,18 @@ const PropertyTable& Camera::property_table() {
              })
             .read_layout = [](Node& n, const Value& v, LayoutContext&) {
             Vec2 p;
-            if (v.is_number())
-                p = {v.as_real(), v.as_real()};
-            else if (!read_vec2(v, p))
-                return false;
+            if (!read_uniform_vec2(v, p)) return false;
             static_cast<Camera&>(n).set_zoom(p);
             return true;
         };
-        for (const char* name : {"zoom:x", "zoom:y", "center:x", "center:y"}) {
-            const std::string_view n(name);
-            const bool zoom = n.starts_with("zoom"), x = n.ends_with(":x");
-            t.add<Camera>(
-                 name, PropertyType::number, "", "one part, for tweens and tracks",
-                 [zoom, x](const Camera& c) -> PropertyValue {
-                     const Vec2 p = zoom ? c.zoom_ : c.center_;
-                     return x ? p.x : p.y;
-                 },
-                 [zoom, x](Camera& c, V v) {
-                     const auto d = as_real(v);
-                     if (!d) return false;
-                     Vec2 p = zoom ? c.zoom_ : c.center_;
-                     (x ? p.x : p.y) = *d;
-                     zoom ? c.set_zoom(p) : c.set_center(p);
-                     return true;
-                 })
-                .in_layouts = false;
-        }
+        const auto part = [&t](const char* name, Vec2 Camera::*member, double Vec2::*axis,
+                               void (Camera::*setter)(Vec2)) {
+            t.add_vec2_axis<Camera>(name, "one part, for tweens and tracks", member, axis, setter);
+        };
+        part("zoom:x", &Camera::zoom_, &Vec2::x, &Camera::set_zoom);
+        part("zoom:y", &Camera::zoom_, &Vec2::y, &Camera::set_zoom);
+        part("center:x", &Camera::center_, &Vec2::x, &Camera::set_center);
+        part("center:y", &Camera::center_, &Vec2::y, &Camera::set_center);
         t.add<Camera>(
             "center", PropertyType::vec2, "", "the world point shown in the middle of the view",
             [](const Camera& c) -> PropertyValue { return c.center_; }, setter(&Camera::set_center));

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "../temp_files.h"
 #include "engine/app/app.h"
 #include "engine/app/sdl_session.h"
 #include "engine/audio/audio_server.h"
@@ -29,23 +28,8 @@ using namespace eng;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    explicit TempDir(const std::string& tag) {
-        path = fs::temp_directory_path() / ("orvane_two_apps_" + tag + "_" + std::to_string(::getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-void write_svg(const fs::path& file, int w, int h) {
-    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
-                        << "\"><rect width=\"" << w << "\" height=\"" << h << "\"/></svg>";
-}
+using eng::testing::TempDir;
+using eng::testing::write_rect_svg;
 
 // A started headless app over its own data folder, showing an empty screen.
 std::unique_ptr<App> start_app(const fs::path& data_dir) {
@@ -102,14 +86,14 @@ TEST(TwoApps, EachTakesTheDrawScaleOfItsOwnRenderer) {
 TEST(TwoApps, EachReadsAPictureFileForItself) {
     TempDir art("art"), data_a("pictures_a"), data_b("pictures_b");
     const fs::path file = art.path / "door.svg";
-    write_svg(file, 30, 20);
+    write_rect_svg(file, 30, 20);
     auto a = start_app(data_a.path);
     auto* a_button = a->tree().current_scene()->emplace_child<TextureButton>("Door");
     ASSERT_TRUE(a_button->set_texture(TextureButton::State::normal, file.string()));
     EXPECT_EQ(a_button->size(), Vec2(30, 20));
 
     // The file is replaced while the first app runs; an app started after it reads it afresh.
-    write_svg(file, 60, 40);
+    write_rect_svg(file, 60, 40);
     auto b = start_app(data_b.path);
     auto* b_button = b->tree().current_scene()->emplace_child<TextureButton>("Door");
     ASSERT_TRUE(b_button->set_texture(TextureButton::State::normal, file.string()));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "../temp_files.h"
 #include "engine/app/app.h"
 #include "engine/app/png_writer.h"
 #include "engine/audio/asset_path.h"
@@ -27,18 +27,7 @@ using namespace eng;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    explicit TempDir(const std::string& tag) {
-        path = fs::temp_directory_path() / ("orvane_paths_" + tag + "_" + std::to_string(::getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using eng::testing::TempDir;
 
 // Sets (or with null, clears) an environment variable while it lives, then puts it back.
 struct EnvVar {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "../temp_files.h"
 #include "engine/core/layout.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/picture_nodes.h"
@@ -16,6 +16,7 @@ namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
+using eng::testing::write_rect_svg;
 
 class PictureFiles : public ::testing::Test {
 protected:
@@ -27,16 +28,12 @@ protected:
         fs::create_directories(dir / "sub");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void write_svg(const fs::path& file, int w, int h) {
-        std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\""
-                            << h << "\"><rect width=\"" << w << "\" height=\"" << h << "\"/></svg>";
-    }
     fs::path dir;
     KnownPictures known;  // one app's picture files
 };
 
 TEST_F(PictureFiles, EverySpellingOfAFileSharesOnePictureAndItsSize) {
-    write_svg(dir / "a.svg", 30, 20);
+    write_rect_svg(dir / "a.svg", 30, 20);
     const std::string d = dir.string();
     auto pic = known.load(d + "/a.svg");
     ASSERT_TRUE(pic);
@@ -58,7 +55,7 @@ TEST_F(PictureFiles, UnreadableFilesAreAskedAgainAndFoldersAreNotPictures) {
     const std::string file = (dir / "later.svg").string();
     EXPECT_FALSE(known.load(file));
     EXPECT_EQ(known.size(file).x, 0);
-    write_svg(file, 12, 7);
+    write_rect_svg(file, 12, 7);
     const SDL_Point size = known.size(file);
     EXPECT_EQ(size.x, 12);
     EXPECT_EQ(size.y, 7);

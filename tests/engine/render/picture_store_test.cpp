@@ -1,4 +1,5 @@
 #include "engine/render/picture_store.h"
+#include "../temp_files.h"
 #include "surface_compare.h"
 
 #include <SDL.h>
@@ -19,10 +20,10 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/user_dir.h"
 #include "engine/render/picture_loader.h"
 #include "engine/render/picture_warmer.h"
 #include "engine/render/texture_cache.h"
-#include "engine/platform/user_dir.h"
 
 namespace eng {
 namespace {
@@ -32,19 +33,7 @@ namespace fs = std::filesystem;
 
 const fs::path BACKGROUND = fs::path(ORVANE_SOURCE_ASSETS) / "art/ui/main_menu_bg.svg";
 
-// A folder of its own per test, removed at the end.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "orvane_picture_store_XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-};
+using eng::testing::TempDir;
 
 // A small SVG of a few shapes with soft edges, written to `path`.
 void write_svg(const fs::path& path, const char* fill = "#c84") {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -632,6 +633,41 @@ TEST(Camera, LimitsHoldTheViewInsideTheWorldAtEveryZoom) {
     }
     cam.set_limits(std::nullopt);
     EXPECT_EQ(cam.shown_center(), cam.center());
+}
+
+// One axis of a vector property, as tweens and tracks write it: the other axis stays, and what is no
+// finite number changes nothing.
+TEST(VectorParts, WriteOneAxisAndRefuseWhatIsNoNumber) {
+    Node2D sprite("Sprite");
+    sprite.set_position(Vec2(10, 20));
+    sprite.set_scale(Vec2(2, 3));
+    Camera cam;
+    cam.set_zoom(Vec2(1.5, 1.5));
+    cam.set_center(Vec2(300, 200));
+    struct Case {
+        Node* node;
+        const char* part;
+        std::function<Vec2()> whole;
+        Vec2 after;
+    };
+    const Case cases[] = {
+        {&sprite, "x", [&] { return sprite.position(); }, {7, 20}},
+        {&sprite, "position:y", [&] { return sprite.position(); }, {7, 7}},  // x was set above
+        {&sprite, "scale:x", [&] { return sprite.scale(); }, {7, 3}},
+        {&cam, "zoom:y", [&] { return cam.zoom(); }, {1.5, 7}},
+        {&cam, "center:x", [&] { return cam.center(); }, {7, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        const Vec2 before = c.whole();
+        for (const PropertyValue& bad : {PropertyValue(std::nan("")), PropertyValue(HUGE_VAL),
+                                         PropertyValue(std::string("7")), PropertyValue(Vec2(7, 7))})
+            EXPECT_FALSE(c.node->set_property(c.part, bad));
+        EXPECT_EQ(c.whole(), before);
+        EXPECT_TRUE(c.node->set_property(c.part, 7.0));
+        EXPECT_EQ(c.whole(), c.after);
+        EXPECT_EQ(std::get<double>(c.node->get_property(c.part)), 7.0);
+    }
 }
 
 TEST(MediaNodes, SoundAndVideoFinishOnTheFrameClock) {

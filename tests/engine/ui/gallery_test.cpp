@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "../temp_files.h"
 #include "engine/app/app.h"
-#include "engine/testing/player.h"
 #include "engine/app/png_writer.h"
+#include "engine/core/log.h"
+#include "engine/testing/player.h"
 #include "engine/testing/test_screens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/option_button.h"
@@ -33,18 +34,7 @@ void install(App& app) {
     install_test_screens(app);
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / ("orvane_gallery_" + std::to_string(::getpid()) + "_" +
-                                            std::to_string(reinterpret_cast<uintptr_t>(this)));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using eng::testing::TempDir;
 
 // Errors logged while it lives.
 struct ErrorLog {

@@ -44,6 +44,25 @@ std::string write_temp(const std::string& name, const std::vector<char>& data) {
     return p.string();
 }
 
+// A tree showing one video player on `file`, stepped a frame so that the player has entered it;
+// counts the times the player says the video finished.
+struct IntroScene {
+    int ends = 0;
+    SceneTree tree;
+    video::VideoPlayer* player = nullptr;
+
+    explicit IntroScene(const std::string& file) {
+        auto scene = std::make_unique<Node>("Intro");
+        player = scene->emplace_child<video::VideoPlayer>("Video");
+        player->set_stream_path(file);
+        player->finished.connect(nullptr, [this] { ++ends; });
+        tree.change_scene_to_node(std::move(scene));
+        tree.step_frames(1);
+    }
+    IntroScene(const IntroScene&) = delete;
+    IntroScene& operator=(const IntroScene&) = delete;
+};
+
 // Paths that cannot give a decoder: missing, not absolute, and a file that is no library.
 std::vector<std::string> unusable_modules() {
     return {"/nonexistent/" + std::string(DecoderModule::FILE_NAME), DecoderModule::FILE_NAME,
@@ -72,25 +91,18 @@ TEST(VideoModule, UnusableModuleFailsTheOpenAndTheVideoCountsAsFinished) {
 TEST(VideoModule, PlayerWithoutTheModuleFinishesAtOnceWithOneLogLine) {
     DecoderModule missing("/nonexistent/" + std::string(DecoderModule::FILE_NAME));
     UseModule use(missing);
-    SceneTree tree;
-    auto scene = std::make_unique<Node>("Intro");
-    auto* player = scene->emplace_child<video::VideoPlayer>("Video");
-    player->set_stream_path(FIXTURES + "video_2s.mp4");
-    int ends = 0;
-    player->finished.connect(nullptr, [&] { ++ends; });
-    tree.change_scene_to_node(std::move(scene));
-    tree.step_frames(1);
+    IntroScene intro(FIXTURES + "video_2s.mp4");
     std::vector<std::string> lines;
     const int sink = add_log_sink([&](LogLevel level, std::string_view t) {
         if (level != LogLevel::debug) lines.emplace_back(t);
     });
-    player->play();
-    tree.step_frames(1);
-    EXPECT_EQ(ends, 1);
-    tree.advance(1.0);
+    intro.player->play();
+    intro.tree.step_frames(1);
+    EXPECT_EQ(intro.ends, 1);
+    intro.tree.advance(1.0);
     remove_log_sink(sink);
-    EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(player->is_playing());
+    EXPECT_EQ(intro.ends, 1);
+    EXPECT_FALSE(intro.player->is_playing());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("video_2s.mp4"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("module"), std::string::npos) << lines[0];
@@ -107,31 +119,25 @@ TEST(VideoModule, OpenedOnAWorkerThePlayerWaitsThenPlaysFromTheStart) {
         DecoderModule module(path);
         module.set_open_on_worker(true);
         UseModule use(module);
-        SceneTree tree;
-        auto scene = std::make_unique<Node>("Intro");
-        auto* player = scene->emplace_child<video::VideoPlayer>("Video");
-        player->set_stream_path(FIXTURES + "video_2s.mp4");
-        int ends = 0;
-        player->finished.connect(nullptr, [&] { ++ends; });
-        tree.change_scene_to_node(std::move(scene));
-        tree.step_frames(1);
+        IntroScene intro(FIXTURES + "video_2s.mp4");
+        video::VideoPlayer* player = intro.player;
         player->play();
         EXPECT_TRUE(player->is_playing()) << "waiting for the module counts as playing";
         // Frames go on while the worker opens the module (bounded: a few seconds at most).
         for (int i = 0; i < 600 && !module.ready(); ++i) {
-            tree.step_frames(1);
+            intro.tree.step_frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(module.ready());
-        tree.step_frames(2);
+        intro.tree.step_frames(2);
         if (usable) {
             EXPECT_TRUE(player->is_playing());
-            EXPECT_EQ(ends, 0);
+            EXPECT_EQ(intro.ends, 0);
             EXPECT_LT(player->get_stream_position(), 0.1) << "started from its beginning";
-            tree.advance(2.5);
-            EXPECT_EQ(ends, 1);
+            intro.tree.advance(2.5);
+            EXPECT_EQ(intro.ends, 1);
         } else {
-            EXPECT_EQ(ends, 1);
+            EXPECT_EQ(intro.ends, 1);
             EXPECT_FALSE(player->is_playing());
         }
     }

@@ -28,9 +28,7 @@ TEST_F(MachineTest, NewGameOpensIdleWithOneItem) {
 }
 
 TEST_F(MachineTest, PlacingEnablesThePointerAndSettingsShowReadiness) {
-    open();
-    h().advance(1.1);
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(open_and_place("m3f"));
     EXPECT_EQ(held("m3f"), 0);
     EXPECT_NE(machine().item_to_be_refined, nullptr);
     EXPECT_TRUE(h().is_visible(TAKE_BACK));
@@ -60,9 +58,7 @@ TEST_F(MachineTest, PlacingEnablesThePointerAndSettingsShowReadiness) {
 }
 
 TEST_F(MachineTest, ConfirmAppearsOnceRegenerationCoversTheCost) {
-    open(true, with_items({{"m3f", 1}}, 797));
-    h().advance(1.1);
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(open_and_place("m3f", with_items({{"m3f", 1}}, 797)));
     hud().set_power(797);
     ASSERT_TRUE(turn_to("veryfine"));
     h().frames(1);
@@ -73,9 +69,7 @@ TEST_F(MachineTest, ConfirmAppearsOnceRegenerationCoversTheCost) {
 }
 
 TEST_F(MachineTest, WholeOneToOneCycleOnM3f) {
-    open();
-    h().advance(1.1);
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(open_and_place("m3f"));
     ASSERT_TRUE(turn_to("1:1"));
     const double before = hud().power();
     ASSERT_OK(h().click(CONFIRM));
@@ -151,9 +145,7 @@ TEST_F(MachineTest, WholeOneToOneCycleOnM3f) {
 }
 
 TEST_F(MachineTest, CancelRefundsAndLeavesTheIntakeDoorClosed) {
-    open();
-    h().advance(1.1);
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(open_and_place("m3f"));
     ASSERT_TRUE(turn_to("1:1"));
     const double before = hud().power();
     ASSERT_OK(h().click(CONFIRM));
@@ -190,9 +182,7 @@ TEST_F(MachineTest, CancelRefundsAndLeavesTheIntakeDoorClosed) {
 }
 
 TEST_F(MachineTest, TakingBackReturnsTheItemWithoutPower) {
-    open();
-    h().advance(1.1);
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(open_and_place("m3f"));
     ASSERT_TRUE(turn_to("coarse"));
     const double before = hud().power();
     ASSERT_OK(h().click(TAKE_BACK));
@@ -207,9 +197,7 @@ TEST_F(MachineTest, TakingBackReturnsTheItemWithoutPower) {
 }
 
 TEST_F(MachineTest, PlacingASecondItemPutsTheFirstBack) {
-    open(true, with_items({{"m3f", 1}, {"m3a", 2}}));
-    h().advance(1.1);
-    ASSERT_TRUE(place("m3f"));
+    ASSERT_TRUE(open_and_place("m3f", with_items({{"m3f", 1}, {"m3a", 2}})));
     ASSERT_TRUE(turn_to("fine"));
     ASSERT_TRUE(place("m3a"));
     EXPECT_EQ(held("m3f"), 1);
@@ -219,29 +207,17 @@ TEST_F(MachineTest, PlacingASecondItemPutsTheFirstBack) {
     EXPECT_EQ(machine().item_to_be_refined->parent()->child_count(), 1u + 0u);
 }
 
-// Runs one cycle of `code` at `setting` with enough power, and collects.
-std::vector<orvane::OutputLine> run_and_collect(MachineTest& t, eng::Harness& h, orvane::Orvane& m,
-                                                const std::string& setting, double seconds) {
-    (void)t;
-    EXPECT_OK(h.click(CONFIRM));
-    h.advance(seconds + 0.1);
-    EXPECT_TRUE(m.output.has_value());
-    if (!m.output) return {};
-    auto out = *m.output;
-    h.advance(1.1);
-    EXPECT_OK(h.click(COLLECT));
-    (void)setting;
-    return out;
-}
-
 TEST_F(MachineTest, SplitOutcomeLinesAllReachTheInventory) {
     // A very fine metal item broken down at "coarse" yields one to three lines.
     const std::string code = "m5a";
-    open(true, with_items({{code, 1}}, 1000));
-    h().advance(1.1);
-    ASSERT_TRUE(place(code));
+    ASSERT_TRUE(open_and_place(code, with_items({{code, 1}}, 1000)));
     ASSERT_TRUE(turn_to("coarse"));
-    const auto out = run_and_collect(*this, h(), machine(), "coarse", 4.0);
+    EXPECT_OK(h().click(CONFIRM));
+    h().advance(4.1);
+    ASSERT_TRUE(machine().output.has_value());
+    const auto out = *machine().output;
+    h().advance(1.1);  // the output door opens
+    EXPECT_OK(h().click(COLLECT));
     ASSERT_FALSE(out.empty());
     std::map<std::string, int64_t> expected;
     for (const auto& line : out) expected[line.item_code] += line.amount;
@@ -250,16 +226,10 @@ TEST_F(MachineTest, SplitOutcomeLinesAllReachTheInventory) {
     EXPECT_EQ(notes()[0].second, game->item_data.find(out[0].item_code)->title + " acquired.");
 }
 
-// A very fine item at "veryfine": the very fine price and the ultra time; the outcome's tier.
-void very_fine_run(MachineTest& t, eng::Harness& h, orvane::Orvane& m, orvane::MachineHud& hud,
-                   const std::string& code, const std::function<void(const orvane::OutputLine&)>& check) {
-    (void)t;
-    h.advance(1.1);
-    ASSERT_OK(h.click(INTAKE));
-    h.advance(0.3);
-    ASSERT_OK(h.click(tile(code)));
-    ASSERT_OK(h.click(SELECT));
-    h.advance(0.3);
+// The placed very fine item run at "veryfine": the very fine price and the ultra time; the outcome is
+// handed to `check`.
+void very_fine_run(eng::Harness& h, orvane::Orvane& m, orvane::MachineHud& hud,
+                   const std::function<void(const orvane::OutputLine&)>& check) {
     for (int i = 0; i < 5; ++i) ASSERT_OK(h.click(POINTER));
     ASSERT_EQ(m.active_setting, "veryfine");
     const double before = hud.power();
@@ -273,15 +243,15 @@ void very_fine_run(MachineTest& t, eng::Harness& h, orvane::Orvane& m, orvane::M
 }
 
 TEST_F(MachineTest, VeryFineMetalAtVeryFineGivesUltraAfter30Seconds) {
-    open(true, with_items({{"m5a", 1}}, 1000));
-    very_fine_run(*this, h(), machine(), hud(), "m5a", [&](const orvane::OutputLine& line) {
+    ASSERT_TRUE(open_and_place("m5a", with_items({{"m5a", 1}}, 1000)));
+    very_fine_run(h(), machine(), hud(), [&](const orvane::OutputLine& line) {
         EXPECT_EQ(game->item_data.find(line.item_code)->type, "ultra");
     });
 }
 
 TEST_F(MachineTest, VeryFineOrganicAtVeryFineComesBackUnchanged) {
-    open(true, with_items({{"b5a", 1}}, 1000));
-    very_fine_run(*this, h(), machine(), hud(), "b5a", [](const orvane::OutputLine& line) {
+    ASSERT_TRUE(open_and_place("b5a", with_items({{"b5a", 1}}, 1000)));
+    very_fine_run(h(), machine(), hud(), [](const orvane::OutputLine& line) {
         EXPECT_EQ(line.item_code, "b5a");
         EXPECT_EQ(line.amount, 1);
     });

@@ -111,6 +111,14 @@ protected:
         if (auto c = h().click(INTAKE); !c) return eng::check_ok(c);
         return choose(code);
     }
+    // Opens the screen on a record `prepare` made (the tutorial done), waits for the intake door to open
+    // and places `code`: where most runs begin.
+    ::testing::AssertionResult open_and_place(const std::string& code,
+                                              std::function<void(orvane::Globals&)> prepare = {}) {
+        open(true, std::move(prepare));
+        h().advance(1.1);
+        return place(code);
+    }
     // Chooses an item in the open panel and presses select.
     ::testing::AssertionResult choose(const std::string& code) {
         h().advance(0.3);
