@@ -447,7 +447,8 @@ void App::inject_key(int32_t keycode, bool down, bool repeat, uint32_t modifiers
     if (down && input_service_->capture_keys) {
         // The press is the captured key's alone: no action goes down, no control or signal hears it.
         // Its release later finds nothing held and passes as any stray release does.
-        if (!repeat) input_service_->capture_keys(ev);
+        // A copy: the capture usually ends itself from inside the call.
+        if (!repeat) std::function<void(const InputEvent&)>(input_service_->capture_keys)(ev);
         return;
     }
     const bool shift = (modifiers & MOD_SHIFT) != 0;

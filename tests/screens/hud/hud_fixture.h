@@ -93,7 +93,7 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         // The game's own keys, as the game adds them at start.
         add_game_actions(app.input());
         reg.register_controller("Settings",
-                                [g] { return std::make_unique<Settings>(*g->globals, *g->preferences); });
+                                [g] { return std::make_unique<Settings>(*g->globals, *g->preferences, *g->texts); });
         reg.register_controller("StatisticsPage", [g] {
             return std::make_unique<StatisticsPage>(*g->save, *g->globals, *g->item_data, *g->texts);
         });
