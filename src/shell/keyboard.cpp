@@ -88,8 +88,8 @@ Rebind plan_rebind(const eng::InputMap& input, const std::string& action, const 
     Rebind plan;
     plan.key = eng::InputMap::name_of(chord);
     for (const std::string& other : input.others_bound_to(chord, action)) {
-        const bool rebindable =
-            std::find(REBINDABLE_ACTIONS.begin(), REBINDABLE_ACTIONS.end(), other) != REBINDABLE_ACTIONS.end();
+        const bool rebindable = std::find(REBINDABLE_ACTIONS.begin(), REBINDABLE_ACTIONS.end(), other) !=
+                                REBINDABLE_ACTIONS.end();
         if (!rebindable || (needs_a_key(other) && input.keys_of(other).size() <= 1)) {
             plan.kind = Rebind::Kind::refused;
             plan.holder = other;

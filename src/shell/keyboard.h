@@ -44,8 +44,8 @@ void load_bindings(const Save& save, eng::InputMap& input);
 // The actions the settings let the player rebind, in the order they list them. The screenshot key
 // stays the engine's.
 inline constexpr std::array<std::string_view, 16> REBINDABLE_ACTIONS{
-    "accept",    "cancel",    "up",        "down",      "left",      "right",     "focus_next", "focus_prev",
-    "inventory", "map",       "history",   "setting_1", "setting_2", "setting_3", "setting_4",  "setting_5"};
+    "accept",    "cancel", "up",      "down",      "left",      "right",     "focus_next", "focus_prev",
+    "inventory", "map",    "history", "setting_1", "setting_2", "setting_3", "setting_4",  "setting_5"};
 
 // Whether an action must keep at least one key: without accept, cancel and the focus keys a player
 // on the keyboard could no longer press, leave or reach anything.

@@ -343,7 +343,7 @@ def statistics():
     d.add(S.label("STATISTICS", 44, 54, 22, S.STEEL4, weight=3))
     for x in (32, 392):
         d.add(S.rect(x, 84, 336, 452, 8, fill=S.SLATE0, op=0.45))
-    save(d, "ui/statistics_panel.svg", "centred: top-left at (260, 80); two column wells at (32, 84) and "
+    save(d, "ui/statistics_panel.svg", "top-left at (170, 80), the notifications' room to its right; two column wells at (32, 84) and "
          "(392, 84) local, 336×452; close button at (692, 24)", "statistics page")
 
 

@@ -525,7 +525,8 @@ void App::handle_event(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            inject_key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, modifiers_of(e.key.keysym.mod));
+            inject_key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0,
+                       modifiers_of(e.key.keysym.mod));
             break;
         case SDL_TEXTINPUT: {
             // Typing while a key is being captured belongs to that key alone.

@@ -104,7 +104,8 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> expected_errors_;
     std::vector<std::string> pending_keys_;
-    std::vector<std::string> pending_key_names_;  // physical keys to press as the next frame's input arrives  // actions to press as the next frame's input arrives
+    std::vector<std::string> pending_key_names_;  // physical keys to press as the next frame's input arrives
+                                                  // // actions to press as the next frame's input arrives
 };
 
 }  // namespace eng

@@ -150,7 +150,8 @@ void Orvane::add_dashboard_tooltips() {
         {"dashboard/Cancel", {"tooltip.cancel", "cancel"}},
     };
     for (const auto& [path, words] : buttons)
-        if (auto* b = root()->find_as<eng::TextureButton>(path)) set_button_tooltip(*b, texts, words.first, words.second);
+        if (auto* b = root()->find_as<eng::TextureButton>(path))
+            set_button_tooltip(*b, texts, words.first, words.second);
     if (auto* dial = root()->find_as<eng::TextureButton>("dashboard/PointerPivot/pointer")) {
         // Read when it shows, so keys changed in the settings are named at once.
         eng::ui::Tooltip::set(*dial, [dial, &texts] {

@@ -53,7 +53,7 @@ void replace_all(std::string& text, std::string_view field, std::string_view val
 }  // namespace
 
 ControlsSection::ControlsSection(eng::Node& root, const Texts& texts, eng::InputService& input)
-    : root_(root), texts_(texts), input_(input) {
+    : root_(root), texts_(texts), input_(input), input_alive_(input.lifetime()) {
     panel_ = root_.find("Panel");
     catcher_ = root_.find_as<eng::Control>("Catcher");
     question_ = root_.find("Ask");
@@ -177,7 +177,8 @@ void ControlsSection::start_waiting(const std::string& action) {
 void ControlsSection::stop_waiting() {
     if (waiting_.empty()) return;
     waiting_.clear();
-    input_.capture_keys = nullptr;
+    // The input service may be gone first when the whole game shuts down.
+    if (!input_alive_.expired()) input_.capture_keys = nullptr;
     if (catcher_) catcher_->hide();
     refresh_rows();
 }
@@ -228,7 +229,8 @@ void ControlsSection::ask(const Rebind& plan) {
     say(question);
     if (question_) question_->show();
     // A keyboard player answers from the question at once.
-    if (auto* yes = root_.find_as<eng::TextureButton>("Ask/Panel/Confirm"); yes && refocus_) yes->grab_focus();
+    if (auto* yes = root_.find_as<eng::TextureButton>("Ask/Panel/Confirm"); yes && refocus_)
+        yes->grab_focus();
 }
 
 void ControlsSection::close_question() {

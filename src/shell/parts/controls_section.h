@@ -10,6 +10,7 @@
 //   section.closed = [this] { show_main_panel(); };
 //   section.show(true);
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ private:
     eng::Node& root_;
     const Texts& texts_;
     eng::InputService& input_;
+    std::weak_ptr<void> input_alive_;
     std::vector<Row> rows_;
     eng::Node* panel_ = nullptr;
     eng::Control* catcher_ = nullptr;

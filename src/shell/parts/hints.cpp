@@ -104,10 +104,11 @@ eng::ui::TooltipContent button_tooltip(const Texts& texts, std::string_view name
 
 void set_button_tooltip(eng::Control& button, const Texts& texts, std::string name_key, std::string action) {
     // The tooltip is the button's child, so the button outlives every call of the builder.
-    eng::ui::Tooltip::set(button, [&button, &texts, name_key = std::move(name_key), action = std::move(action)] {
-        eng::InputService* input = eng::InputService::of(button);
-        return button_tooltip(texts, name_key, input ? &input->map() : nullptr, action);
-    });
+    eng::ui::Tooltip::set(button,
+                          [&button, &texts, name_key = std::move(name_key), action = std::move(action)] {
+                              eng::InputService* input = eng::InputService::of(button);
+                              return button_tooltip(texts, name_key, input ? &input->map() : nullptr, action);
+                          });
 }
 
 }  // namespace orvane
