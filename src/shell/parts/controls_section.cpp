@@ -209,8 +209,7 @@ void ControlsSection::_on_key_captured(const eng::InputEvent& event) {
                               : words("controls.last_key", {}, key, action_word(plan.holder)));
             return;
         case Rebind::Kind::move:
-            ask(plan);
-            asking_for_ = action;
+            ask(action, plan);
             return;
         case Rebind::Kind::bind:
             apply_rebind(input_.map(), action, plan);
@@ -220,13 +219,14 @@ void ControlsSection::_on_key_captured(const eng::InputEvent& event) {
     }
 }
 
-void ControlsSection::ask(const Rebind& plan) {
+void ControlsSection::ask(const std::string& action, const Rebind& plan) {
+    asking_for_ = action;
     pending_ = plan;
     std::string others;
     for (const std::string& a : plan.from) others += (others.empty() ? "" : " / ") + action_word(a);
     const std::string question = words("controls.ask", {}, key_word(plan.key), others);
     if (message_) message_->set_text(question);
-    say(question);
+    say(words("controls.ask_hint", action_word(action), key_word(plan.key)));
     if (question_) question_->show();
     // A keyboard player answers from the question at once.
     if (auto* yes = root_.find_as<eng::TextureButton>("Ask/Panel/Confirm"); yes && refocus_)

@@ -65,7 +65,7 @@ private:
     void refresh_rows();
     void start_waiting(const std::string& action);
     void stop_waiting();
-    void ask(const Rebind& plan);
+    void ask(const std::string& action, const Rebind& plan);
     void close_question();
     void say(const std::string& text);
     // A text of the table with {action}, {key} and {other} filled in.
