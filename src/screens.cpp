@@ -57,7 +57,8 @@ void register_screens(Game& game) {
 
     // ---- parts that layouts name with "controller" ----
     layouts.registry().register_controller("LinkBar", make<LinkBar>(game.save, context.shell));
-    layouts.registry().register_controller("Settings", make<Settings>(game.globals, game.preferences));
+    layouts.registry().register_controller("Settings",
+                                           make<Settings>(game.globals, game.preferences, game.texts));
     layouts.registry().register_controller(
         "StatisticsPage", make<StatisticsPage>(game.save, game.globals, game.item_data, game.texts));
     install_hud(context);

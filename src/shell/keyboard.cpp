@@ -1,5 +1,6 @@
 #include "shell/keyboard.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,61 @@ int apply_bindings(const eng::Value& record, eng::InputMap& input) {
     return bound;
 }
 
+eng::Value bindings_record(const eng::InputMap& input, const eng::Value& stored) {
+    eng::Value out = eng::Value::new_map();
+    for (const std::string_view name : REBINDABLE_ACTIONS) {
+        const std::string action(name);
+        const auto keys = input.keys_of(action);
+        if (keys == input.default_keys_of(action)) continue;
+        eng::Value list = eng::Value::new_list();
+        for (const std::string& k : keys) list.list()->push_back(eng::Value(k));
+        out[action] = list;
+    }
+    if (stored.is_map())
+        for (const auto& [action, keys] : *stored.map())
+            if (!input.has_action(action)) out[action] = keys.deep_copy();
+    return out;
+}
+
 void load_bindings(const Save& save, eng::InputMap& input) {
     const eng::Value record = save._game_load(PREFERENCES_TITLE);
     if (record.is_map()) apply_bindings(record, input);
+}
+
+bool needs_a_key(std::string_view action) {
+    return action == "accept" || action == "cancel" || action == "focus_next" || action == "focus_prev";
+}
+
+Rebind plan_rebind(const eng::InputMap& input, const std::string& action, const eng::InputMap::Chord& chord) {
+    Rebind plan;
+    plan.key = eng::InputMap::name_of(chord);
+    for (const std::string& other : input.others_bound_to(chord, action)) {
+        const bool rebindable = std::find(REBINDABLE_ACTIONS.begin(), REBINDABLE_ACTIONS.end(), other) !=
+                                REBINDABLE_ACTIONS.end();
+        if (!rebindable || (needs_a_key(other) && input.keys_of(other).size() <= 1)) {
+            plan.kind = Rebind::Kind::refused;
+            plan.holder = other;
+            plan.reserved = !rebindable;
+            plan.from.clear();
+            return plan;
+        }
+        plan.kind = Rebind::Kind::move;
+        plan.from.push_back(other);
+    }
+    return plan;
+}
+
+bool apply_rebind(eng::InputMap& input, const std::string& action, const Rebind& plan) {
+    if (plan.kind == Rebind::Kind::refused) return false;
+    const auto chord = eng::InputMap::chord_of(plan.key);
+    if (!chord) return false;
+    for (const std::string& other : plan.from) {
+        std::vector<std::string> rest;
+        for (const std::string& k : input.keys_of(other))
+            if (eng::InputMap::chord_of(k) != chord) rest.push_back(k);
+        input.set_keys(other, rest);
+    }
+    return input.set_keys(action, {plan.key});
 }
 
 bool press_topmost_close(eng::Node* root) {

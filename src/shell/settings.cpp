@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/input_service.h"
 #include "engine/core/animation_player.h"
 #include "engine/core/control.h"
 #include "engine/core/wiring.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
 #include "engine/ui/texture_button.h"
+#include "shell/keyboard.h"
+#include "shell/parts/controls_section.h"
 #include "state/globals.h"
 #include "state/preferences.h"
 
 namespace orvane {
+
+Settings::Settings(Globals& globals, Preferences& preferences, const Texts& texts)
+    : globals_(globals), preferences_(preferences), texts_(texts) {}
+
+Settings::~Settings() = default;
 
 Settings* Settings::of(eng::Node* part) {
     return part ? dynamic_cast<Settings*>(part->controller()) : nullptr;
@@ -79,10 +87,30 @@ void Settings::on_ready() {
         connect_handler(b->pressed, root(), this, &Settings::_on_reset_pressed);
     if (vsync_) connect_handler(vsync_->pressed, root(), this, &Settings::_on_vsync_toggle_pressed);
     show_vsync();
+
+    // The player's keys, a section of its own over the same place.
+    eng::InputService* input = eng::InputService::of(*root());
+    if (eng::Node* section = root()->find("controls"); section && input) {
+        controls_ = std::make_unique<ControlsSection>(*section, texts_, *input);
+        controls_->closed = [this] {
+            if (open_ && panel_) panel_->show();
+        };
+        section->hide();
+    }
+    if (auto* b = get<eng::TextureButton>("Panel/Controls"))
+        connect_handler(b->pressed, root(), this, &Settings::_on_controls_pressed);
+}
+
+void Settings::_on_controls_pressed() {
+    if (!controls_) return;
+    if (panel_) panel_->hide();
+    controls_->show(true);
 }
 
 void Settings::save_both() {
     globals_.update_settings_data();
+    if (eng::InputService* input = root() ? eng::InputService::of(*root()) : nullptr)
+        preferences_.set_bindings(bindings_record(input->map(), preferences_.bindings()));
     preferences_.save();
 }
 
@@ -149,6 +177,8 @@ void Settings::set_backdrop_taking_input(bool take) {
 
 void Settings::show_settings(bool toggle) {
     open_ = toggle;
+    // The screen opens on its main panel; leaving it leaves the controls too.
+    if (controls_ && controls_->is_open()) controls_->show(false);
     if (toggle) {
         if (panel_) panel_->show();
         if (anim_) anim_->play("intro");

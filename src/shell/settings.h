@@ -1,12 +1,14 @@
 #pragma once
 // The settings screen `settings` (layouts/settings.json), a part of the main menu and of every HUD:
 // volume rows "Master", "BGM", "SFX", mute, text speed, window mode and resolution lists, the vsync
-// box, confirm, reset and close. It edits the values Globals and the preferences hold and writes the
-// settings file and the preferences file only on creation, a text speed change, confirm and reset.
+// box, confirm, reset, close and the controls section (the player's keys). It edits the values Globals
+// and the preferences hold and writes the settings file and the preferences file (with the keys) only
+// on creation, a text speed change, confirm and reset.
 //
 //   auto* s = Settings::of(get<eng::Node>("settings"));
 //   s->show_settings(true);
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/controller.h"
@@ -23,14 +25,17 @@ class OptionButton;
 
 namespace orvane {
 
+class ControlsSection;
 class Globals;
 class Preferences;
+class Texts;
 
 class Settings : public eng::Controller {
 public:
     static constexpr std::string_view LAYOUT = "layouts/settings.json";
 
-    Settings(Globals& globals, Preferences& preferences) : globals_(globals), preferences_(preferences) {}
+    Settings(Globals& globals, Preferences& preferences, const Texts& texts);
+    ~Settings() override;
     // The settings screen held by a part built from its layout (null for anything else).
     static Settings* of(eng::Node* part);
 
@@ -50,6 +55,9 @@ public:
     void _on_confirm_pressed();
     void _on_reset_pressed();
     void _on_vsync_toggle_pressed();
+    void _on_controls_pressed();
+    // The controls section, once built (null in a tree without input).
+    ControlsSection* controls() const { return controls_.get(); }
 
 private:
     void set_volume_sliders(bool with_signal);
@@ -63,6 +71,8 @@ private:
 
     Globals& globals_;
     Preferences& preferences_;
+    const Texts& texts_;
+    std::unique_ptr<ControlsSection> controls_;
     bool open_ = false;
     eng::Control* backdrop_ = nullptr;
     eng::Node* panel_ = nullptr;

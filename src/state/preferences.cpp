@@ -60,6 +60,13 @@ void Preferences::reset() {
     set_vsync(true);
 }
 
+void Preferences::set_bindings(const eng::Value& bindings) {
+    if (!bindings.is_map() || bindings.map()->empty())
+        kept_.map()->erase(BINDINGS);
+    else
+        kept_[BINDINGS] = bindings.deep_copy();
+}
+
 void Preferences::set_vsync(bool on) {
     vsync_ = on;
     if (apply_vsync) apply_vsync(on);

@@ -1,8 +1,8 @@
 #pragma once
 // Preferences: the player's options that the settings record does not hold, kept in a file of their
 // own (preferences.dat in the data directory, written and read like every record file). The record
-// is a map with a "version" key and one key per option; keys this game does not know (a later
-// version's, such as key bindings) are kept and written back as they were.
+// is a map with a "version" key and one key per option, among them "bindings" (the player's keys);
+// keys this game does not know (a later version's) are kept and written back as they were.
 //
 //   Preferences prefs(save);
 //   prefs.apply_vsync = [&app](bool on) { app.set_vsync(on); };
@@ -46,10 +46,19 @@ public:
     // Takes and applies the option; written at the next save().
     void set_vsync(bool on);
 
+    // The player's key bindings as stored: action name to a list of key names (the shell reads and
+    // checks them); null when the file holds none.
+    eng::Value bindings() const { return kept_.get(BINDINGS); }
+    // Takes the bindings to write at the next save(); an empty map drops the table, so every action
+    // is on its default keys again. reset() leaves them alone: the settings' reset is for options.
+    void set_bindings(const eng::Value& bindings);
+
     // The record as it would be written.
     eng::Value record() const;
 
 private:
+    static constexpr std::string_view BINDINGS = "bindings";
+
     Save& save_;
     eng::Value kept_ = eng::Value::new_map();  // the file's keys, known and unknown, in order
     bool vsync_ = true;

@@ -33,5 +33,27 @@ TEST(KeyBindings, ThePlayersKeysReplaceTheDefaultsAndBadEntriesKeepThem) {
     EXPECT_EQ(fresh.keys_of("history"), std::vector<std::string>{"H"});
 }
 
+// What the settings store: only the actions off their defaults (one with no key as an empty list), a
+// later version's actions as the file had them; and it reads back to the same keys.
+TEST(KeyBindings, TheStoredTableHoldsTheChangesAndKeepsWhatThisGameDoesNotKnow) {
+    eng::InputMap input;
+    add_game_actions(input);
+    EXPECT_TRUE(bindings_record(input, Value()).map()->empty());
+    input.set_keys("map", {"K"});
+    input.set_keys("inventory", {});
+    const Value stored = Value::map_of({{"map", Value::list_of({"Q"})}, {"jump", Value::list_of({"J"})}});
+    const Value out = bindings_record(input, stored);
+    EXPECT_EQ(out.map()->size(), 3u);
+    EXPECT_EQ(out.get("map"), Value::list_of({"K"}));
+    EXPECT_TRUE(out.get("inventory").is_list() && out.get("inventory").list()->empty());
+    EXPECT_EQ(out.get("jump"), Value::list_of({"J"}));
+
+    eng::InputMap next;
+    add_game_actions(next);
+    EXPECT_EQ(apply_bindings(Value::map_of({{"bindings", out}}), next), 2);
+    EXPECT_EQ(next.keys_of("map"), std::vector<std::string>{"K"});
+    EXPECT_TRUE(next.keys_of("inventory").empty());
+}
+
 }  // namespace
 }  // namespace orvane

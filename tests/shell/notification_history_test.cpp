@@ -100,6 +100,48 @@ TEST_F(HistoryPanelTest, AnEmptyRunSaysSoAndCloseLeavesThePlayOn) {
     EXPECT_TRUE(flow().history_open());
 }
 
+// The HUD's History button and the history key both toggle the list. The open list's backdrop covers
+// the button, so its second press lands on the backdrop; a notification over the backdrop keeps its
+// own clicks.
+TEST_F(HistoryPanelTest, TheHistoryButtonAndKeyToggleIt) {
+    auto press_at = [&](eng::Vec2 at) {
+        for (bool down : {true, false}) {
+            eng::InputEvent e;
+            e.type = eng::InputType::mouse_button;
+            e.button = eng::MouseButton::left;
+            e.pressed = down;
+            e.position = at;
+            h().app().inject(e);
+        }
+        h().frames(2);
+    };
+    auto* button = dynamic_cast<eng::Control*>(h().find("player_hud/History"));
+    ASSERT_TRUE(button);
+    const eng::Vec2 centre = button->global_rect().position + button->global_rect().size * 0.5;
+    press_at(centre);
+    ASSERT_TRUE(flow().history_open());
+    press_at(centre);
+    EXPECT_FALSE(flow().history_open()) << "the second press did not close it";
+    press_at(centre);
+    EXPECT_TRUE(flow().history_open()) << "the third press did not open it again";
+
+    notify("Quest Completed!", "Reputation gained.");
+    h().advance(0.6);
+    eng::Node* holder = h().find(on_screen::OVERLAY_HOLDER);
+    ASSERT_TRUE(holder && holder->child_count() == 1);
+    auto* close = dynamic_cast<eng::Control*>(holder->child(0)->find("Panel/Close"));
+    ASSERT_TRUE(close);
+    press_at(close->global_rect().position + close->global_rect().size * 0.5);
+    EXPECT_TRUE(flow().history_open()) << "closing a notification closed the list";
+
+    ASSERT_OK(h().key("history"));
+    h().frames(1);
+    EXPECT_FALSE(flow().history_open());
+    ASSERT_OK(h().key("history"));
+    h().frames(1);
+    EXPECT_TRUE(flow().history_open());
+}
+
 TEST_F(HistoryPanelTest, ANotificationWhileOpenJoinsTheTopAndALongListScrolls) {
     notify("First", "The oldest one.");
     ASSERT_OK(h().click("player_hud/History"));

@@ -82,6 +82,12 @@ std::vector<Room> rooms() {
          with_prefix("", {"Menu/NewGame", "Menu/LoadGame", "Menu/Gallery", "Menu/QuitGame", "settings_button",
                           "VersionLabel", "external_links/Bar"}),
          "Menu/Gallery"},
+        {"MainMenuStatistics", "game/main_menu",
+         [](eng::Harness& h) {
+             ASSERT_OK(h.click("Menu/Statistics"));
+             h.advance(0.6);
+         },
+         with_prefix("statistics/Panel/", {"Frame", "Body", "Close"}), "statistics/Panel/Close"},
         {"Map", "main/game_map", nullptr, join(map_buttons, hud(map_hud)), "camera/buttons/keltra_038"},
         {"MapQuestion", "main/game_map",
          [](eng::Harness& h) {
@@ -104,6 +110,16 @@ std::vector<Room> rooms() {
              ASSERT_OK(h.click(INVENTORY + "Scroll/Grid/m4a"));
          },
          join(inventory(), {INVENTORY + "Select"}), INVENTORY + "Select"},
+        // The pause menu's statistics page, over the machine.
+        {"MachineStatistics", "main/orvane",
+         [](eng::Harness& h) {
+             ASSERT_OK(h.click("player_hud/Pause"));
+             h.advance(0.5);
+             ASSERT_OK(h.click("player_hud/Pausemenu/Panel/Statistics"));
+             h.advance(0.6);
+         },
+         with_prefix("player_hud/statistics/Panel/", {"Frame", "Body", "Close"}),
+         "player_hud/statistics/Panel/Close"},
         {"Hallway", "main/hallway", nullptr, join({"quest_board"}, hud()), "quest_board"},
         {"HallwayBoard", "main/hallway",
          [](eng::Harness& h) {

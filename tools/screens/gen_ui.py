@@ -107,6 +107,31 @@ def settings():
     save(d, "ui/option_item_hover.svg", "behind the hovered entry of the list", "OptionButton entry hover")
 
 
+def controls():
+    # The settings panel's frame, wider for two columns of key rows, with a status strip under them.
+    w, h = 1000, 622
+    d = S.Doc(w, h)
+    panel(d, 0, 0, w, h, r=20)
+    d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
+    d.add(S.label("CONTROLS", 44, 54, 22, S.STEEL4, weight=3))
+    for x in (32, 508):
+        d.add(S.rect(x, 84, 460, 404, 8, fill=S.SLATE0, op=0.45))
+        for k in range(8):
+            if k % 2:
+                d.add(S.rect(x + 6, 90 + k * 49, 448, 44, 6, fill=S.SLATE2, op=0.35))
+    d.add(S.rect(32, 498, w - 64, 40, 8, fill=S.SLATE0, op=0.55))
+    d.add(S.rect(32, 498, 6, 40, 3, fill=S.BRASS2, op=0.8))
+    save(d, "ui/controls_panel.svg", "centred: top-left at (140, 49); two column wells at (32, 84) and (508, 84) "
+         "local, 460x404, eight rows of 49 px; status strip at (32, 498), 936x40; close button at (930, 24)",
+         "controls section of the settings")
+
+    def keycap(d, cx, cy, c, st):
+        # a small key outline at the left end: this button takes a key
+        d.add(S.rect(10, cy - 9, 22, 18, 4, stroke=c, sw=1.6, op=0.8))
+        d.add(S.line(15, cy + 4, 27, cy + 4, c, 1.4, op=0.8))
+    state_set("ui/key_button", 226, 40, keycap, "a controls row's keys (text drawn from x 40)", r=8)
+
+
 def prompts():
     w, h = 560, 260
     d = S.Doc(w, h)
@@ -318,7 +343,7 @@ def statistics():
     d.add(S.label("STATISTICS", 44, 54, 22, S.STEEL4, weight=3))
     for x in (32, 392):
         d.add(S.rect(x, 84, 336, 452, 8, fill=S.SLATE0, op=0.45))
-    save(d, "ui/statistics_panel.svg", "centred: top-left at (260, 80); two column wells at (32, 84) and "
+    save(d, "ui/statistics_panel.svg", "top-left at (170, 80), the notifications' room to its right; two column wells at (32, 84) and "
          "(392, 84) local, 336×452; close button at (692, 24)", "statistics page")
 
 
@@ -326,6 +351,7 @@ def build():
     main_menu()
     generic()
     settings()
+    controls()
     statistics()
     prompts()
     dialogue()

@@ -437,6 +437,30 @@ void App::inject(const InputEvent& event) {
     deliver_key(event);
 }
 
+void App::inject_key(int32_t keycode, bool down, bool repeat, uint32_t modifiers) {
+    InputEvent ev;
+    ev.type = InputType::key;
+    ev.pressed = down;
+    ev.echo = repeat;
+    ev.keycode = keycode;
+    ev.modifiers = modifiers;
+    if (down && input_service_->capture_keys) {
+        // The press is the captured key's alone: no action goes down, no control or signal hears it.
+        // Its release later finds nothing held and passes as any stray release does.
+        // A copy: the capture usually ends itself from inside the call.
+        if (!repeat) std::function<void(const InputEvent&)>(input_service_->capture_keys)(ev);
+        return;
+    }
+    const bool shift = (modifiers & MOD_SHIFT) != 0;
+    if (down)
+        input_.key_down(keycode, repeat, shift);
+    else
+        input_.key_up(keycode);
+    const auto actions = input_.actions_of_key(keycode, shift);
+    if (!actions.empty()) ev.action = actions.front();
+    deliver_key(ev);
+}
+
 void App::inject_window_mouse(const InputEvent& event, double window_x, double window_y) {
     const auto p = mouse_viewport_.to_canvas(window_x, window_y);
     if (!p) {
@@ -500,24 +524,13 @@ void App::handle_event(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = e.type == SDL_KEYDOWN;
-            if (down)
-                input_.key_down(e.key.keysym.sym, e.key.repeat != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            else
-                input_.key_up(e.key.keysym.sym);
-            InputEvent ev;
-            ev.type = InputType::key;
-            ev.pressed = down;
-            ev.echo = e.key.repeat != 0;
-            ev.keycode = e.key.keysym.sym;
-            ev.modifiers = modifiers_of(e.key.keysym.mod);
-            const auto actions = input_.actions_of_key(ev.keycode, (ev.modifiers & MOD_SHIFT) != 0);
-            if (!actions.empty()) ev.action = actions.front();
-            deliver_key(ev);
+        case SDL_KEYUP:
+            inject_key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0,
+                       modifiers_of(e.key.keysym.mod));
             break;
-        }
         case SDL_TEXTINPUT: {
+            // Typing while a key is being captured belongs to that key alone.
+            if (input_service_->capture_keys) break;
             InputEvent ev;
             ev.type = InputType::text;
             ev.text = e.text.text;

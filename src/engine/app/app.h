@@ -108,6 +108,9 @@ public:
     // Input from code (harness, scripts), as the player would give it. Mouse positions are canvas
     // coordinates. A key event with `action` set presses or releases that action.
     void inject(const InputEvent& event);
+    // A physical key going down or up with its modifier bits (MOD_SHIFT, ...), taken as the platform's
+    // key events are: the bindings first, then the focused control and the input signals.
+    void inject_key(int32_t keycode, bool down, bool repeat, uint32_t modifiers);
     // A mouse event at window coordinates, mapped through the letterbox (ignored in the bars).
     void inject_window_mouse(const InputEvent& event, double window_x, double window_y);
     // The letterbox of the window as mouse events see it.

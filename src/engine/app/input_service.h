@@ -32,6 +32,11 @@ public:
     // moves: true when the game takes those keys itself (a running dialogue), so the focus keeps still.
     std::function<bool()> keys_claimed;
 
+    // While set, every fresh key press (and typed text) goes here and nowhere else: no action goes
+    // down and no control or signal sees it. A settings row waiting for the key to bind sets it and
+    // clears it once it has its key.
+    std::function<void(const InputEvent&)> capture_keys;
+
     // Every input event of the frame (keys, text, mouse), after controls had it.
     Signal<const InputEvent&> input_event;
     // A fresh press of an action.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/input_map.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/testing/test_screens.h"
@@ -37,6 +38,8 @@ Harness::Harness(Options options) {
         app_->add_frame_hook([this] {
             for (const std::string& action : pending_keys_) (void)player_->key_down(action);
             pending_keys_.clear();
+            for (const std::string& name : pending_key_names_) (void)player_->key_name_down(name);
+            pending_key_names_.clear();
         });
     if (!started_) log_error("the harness could not start the app: " + start_error_);
     // The first frame builds the start screen.
@@ -105,6 +108,14 @@ Check Harness::key(const std::string& action) {
     pending_keys_.push_back(action);
     frames(1);
     return player_->key_up(action);
+}
+
+Check Harness::press_key(const std::string& key_name) {
+    if (!InputMap::chord_of(key_name))
+        return Check::fail("'" + key_name + "' is not a key", "a key name", key_name);
+    pending_key_names_.push_back(key_name);
+    frames(1);
+    return player_->key_name_up(key_name);
 }
 
 Check Harness::goto_scene(const std::string& path) {

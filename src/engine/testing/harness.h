@@ -56,6 +56,9 @@ public:
     // Presses an action for one frame, then releases it. The press arrives inside that frame, after
     // the frame has started, as a player's key does, so nodes that poll for a fresh press see it.
     Check key(const std::string& action);
+    // Presses a physical key by name ("K", "Shift+Tab") for one frame, arriving as key() does: what
+    // it does is up to the bindings (or to a row capturing keys).
+    Check press_key(const std::string& key_name);
     // Changes screen and runs the frame in which it happens.
     Check goto_scene(const std::string& path);
 
@@ -100,7 +103,9 @@ private:
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
     std::vector<std::string> expected_errors_;
-    std::vector<std::string> pending_keys_;  // actions to press as the next frame's input arrives
+    std::vector<std::string> pending_keys_;
+    std::vector<std::string> pending_key_names_;  // physical keys to press as the next frame's input arrives
+                                                  // // actions to press as the next frame's input arrives
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "engine/app/input_map.h"
 #include "engine/app/viewport.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
@@ -209,6 +210,25 @@ Check Player::key_down(const std::string& action) {
 
 Check Player::key_up(const std::string& action) {
     return send_key(app_, action, false);
+}
+
+namespace {
+
+Check send_key_name(App& app, const std::string& key_name, bool down) {
+    const auto chord = InputMap::chord_of(key_name);
+    if (!chord) return Check::fail("'" + key_name + "' is not a key", "a key name", key_name);
+    app.inject_key(chord->key, down, false, chord->shift ? uint32_t(MOD_SHIFT) : 0u);
+    return Check::pass();
+}
+
+}  // namespace
+
+Check Player::key_name_down(const std::string& key_name) {
+    return send_key_name(app_, key_name, true);
+}
+
+Check Player::key_name_up(const std::string& key_name) {
+    return send_key_name(app_, key_name, false);
 }
 
 Check Player::read(const std::string& path, const std::string& property, PropertyValue& out) const {

@@ -55,6 +55,10 @@ public:
     // Presses or releases an input action (as its key would).
     Check key_down(const std::string& action);
     Check key_up(const std::string& action);
+    // Presses or releases a physical key by name ("K", "Shift+Tab", "F12"), as the keyboard gives it:
+    // the bindings decide what it does. Fails for a name that is no key.
+    Check key_name_down(const std::string& key_name);
+    Check key_name_up(const std::string& key_name);
 
     // Reads a property for checks: the table of README.md ("visible" is visibility in the tree,
     // "hovered" whether the pointer is over a control,

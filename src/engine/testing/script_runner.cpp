@@ -299,6 +299,17 @@ ScriptVerbs::ScriptVerbs() {
             },
             1.0);
     });
+    add("press_key", 1, 1, [](ScriptCall& c) {
+        const std::string name = c.args()[0];
+        if (Check k = c.player.key_name_down(name); !k) return VerbResult::from(k);
+        Player* player = &c.player;
+        return VerbResult::wait_for(
+            [player, name] {
+                (void)player->key_name_up(name);
+                return VerbResult::done();
+            },
+            1.0);
+    });
     add(
         "wait", 1, 1, [](ScriptCall& c) { return VerbResult::wait_for(nullptr, num(c.args()[0])); },
         numbers_at({0}, true));

@@ -179,7 +179,7 @@ void PlayerHud::add_button_tooltips() {
         {inventory_editor_, {"tooltip.inventory_editor", ""}},
     };
     for (const auto& [button, words] : buttons)
-        if (button) eng::ui::Tooltip::set(*button, button_tooltip(texts, words.first, words.second));
+        if (button) set_button_tooltip(*button, texts, words.first, words.second);
 }
 
 void PlayerHud::_on_history_pressed() {
@@ -274,6 +274,9 @@ void PlayerHud::_on_action_pressed(const std::string& action) {
         press(inventory_);
     } else if (action == "map" && !pause_open_) {
         press(map_);
+    } else if (action == "history" && !pause_open_ && history_ && history_->is_visible_in_tree()) {
+        // A toggle: the open list's backdrop covers the button, so the key does not press it.
+        _on_history_pressed();
     }
 }
 

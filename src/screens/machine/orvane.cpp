@@ -151,12 +151,15 @@ void Orvane::add_dashboard_tooltips() {
     };
     for (const auto& [path, words] : buttons)
         if (auto* b = root()->find_as<eng::TextureButton>(path))
-            eng::ui::Tooltip::set(*b, button_tooltip(texts, words.first, words.second));
+            set_button_tooltip(*b, texts, words.first, words.second);
     if (auto* dial = root()->find_as<eng::TextureButton>("dashboard/PointerPivot/pointer")) {
-        eng::ui::TooltipContent tip = button_tooltip(texts, "tooltip.dial");
-        tip.text = texts.get("tooltip.keys") + " " + std::string(default_key_name("setting_1")) + " - " +
-                   std::string(default_key_name("setting_5"));
-        eng::ui::Tooltip::set(*dial, tip);
+        // Read when it shows, so keys changed in the settings are named at once.
+        eng::ui::Tooltip::set(*dial, [dial, &texts] {
+            eng::ui::TooltipContent tip = button_tooltip(texts, "tooltip.dial");
+            if (eng::InputService* input = eng::InputService::of(*dial))
+                tip.text = texts.get("tooltip.keys") + " " + setting_keys_word(input->map());
+            return tip;
+        });
     }
 }
 

@@ -2,28 +2,53 @@
 
 #include <array>
 #include <utility>
+#include <vector>
+
+#include "engine/app/input_map.h"
+#include "engine/app/input_service.h"
 
 #include "rules/item_data.h"
 #include "state/texts.h"
 
 namespace orvane {
 
-std::string_view default_key_name(std::string_view action) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> KEYS{{
-        {"inventory", "I"},
-        {"map", "M"},
-        {"history", "H"},
-        {"cancel", "Escape"},
-        {"accept", "Return"},
-        {"setting_1", "1"},
-        {"setting_2", "2"},
-        {"setting_3", "3"},
-        {"setting_4", "4"},
-        {"setting_5", "5"},
+std::string key_word(std::string_view key_name) {
+    // SDL's names read well for most keys; the arrows alone say only a direction.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> WORDS{{
+        {"Up", "Up Arrow"},
+        {"Down", "Down Arrow"},
+        {"Left", "Left Arrow"},
+        {"Right", "Right Arrow"},
     }};
-    for (const auto& [name, key] : KEYS)
-        if (name == action) return key;
-    return {};
+    for (const auto& [name, word] : WORDS)
+        if (name == key_name) return std::string(word);
+    return std::string(key_name);
+}
+
+std::string first_key_word(const eng::InputMap& input, std::string_view action) {
+    const auto keys = input.keys_of(std::string(action));
+    return keys.empty() ? std::string() : key_word(keys.front());
+}
+
+std::string keys_word(const eng::InputMap& input, std::string_view action) {
+    std::string out;
+    for (const std::string& key : input.keys_of(std::string(action))) {
+        if (!out.empty()) out += " / ";
+        out += key_word(key);
+    }
+    return out;
+}
+
+std::string setting_keys_word(const eng::InputMap& input) {
+    std::vector<std::string> keys;
+    for (int i = 1; i <= 5; ++i) keys.push_back(first_key_word(input, "setting_" + std::to_string(i)));
+    bool run = true;
+    for (size_t i = 0; i < keys.size(); ++i)
+        run = run && keys[i].size() == 1 && keys[i][0] == keys[0][0] + char(i);
+    if (run) return keys.front() + " - " + keys.back();
+    std::string out;
+    for (const std::string& key : keys) out += (out.empty() ? "" : ", ") + (key.empty() ? "-" : key);
+    return out;
 }
 
 std::string tier_mark(std::string_view tier) {
@@ -68,12 +93,22 @@ eng::ui::TooltipContent item_tooltip(const Texts& texts, const eng::Value& recor
 }
 
 eng::ui::TooltipContent button_tooltip(const Texts& texts, std::string_view name_key,
-                                       std::string_view action) {
+                                       const eng::InputMap* input, std::string_view action) {
     eng::ui::TooltipContent out;
     out.title = texts.get(name_key);
-    if (const std::string_view key = default_key_name(action); !key.empty())
-        out.text = texts.get("tooltip.key") + " " + std::string(key);
+    if (input && !action.empty())
+        if (const std::string key = first_key_word(*input, action); !key.empty())
+            out.text = texts.get("tooltip.key") + " " + key;
     return out;
+}
+
+void set_button_tooltip(eng::Control& button, const Texts& texts, std::string name_key, std::string action) {
+    // The tooltip is the button's child, so the button outlives every call of the builder.
+    eng::ui::Tooltip::set(button,
+                          [&button, &texts, name_key = std::move(name_key), action = std::move(action)] {
+                              eng::InputService* input = eng::InputService::of(button);
+                              return button_tooltip(texts, name_key, input ? &input->map() : nullptr, action);
+                          });
 }
 
 }  // namespace orvane

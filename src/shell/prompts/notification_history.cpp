@@ -4,6 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/input_service.h"
+#include "engine/core/control.h"
+#include "engine/core/input_event.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/containers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
@@ -38,6 +43,18 @@ void NotificationHistory::on_ready() {
     list_ = get<eng::ui::VBox>("Panel/Scroll/List");
     if (auto* close = get<eng::TextureButton>("Panel/Close"))
         close->pressed.connect(root(), [this] { _on_close_pressed(); });
+    // The backdrop keeps clicks from the screen below, but a press on it closes the panel: the
+    // HUD's History button sits under it, and its second press closes the list as the key does.
+    backdrop_ = get<eng::Control>("Backdrop");
+    if (auto* input = eng::InputService::of(*root()))
+        input->input_event.connect(root(), [this](const eng::InputEvent& e) { _on_backdrop_input(e); });
+}
+
+void NotificationHistory::_on_backdrop_input(const eng::InputEvent& event) {
+    if (!event.is_left_press() || !backdrop_ || !tree()) return;
+    // Only a press the backdrop itself took: a notification over it keeps its own clicks.
+    const auto hits = eng::controls_at(tree()->root(), event.position);
+    if (!hits.empty() && hits.front() == backdrop_) _on_close_pressed();
 }
 
 void NotificationHistory::fill(const NotificationLog& log, double now) {

@@ -1,15 +1,19 @@
 #pragma once
 // The notification history panel (layouts/notification_history.json): this run's notifications,
 // newest first, each with its title, text and how long ago it came, in a list that scrolls. The
-// scene flow opens it over any screen (SceneFlow::show_history) and its close button or a second
-// press of the HUD's History button closes it.
+// scene flow opens it over any screen (SceneFlow::show_history) and its close button, a press on its
+// backdrop (where the HUD's History button lies) or the history key closes it.
 #include "engine/core/controller.h"
 #include "engine/core/signal.h"
 #include "shell/prompts/notification_log.h"
 
-namespace eng::ui {
+namespace eng {
+class Control;
+struct InputEvent;
+namespace ui {
 class VBox;
 }
+}  // namespace eng
 
 namespace orvane {
 
@@ -32,10 +36,13 @@ public:
 
     void on_ready() override;
     void _on_close_pressed();
+    // A left press that lands on the backdrop closes the panel.
+    void _on_backdrop_input(const eng::InputEvent& event);
 
 private:
     const Texts& texts_;
     eng::ui::VBox* list_ = nullptr;
+    eng::Control* backdrop_ = nullptr;
 };
 
 }  // namespace orvane

@@ -95,6 +95,36 @@ TEST_F(DemoScreen, OneKeyIsOneFreshPressForNodesThatPoll) {
     EXPECT_EQ(counter->presses, 3);
 }
 
+// A key by name goes through the bindings as the keyboard's does; while something captures keys, the
+// press reaches it alone: no action goes down and no signal hears it.
+TEST_F(DemoScreen, KeysByNameFollowTheBindingsAndACaptureTakesThemAlone) {
+    auto* counter = h().scene()->emplace_child<PressCounter>("left");
+    auto* input = InputService::of(*h().scene());
+    ASSERT_TRUE(input);
+    std::vector<std::string> heard;
+    input->action_pressed.connect(h().scene(), [&heard](const std::string& a) { heard.push_back(a); });
+    ASSERT_OK(h().press_key("A"));
+    ASSERT_OK(h().press_key("Left"));
+    EXPECT_EQ(counter->presses, 2);
+    EXPECT_FAILS(h().press_key("NoSuchKey"), "not a key");
+
+    std::vector<std::pair<int32_t, uint32_t>> captured;
+    input->capture_keys = [&](const InputEvent& e) {
+        captured.emplace_back(e.keycode, e.modifiers);
+        if (captured.size() == 2) input->capture_keys = nullptr;  // ends itself, as a settings row does
+    };
+    ASSERT_OK(h().press_key("A"));
+    ASSERT_OK(h().press_key("Shift+Tab"));
+    EXPECT_EQ(counter->presses, 2);
+    ASSERT_EQ(captured.size(), 2u);
+    EXPECT_EQ(captured[0].first, InputMap::chord_of("A")->key);
+    EXPECT_EQ(captured[1].second, uint32_t(MOD_SHIFT));
+    EXPECT_EQ(heard, (std::vector<std::string>{"left", "left"}));
+    // Once it has let go, keys work again.
+    ASSERT_OK(h().press_key("A"));
+    EXPECT_EQ(counter->presses, 3);
+}
+
 TEST_F(DemoScreen, RotatedMaskedCogReactsOnlyOnItsTeeth) {
     ASSERT_OK(h().click("MaskedCog"));
     EXPECT_EQ(h().text_of("CogCount"), "1");

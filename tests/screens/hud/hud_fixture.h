@@ -21,7 +21,9 @@
 #include "rules/item_data.h"
 #include "screens/hud/item_manager.h"
 #include "screens/hud/player_hud.h"
+#include "engine/app/app.h"
 #include "shell/dialogue/cutscene_manager.h"
+#include "shell/keyboard.h"
 #include "shell/music_player.h"
 #include "shell/parts/item_base.h"
 #include "shell/prompts/action_box.h"
@@ -88,8 +90,10 @@ inline eng::App::Install install_test_game(std::shared_ptr<TestGame> game, Extra
         game->random = &app.random();
         game->texts = std::make_unique<Texts>(game->content.texts());
         game->preferences = std::make_unique<Preferences>(*game->save);
+        // The game's own keys, as the game adds them at start.
+        add_game_actions(app.input());
         reg.register_controller("Settings",
-                                [g] { return std::make_unique<Settings>(*g->globals, *g->preferences); });
+                                [g] { return std::make_unique<Settings>(*g->globals, *g->preferences, *g->texts); });
         reg.register_controller("StatisticsPage", [g] {
             return std::make_unique<StatisticsPage>(*g->save, *g->globals, *g->item_data, *g->texts);
         });

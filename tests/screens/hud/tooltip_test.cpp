@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app.h"
+#include "engine/app/input_map.h"
 #include "engine/testing/player.h"
 #include "engine/ui/tooltip.h"
 #include "hud_fixture.h"
@@ -84,6 +86,15 @@ TEST_F(TooltipTest, EveryHudButtonNamesItselfAndItsKey) {
         EXPECT_EQ(tip.title, c.title) << c.path;
         EXPECT_EQ(tip.text, c.text) << c.path;
     }
+}
+
+TEST_F(TooltipTest, ButtonsNameThePlayersKeysAfterARebind) {
+    boot("main/orvane");
+    eng::InputMap& input = h().app().input();
+    ASSERT_TRUE(input.set_keys("map", {"K"}));
+    ASSERT_TRUE(input.set_keys("inventory", {}));
+    EXPECT_EQ(rest_on("player_hud/Map").text, "Key: K");
+    EXPECT_EQ(rest_on("player_hud/Inventory").text, "") << "an action with no key names none";
 }
 
 TEST_F(TooltipTest, GoesAtOnceWhenThePointerLeavesOrPresses) {

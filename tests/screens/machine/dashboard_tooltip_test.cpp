@@ -35,6 +35,14 @@ TEST_F(MachineTest, DashboardButtonsAndTheDialTellWhatTheyDoAndTheirKeys) {
     h().app().inject(away);
     h().advance(0.2);
     check({"dashboard/Cancel", "Cancel", "Key: Escape"});
+    // Keys the player changed are named at once.
+    eng::InputMap& input = h().app().input();
+    ASSERT_TRUE(input.set_keys("cancel", {"Backspace"}));
+    ASSERT_TRUE(input.set_keys("setting_3", {"E"}));
+    h().app().inject(away);
+    h().advance(0.2);
+    check({"dashboard/Cancel", "Cancel", "Key: Backspace"});
+    check({POINTER, "Setting Dial", "Keys: 1, 2, E, 4, 5"});
 }
 
 }  // namespace
