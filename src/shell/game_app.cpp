@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <future>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/app/app.h"
 #include "engine/app/input_service.h"
@@ -32,6 +35,49 @@ Content load_content_or_throw(const std::filesystem::path& data_dir) {
     if (auto error = load_content_for_start(data_dir, content)) throw std::runtime_error(error->text());
     return content;
 }
+
+// The content read once, by whichever asks first: the worker started for it or the game. Asked while
+// the other is reading, it waits for that reading; a load that failed fails every taker alike.
+class ContentLoad {
+public:
+    explicit ContentLoad(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    // Reads the content unless it is read or being read already.
+    void run() {
+        std::call_once(once_, [this] {
+            try {
+                content_.emplace(load_content_or_throw(dir_));
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+        });
+    }
+    // The content (read now when nobody did yet); throws what the load threw. Once only.
+    Content take() {
+        run();
+        if (error_) std::rethrow_exception(error_);
+        return std::move(*content_);
+    }
+
+    // The thread that starts the reading early; joined when it goes, after the game took the content
+    // or gave up on it.
+    class Worker {
+    public:
+        explicit Worker(ContentLoad& load) : thread_([&load] { load.run(); }) {}
+        ~Worker() { thread_.join(); }
+        Worker(const Worker&) = delete;
+        Worker& operator=(const Worker&) = delete;
+
+    private:
+        std::thread thread_;
+    };
+
+private:
+    std::filesystem::path dir_;
+    std::once_flag once_;
+    std::optional<Content> content_;
+    std::exception_ptr error_;
+};
 
 }  // namespace
 
@@ -243,19 +289,23 @@ int run_game(int argc, char** argv) {
         return 0;
     }
     const eng::RunLog run_log(cl.options);
-    // The data files are read and checked on a worker thread while SDL starts and opens the window,
-    // which takes longer; the game waits for them when it is built.
-    std::future<Content> content = std::async(
-        std::launch::async,
-        [dir = eng::App::assets_dir_for(cl.options)] { return load_content_or_throw(dir / "data"); });
+    // The data files are read and checked on a worker thread while SDL starts. On a busy machine that
+    // thread may not get a core before the game needs the content; the game then reads it itself
+    // rather than wait for the thread's turn (ContentLoad). With a window the worker starts once the
+    // window shows its first (black) frame: started before, it held that frame back by competing
+    // with SDL's start for a core.
+    ContentLoad content(eng::App::assets_dir_for(cl.options) / "data");
+    std::optional<ContentLoad::Worker> content_worker;
+    if (cl.options.headless) content_worker.emplace(content);
     // The game lives inside the app's lifetime: it is taken down before the app closes the tree.
     eng::App app(cl.options);
     std::unique_ptr<Game> game;
     std::string error;
-    auto install = [&game, &content](eng::App& a) {
+    auto install = [&game, &content, &content_worker](eng::App& a) {
+        if (!content_worker) content_worker.emplace(content);
         // The engine's own test screens stay reachable under test/ (benchmarks and engine scenarios).
         eng::install_test_screens(a);
-        Game::installer(game, [&content] { return content.get(); })(a);
+        Game::installer(game, [&content] { return content.take(); })(a);
     };
     if (!app.start(install, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());

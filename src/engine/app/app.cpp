@@ -149,7 +149,6 @@ bool App::start(const Install& install, std::string* error) {
     data_dir_ = UserDir::resolve(options_.data_dir);
 
     if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
-    if (!options_.headless) window_.set_icon(asset_paths_.assets / WINDOW_ICON);
     // A player's window follows the clock, so the first video's decoder opens beside its frames on
     // a worker; headless and scripted runs step a fixed 1/60 s and wait for it, so that they play
     // the same.
@@ -175,6 +174,8 @@ bool App::start(const Install& install, std::string* error) {
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
     if (!options_.headless) {
+        present_black_frame();
+        window_.set_icon(asset_paths_.assets / WINDOW_ICON);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(sdl_renderer_, &info) == 0)
             log_info(std::string("renderer: ") + info.name +
@@ -224,12 +225,23 @@ bool App::start(const Install& install, std::string* error) {
     }
     update_viewports();
     if (!options_.headless) {
-        window_.center();
-        window_.show();
+        window_.center();  // again: the player's settings may have changed its size or mode
         SDL_StartTextInput();
     }
     last_counter_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void App::present_black_frame() {
+    // The player sees the game open at once; the content, the layouts, the fonts and the pictures
+    // load after it, and the first screen's frame follows when it stands. The loop draws its first
+    // frame whatever it signs as (picture_stale_), so this one is never taken for it.
+    window_.center();
+    window_.show();
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    SDL_RenderPresent(sdl_renderer_);
+    ++frames_presented_;
 }
 
 void App::update_viewports() {

@@ -136,6 +136,8 @@ private:
     // The keyboard's moves of the focus (Tab, Shift+Tab, the arrows in a list) and accept's press of
     // the focused control.
     void navigate(const std::string& action, Control* focus);
+    // Shows the window with a black frame, before anything of the first screen is made.
+    void present_black_frame();
     void draw_frame();
     void render_canvas(double scale, double left, double top);
     void update_viewports();
