@@ -124,6 +124,11 @@ TEST(AtomicWrite, InterruptedAndShortWritesStillWriteEverything) {
     std::string error;
     ASSERT_TRUE(eng::write_file_atomic(file, bytes_of("a record of some length"), &error)) << error;
     EXPECT_EQ(read_bytes(file), bytes_of("a record of some length"));
+    // Written in parts, the file is the parts one after another, an empty one included.
+    const std::vector<uint8_t> head = bytes_of("a header, "), none, rows = bytes_of("then the rows");
+    const std::span<const uint8_t> parts[] = {head, none, rows};
+    ASSERT_TRUE(eng::write_parts_atomic(file, parts, &error)) << error;
+    EXPECT_EQ(read_bytes(file), bytes_of("a header, then the rows"));
 }
 
 TEST(AtomicWrite, FailuresLeaveTheOldFileByteIdenticalAndNoTemporary) {
@@ -135,6 +140,12 @@ TEST(AtomicWrite, FailuresLeaveTheOldFileByteIdenticalAndNoTemporary) {
         std::string error;
         EXPECT_FALSE(eng::write_file_atomic(file, bytes_of("a new save that will not fit"), &error));
         EXPECT_NE(error.find("No space"), std::string::npos) << error;
+        EXPECT_EQ(read_bytes(file), bytes_of("the old save"));
+        EXPECT_EQ(file_names(tmp.path()), std::vector<std::string>{"save_data.dat"});
+        // A later part that does not fit fails the whole write the same way.
+        const std::vector<uint8_t> first = bytes_of("x"), second = bytes_of("a part that will not fit");
+        const std::span<const uint8_t> parts[] = {first, second};
+        EXPECT_FALSE(eng::write_parts_atomic(file, parts, &error));
         EXPECT_EQ(read_bytes(file), bytes_of("the old save"));
         EXPECT_EQ(file_names(tmp.path()), std::vector<std::string>{"save_data.dat"});
     }

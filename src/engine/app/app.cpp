@@ -11,6 +11,7 @@
 
 #include "engine/app/input_service.h"
 #include "engine/app/png_writer.h"
+#include "engine/app/renderer_choice.h"
 #include "engine/app/run_log.h"
 #include "engine/app/sdl_session.h"
 #include "engine/core/log.h"
@@ -102,6 +103,19 @@ void limit_malloc_arenas() {
 #endif
 }
 
+// A window on a system whose OpenGL could only be software draws with SDL's own software renderer
+// (renderer_choice.h); a renderer the player names through SDL_RENDER_DRIVER is left to SDL.
+bool software_renderer_wanted() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const RendererFacts facts{
+        .video_driver = driver ? driver : "",
+        .renderer_asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr,
+        .gpu_device = has_gpu_device(),
+        .gl_forced_software = asks_for_software_gl(std::getenv("LIBGL_ALWAYS_SOFTWARE")),
+    };
+    return prefer_software_renderer(facts);
+}
+
 }  // namespace
 
 App::App(CommandLine options)
@@ -153,6 +167,7 @@ bool App::start(const Install& install, std::string* error) {
     // a worker; headless and scripted runs step a fixed 1/60 s and wait for it, so that they play
     // the same.
     video::DecoderModule::current().set_open_on_worker(!options_.headless && !options_.script);
+    bool software_chosen = false;
     if (options_.headless) {
         // The canvas's pixels are asked of the system already zeroed, and stay untouched until
         // something is drawn: a headless run that takes no picture never clears 3.5 MB (SDL clears
@@ -168,8 +183,17 @@ bool App::start(const Install& install, std::string* error) {
         // Presents wait for the display's refresh where the renderer can; the frame cap in run()
         // holds on top of it, so a faster display still runs the game at 60.
         const Uint32 vsync = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
-        sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        software_chosen = software_renderer_wanted();
+        if (software_chosen) {
+            // SDL would otherwise present the software frames through an OpenGL texture, which
+            // loads the very driver this choice avoids.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            sdl_renderer_ =
+                SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!sdl_renderer_)
+            sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1,
+                                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_.sdl(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl_renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -179,7 +203,8 @@ bool App::start(const Install& install, std::string* error) {
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(sdl_renderer_, &info) == 0)
             log_info(std::string("renderer: ") + info.name +
-                     ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync"));
+                     ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync") +
+                     (software_chosen ? " (no graphics device, so OpenGL would be software too)" : ""));
     }
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
     renderer_->textures().use_disk_store(UserDir::cache_dir(options_.data_dir) / "rasters");

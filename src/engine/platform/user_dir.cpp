@@ -138,13 +138,22 @@ int open_for_reading(const std::filesystem::path& path, struct stat* st, std::st
 
 bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                        std::string* error) {
+    const std::span<const uint8_t> whole[] = {bytes};
+    return write_parts_atomic(path, whole, error);
+}
+
+bool write_parts_atomic(const std::filesystem::path& path, std::span<const std::span<const uint8_t>> parts,
+                        std::string* error) {
     return replace_atomically(
         path,
         [&](int fd, std::string* why) {
-            int err = 0;
-            if (write_all(fd, bytes.data(), bytes.size(), &err)) return true;
-            *why = errno_text("write failed", err);
-            return false;
+            for (const auto& part : parts) {
+                int err = 0;
+                if (write_all(fd, part.data(), part.size(), &err)) continue;
+                *why = errno_text("write failed", err);
+                return false;
+            }
+            return true;
         },
         error);
 }

@@ -16,6 +16,10 @@ namespace eng {
 // file is left byte-identical, the temporary file is removed, false is returned and *error says why.
 bool write_file_atomic(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                        std::string* error = nullptr);
+// write_file_atomic with the file's bytes being `parts` one after another (a header and pixels kept apart
+// need not be copied into one buffer first).
+bool write_parts_atomic(const std::filesystem::path& path, std::span<const std::span<const uint8_t>> parts,
+                        std::string* error = nullptr);
 
 // The whole content of a regular file, refused without reading when it is larger than max_bytes.
 // Empty when the file is missing, unreadable, not a regular file or too large (*error says which).

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -187,20 +188,24 @@ bool PictureStore::write(const Stamp& stamp, SDL_Surface* raster, std::string* e
         raster = converted.get();
     }
     if (failure) *failure = Failure::folder;
-    std::vector<uint8_t> bytes = header_of(stamp);
+    // The header, then the rows straight from the surface: a copy of the pixels would double what a
+    // first run holds while its rasters wait to be written.
+    const std::vector<uint8_t> header = header_of(stamp);
     const size_t row = size_t(stamp.width) * 4;
-    const size_t start = bytes.size();
-    bytes.resize(start + row * size_t(stamp.height));
-    for (int y = 0; y < stamp.height; ++y)
-        std::memcpy(bytes.data() + start + size_t(y) * row,
-                    static_cast<const uint8_t*>(raster->pixels) + size_t(y) * raster->pitch, row);
+    const auto* pixels = static_cast<const uint8_t*>(raster->pixels);
+    std::vector<std::span<const uint8_t>> parts{header};
+    if (size_t(raster->pitch) == row) {
+        parts.emplace_back(pixels, row * size_t(stamp.height));
+    } else {
+        for (int y = 0; y < stamp.height; ++y) parts.emplace_back(pixels + size_t(y) * raster->pitch, row);
+    }
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) {
         if (error) *error = "cannot make " + dir_.string() + ": " + ec.message();
         return false;
     }
-    return write_file_atomic(entry_path(stamp), bytes, error);
+    return write_parts_atomic(entry_path(stamp), parts, error);
 }
 
 int PictureStore::trim() const {

@@ -32,6 +32,45 @@ bool DecoderModule::ready() {
     return false;
 }
 
+const orvane_video_api* DecoderModule::acquire() {
+    const orvane_video_api* a = api();
+    std::lock_guard lock(mutex_);
+    if (a) ++users_;
+    return a;
+}
+
+void DecoderModule::release() {
+    {
+        std::lock_guard lock(mutex_);
+        if (users_ == 0 || --users_ > 0) return;
+    }
+    unload();
+}
+
+bool DecoderModule::is_loaded() const {
+    std::lock_guard lock(mutex_);
+    return handle_ != nullptr;
+}
+
+int DecoderModule::users() const {
+    std::lock_guard lock(mutex_);
+    return users_;
+}
+
+void DecoderModule::unload() {
+    // A worker still opening the module is opening it for a video about to play: leave it be.
+    if (open_on_worker_ && worker_.joinable() && !done_.load(std::memory_order_acquire)) return;
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    if (users_ > 0 || !handle_) return;
+    SDL_UnloadObject(handle_);
+    handle_ = nullptr;
+    api_ = nullptr;
+    // Only a module that opened is tried again; a failure stays remembered.
+    tried_ = false;
+    done_.store(false, std::memory_order_release);
+}
+
 std::string DecoderModule::program_path() {
     return module_path(FILE_NAME);
 }
@@ -81,6 +120,7 @@ const orvane_video_api* DecoderModule::open() {
         SDL_UnloadObject(handle);
         return nullptr;
     }
+    handle_ = handle;
     return api;
 }
 

@@ -21,8 +21,8 @@ public:
     explicit DecoderModule(std::string path);
     DecoderModule(const DecoderModule&) = delete;
     DecoderModule& operator=(const DecoderModule&) = delete;
-    // The library stays loaded: decoders may still hold its streams, and the media libraries do
-    // not all take unloading well. A worker still opening it is waited for.
+    // A worker still opening it is waited for. The library itself is left to the end of the process
+    // (closing it here would run the media libraries' teardown during the program's own).
     ~DecoderModule();
 
     // The module the engine uses: the installed one, else the one beside the running program.
@@ -38,6 +38,17 @@ public:
     const orvane_video_api* api();
     const std::string& error() const { return error_; }
 
+    // api(), counted as a user that keeps the library loaded until its release(). Null (and not
+    // counted) when the module cannot be used.
+    const orvane_video_api* acquire();
+    // Ends a use from acquire(). When the last one ends the library is closed, its decoders and the
+    // hundred libraries behind them unmapped; the next acquire() (or ready()) opens it again.
+    void release();
+    // Whether the library is loaded now.
+    bool is_loaded() const;
+    // Users counted by acquire() and not yet released.
+    int users() const;
+
     // With `on`, ready() opens the module on a worker thread rather than in place. A window turns
     // it on, so that a first video never holds up a frame while a hundred libraries load; headless
     // runs keep opening it in place, so their frames stay exactly as they were.
@@ -49,6 +60,7 @@ public:
 
 private:
     const orvane_video_api* open();
+    void unload();
 
     std::string path_;
     std::string error_;
@@ -57,7 +69,9 @@ private:
     std::atomic<bool> done_{false};
     std::thread worker_;
     const orvane_video_api* api_ = nullptr;
-    std::mutex mutex_;
+    void* handle_ = nullptr;
+    int users_ = 0;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace eng::video

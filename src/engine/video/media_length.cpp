@@ -243,8 +243,13 @@ double probe_media_length(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return -1.0;
     if (auto length = read_header_length(path)) return *length;
-    const orvane_video_api* api = DecoderModule::current().api();
-    return api ? api->probe_length(path.c_str()) : -1.0;
+    // Asked of the decoder module, which is let go again unless a video holds it.
+    DecoderModule& module = DecoderModule::current();
+    const orvane_video_api* api = module.acquire();
+    if (!api) return -1.0;
+    const double length = api->probe_length(path.c_str());
+    module.release();
+    return length;
 }
 
 }  // namespace eng::video

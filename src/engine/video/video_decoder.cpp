@@ -17,7 +17,9 @@ bool usable_size(int w, int h) {
 
 }  // namespace
 
+// An open file. It holds a use of the module, let go once its stream is closed.
 struct VideoDecoder::State {
+    DecoderModule* module = nullptr;
     const orvane_video_api* api = nullptr;
     orvane_video_stream* stream = nullptr;
     bool have_pending = false;  // a decoded picture waits for its time
@@ -26,6 +28,7 @@ struct VideoDecoder::State {
 
     ~State() {
         if (stream) api->close(stream);
+        if (module) module->release();
     }
 };
 
@@ -38,10 +41,14 @@ bool VideoDecoder::is_open() const {
 
 void VideoDecoder::close() {
     state_.reset();
+    api_ = nullptr;
     finished_ = true;
 }
 
 bool VideoDecoder::open(const std::string& path) {
+    // The file before is let go only after the new one holds the module, so playing again does not
+    // close the module and open it anew in between.
+    const std::unique_ptr<State> before = std::move(state_);
     close();
     path_ = path;
     time_ = 0;
@@ -55,25 +62,29 @@ bool VideoDecoder::open(const std::string& path) {
         return false;
     }
     DecoderModule& module = DecoderModule::current();
-    api_ = module.api();
-    if (!api_) {
+    const orvane_video_api* api = module.acquire();
+    if (!api) {
         error_ = module.error();
         return false;
     }
     char why[256] = {};
     auto st = std::make_unique<State>();
-    st->api = api_;
-    st->stream = api_->open(path.c_str(), why, sizeof why);
+    st->module = &module;
+    st->api = api;
+    api_ = api;
+    st->stream = api->open(path.c_str(), why, sizeof why);
     if (!st->stream) {
         error_ = why[0] ? why : "cannot open";
+        api_ = nullptr;
         return false;
     }
     orvane_video_info info{};
-    api_->info(st->stream, &info);
+    api->info(st->stream, &info);
     width_ = info.width;
     height_ = info.height;
     if (!usable_size(width_, height_)) {
         error_ = "unusable picture size";
+        api_ = nullptr;
         return false;
     }
     frame_rate_ = info.frame_rate;
@@ -132,13 +143,15 @@ bool VideoDecoder::advance(double dt) {
     }
     const double interval = frame_rate_ > 0 ? 1.0 / frame_rate_ : 0.0;
     const double end = duration_ > 0 ? duration_ : st.last_pts + interval;
-    if (time_ + 1e-9 >= end) finished_ = true;
+    // At its end the file is let go, and with it the module when no other video is open; the last
+    // picture stays.
+    if (time_ + 1e-9 >= end) close();
     return fresh;
 }
 
 std::vector<int16_t> VideoDecoder::decode_audio(int rate, int channels) const {
     std::vector<int16_t> out;
-    if (!api_ || path_.empty() || rate <= 0 || channels <= 0 || channels > 8) return out;
+    if (!state_ || !api_ || path_.empty() || rate <= 0 || channels <= 0 || channels > 8) return out;
     api_->decode_audio(
         path_.c_str(), rate, channels,
         [](void* user, const int16_t* samples, size_t count) {

@@ -25,6 +25,9 @@ public:
     // Why the last open failed.
     const std::string& error() const { return error_; }
     bool is_open() const;
+    // Lets the file go, and with it the decoder module once no other video holds it; the last
+    // picture, the size and the time stay. A video that ends does this itself.
+    void close();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -45,18 +48,17 @@ public:
     // Raised by one for every converted frame, so a texture is updated only on change.
     uint64_t frame_serial() const { return serial_; }
 
-    // Decodes the whole sound track as interleaved signed 16-bit samples at `rate` and `channels`.
-    // Empty when the file has no sound or it cannot be decoded.
+    // Decodes the whole sound track of the open file as interleaved signed 16-bit samples at `rate`
+    // and `channels`. Empty when no file is open, it has no sound or it cannot be decoded.
     std::vector<int16_t> decode_audio(int rate, int channels) const;
 
 private:
     struct State;
     bool decode_next();  // fills the pending frame; false at the end
     void convert_pending();
-    void close();
 
     std::unique_ptr<State> state_;
-    const orvane_video_api* api_ = nullptr;  // the module that opened the file
+    const orvane_video_api* api_ = nullptr;  // the module that opened the file, while it is open
     std::string path_;
     std::string error_;
     int width_ = 0;

@@ -73,6 +73,7 @@ void VideoPlayer::play() {
 }
 
 void VideoPlayer::stop() {
+    decoder_.close();
     playing_ = false;
     waiting_for_module_ = false;
     finish_pending_ = false;

@@ -143,6 +143,93 @@ TEST(VideoModule, OpenedOnAWorkerThePlayerWaitsThenPlaysFromTheStart) {
     }
 }
 
+// Whether the process has the file mapped (the loader unmaps a library only when nothing holds it).
+bool mapped(const std::string& path) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.ends_with(path)) return true;
+    return false;
+}
+
+// The module is closed once no video holds it, the libraries behind it unmapped, and opened again
+// for the next video, which plays as the first did; in place and on a worker alike.
+TEST(VideoModule, ClosedWhenNoVideoPlaysAndOpenedAgainForTheNext) {
+    const std::string path = DecoderModule::program_path();
+    // Another holder in this process (the default module, kept open by an earlier test) would keep
+    // the file mapped whatever this module does.
+    const bool maps_tell = !DecoderModule::current().is_loaded();
+    for (const bool on_worker : {false, true}) {
+        SCOPED_TRACE(on_worker ? "on a worker" : "in place");
+        DecoderModule module(path);
+        module.set_open_on_worker(on_worker);
+        UseModule use(module);
+        SceneTree tree;
+        auto scene = std::make_unique<Node>("Intro");
+        auto* player = scene->emplace_child<video::VideoPlayer>("Video");
+        player->set_stream_path(FIXTURES + "video_2s.mp4");
+        int ends = 0;
+        player->finished.connect(nullptr, [&] { ++ends; });
+        tree.change_scene_to_node(std::move(scene));
+        tree.step_frames(1);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE("video " + std::to_string(round));
+            player->play();
+            for (int i = 0; i < 600 && !module.ready(); ++i) {
+                tree.step_frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            tree.step_frames(2);
+            ASSERT_TRUE(player->is_playing());
+            EXPECT_TRUE(module.is_loaded());
+            EXPECT_EQ(module.users(), 1);
+            if (maps_tell) {
+                EXPECT_TRUE(mapped(path));
+            }
+            const uint64_t frames_before = player->decoder().frame_serial();
+            tree.advance(1.0);
+            EXPECT_GT(player->decoder().frame_serial(), frames_before) << "the video plays";
+            tree.advance(1.5);
+            EXPECT_EQ(ends, round);
+            EXPECT_FALSE(module.is_loaded()) << "closed once the video ended";
+            EXPECT_EQ(module.users(), 0);
+            if (maps_tell) {
+                EXPECT_FALSE(mapped(path));
+            }
+            EXPECT_FALSE(player->decoder().pixels().empty()) << "its last picture stays";
+        }
+        // Stopped halfway, a video lets the module go too; played again, it holds it once only.
+        player->play();
+        for (int i = 0; i < 600 && !module.ready(); ++i) {
+            tree.step_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        tree.step_frames(2);
+        player->play();
+        EXPECT_EQ(module.users(), 1);
+        player->stop();
+        EXPECT_FALSE(module.is_loaded());
+    }
+}
+
+// Two videos at once: the module stays until the second is done with it.
+TEST(VideoModule, StaysOpenWhileAnyVideoHoldsIt) {
+    DecoderModule module(DecoderModule::program_path());
+    UseModule use(module);
+    video::VideoDecoder a, b;
+    ASSERT_TRUE(a.open(FIXTURES + "video_2s.mp4")) << a.error();
+    ASSERT_TRUE(b.open(FIXTURES + "video_2s.mp4")) << b.error();
+    EXPECT_EQ(module.users(), 2);
+    a.close();
+    EXPECT_TRUE(module.is_loaded());
+    EXPECT_TRUE(b.advance(0.5)) << "the other still decodes";
+    EXPECT_FALSE(b.decode_audio(44100, 2).empty());
+    b.close();
+    EXPECT_FALSE(module.is_loaded());
+    EXPECT_TRUE(b.decode_audio(44100, 2).empty()) << "a closed decoder asks nothing of the module";
+    EXPECT_NEAR(video::probe_media_length(FIXTURES + "video_2s.mp4"), 2.0, 0.05);
+    EXPECT_FALSE(module.is_loaded()) << "a length asked of the module does not keep it open";
+}
+
 // The module is looked for beside the program, whatever the working directory holds.
 TEST(VideoModule, FoundBesideTheProgramNotInTheWorkingDirectory) {
     const fs::path exe_dir = fs::read_symlink("/proc/self/exe").parent_path();
