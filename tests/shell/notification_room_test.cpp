@@ -61,6 +61,32 @@ void open_inventory(eng::Harness& h, const std::string& hud_at = "player_hud/") 
     h.advance(0.4);
     ASSERT_OK(h.click(hud_at + "item_manager/Panel/Scroll/Grid/m4a"));
 }
+// Opens the settings, from the main menu (`at` empty) or from the pause menu of the HUD at `at`, and
+// then their controls section when `controls`.
+void open_settings(eng::Harness& h, const std::string& at, bool controls) {
+    if (at.empty()) {
+        ASSERT_OK(h.click("settings_button"));
+    } else {
+        ASSERT_OK(h.click(at + "Pause"));
+        h.advance(0.5);
+        ASSERT_OK(h.click(at + "Pausemenu/Panel/Settings"));
+    }
+    h.advance(0.6);
+    if (!controls) return;
+    ASSERT_OK(h.click(at + "settings/Panel/Controls"));
+    h.advance(0.4);
+}
+// Every row and button of the settings panel, and its frame.
+std::vector<std::string> settings_panel(const std::string& at) {
+    return with_prefix(at + "settings/Panel/",
+                       {"Frame", "Close", "Master", "BGM", "SFX", "Mute", "TextSpeed", "WindowMode",
+                        "Resolution", "VSync", "Reset", "Confirm", "Controls"});
+}
+// Both columns of key rows, the status line and the buttons of the controls section.
+std::vector<std::string> controls_section(const std::string& at) {
+    return with_prefix(at + "settings/controls/Panel/",
+                       {"Frame", "Close", "Left", "Right", "Hint", "Reset", "Back"});
+}
 const std::string BOARD = "hallway_scene/QuestPanel/";
 const std::string BOX = "/CutsceneManager/dialogue_box/UI/";
 
@@ -88,6 +114,10 @@ std::vector<Room> rooms() {
              h.advance(0.6);
          },
          with_prefix("statistics/Panel/", {"Frame", "Body", "Close"}), "statistics/Panel/Close"},
+        {"MainMenuSettings", "game/main_menu", [](eng::Harness& h) { open_settings(h, "", false); },
+         settings_panel(""), "settings/Panel/Confirm"},
+        {"MainMenuControls", "game/main_menu", [](eng::Harness& h) { open_settings(h, "", true); },
+         controls_section(""), "settings/controls/Panel/Back"},
         {"Map", "main/game_map", nullptr, join(map_buttons, hud(map_hud)), "camera/buttons/keltra_038"},
         {"MapQuestion", "main/game_map",
          [](eng::Harness& h) {
@@ -120,6 +150,11 @@ std::vector<Room> rooms() {
          },
          with_prefix("player_hud/statistics/Panel/", {"Frame", "Body", "Close"}),
          "player_hud/statistics/Panel/Close"},
+        // The pause menu's settings, and their controls section, over the machine.
+        {"MachineSettings", "main/orvane", [](eng::Harness& h) { open_settings(h, "player_hud/", false); },
+         settings_panel("player_hud/"), "player_hud/settings/Panel/Confirm"},
+        {"MachineControls", "main/orvane", [](eng::Harness& h) { open_settings(h, "player_hud/", true); },
+         controls_section("player_hud/"), "player_hud/settings/controls/Panel/Back"},
         {"Hallway", "main/hallway", nullptr, join({"quest_board"}, hud()), "quest_board"},
         {"HallwayBoard", "main/hallway",
          [](eng::Harness& h) {

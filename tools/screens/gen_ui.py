@@ -67,7 +67,7 @@ def settings():
     d.add(S.label("SETTINGS", 44, 54, 22, S.STEEL4, weight=3))
     for k in range(8):
         d.add(S.rect(32, 88 + k * 62, w - 64, 52, 8, fill=S.SLATE0, op=0.55 if k % 2 else 0.35))
-    save(d, "ui/settings_panel.svg", "centred: top-left at (260, 49); eight rows at (32, 88+62k) local, 696×52 "
+    save(d, "ui/settings_panel.svg", "top-left at (170, 49), the notifications' room to its right; eight rows at (32, 88+62k) local, 696×52 "
          "(label on the left, control from x 380); close button at (692, 24)", "settings panel")
     d = S.Doc(300, 16)
     d.add(S.rect(0, 2, 300, 12, 6, fill=S.SLATE0))
@@ -108,28 +108,30 @@ def settings():
 
 
 def controls():
-    # The settings panel's frame, wider for two columns of key rows, with a status strip under them.
-    w, h = 1000, 622
+    # The settings panel's frame, wider for two columns of key rows, with a status strip under them; it
+    # stops short of the notifications' column at x 948, which stays where it is beside the settings.
+    w, h = 920, 622
     d = S.Doc(w, h)
     panel(d, 0, 0, w, h, r=20)
     d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
     d.add(S.label("CONTROLS", 44, 54, 22, S.STEEL4, weight=3))
-    for x in (32, 508):
-        d.add(S.rect(x, 84, 460, 404, 8, fill=S.SLATE0, op=0.45))
+    for x in (32, 468):
+        d.add(S.rect(x, 84, 420, 404, 8, fill=S.SLATE0, op=0.45))
         for k in range(8):
             if k % 2:
-                d.add(S.rect(x + 6, 90 + k * 49, 448, 44, 6, fill=S.SLATE2, op=0.35))
+                d.add(S.rect(x + 6, 90 + k * 49, 408, 44, 6, fill=S.SLATE2, op=0.35))
     d.add(S.rect(32, 498, w - 64, 40, 8, fill=S.SLATE0, op=0.55))
     d.add(S.rect(32, 498, 6, 40, 3, fill=S.BRASS2, op=0.8))
-    save(d, "ui/controls_panel.svg", "centred: top-left at (140, 49); two column wells at (32, 84) and (508, 84) "
-         "local, 460x404, eight rows of 49 px; status strip at (32, 498), 936x40; close button at (930, 24)",
+    save(d, "ui/controls_panel.svg", "top-left at (16, 49), the notifications' room to its right; two column "
+         "wells at (32, 84) and (468, 84) local, 420x404, eight rows of 49 px; status strip at (32, 498), 856x40; "
+         "close button at (850, 24)",
          "controls section of the settings")
 
     def keycap(d, cx, cy, c, st):
         # a small key outline at the left end: this button takes a key
         d.add(S.rect(10, cy - 9, 22, 18, 4, stroke=c, sw=1.6, op=0.8))
         d.add(S.line(15, cy + 4, 27, cy + 4, c, 1.4, op=0.8))
-    state_set("ui/key_button", 226, 40, keycap, "a controls row's keys (text drawn from x 40)", r=8)
+    state_set("ui/key_button", 222, 40, keycap, "a controls row's keys (text drawn from x 40)", r=8)
 
 
 def prompts():
@@ -376,15 +378,15 @@ def preview(which):
         L.append(u + "notification_panel.svg 948 188")
         return L
     if which == "settings":
-        L = [u + "main_menu_bg.svg 0 0", u + "dark_backdrop.svg 0 0", u + "settings_panel.svg 260 80",
-             u + "btn_close_normal.svg 952 104"]
+        L = [u + "main_menu_bg.svg 0 0", u + "dark_backdrop.svg 0 0", u + "settings_panel.svg 170 80",
+             u + "btn_close_normal.svg 862 104"]
         for k in range(3):
-            L.append(u + "slider_track.svg 640 %d" % (186 + 62 * k))
-            L.append(u + "slider_grabber_normal.svg %d %d" % (760 + 40 * k, 180 + 62 * k))
-        L.append(u + "option_button_normal.svg 640 %d" % (176 + 62 * 3))
-        L.append(u + "option_button_hover.svg 640 %d" % (176 + 62 * 4))
-        L.append(u + "checkbox_on_normal.svg 640 %d" % (186 + 62 * 5))
-        L.append(u + "checkbox_off_hover.svg 690 %d" % (186 + 62 * 5))
+            L.append(u + "slider_track.svg 550 %d" % (186 + 62 * k))
+            L.append(u + "slider_grabber_normal.svg %d %d" % (670 + 40 * k, 180 + 62 * k))
+        L.append(u + "option_button_normal.svg 550 %d" % (176 + 62 * 3))
+        L.append(u + "option_button_hover.svg 550 %d" % (176 + 62 * 4))
+        L.append(u + "checkbox_on_normal.svg 550 %d" % (186 + 62 * 5))
+        L.append(u + "checkbox_off_hover.svg 600 %d" % (186 + 62 * 5))
         L.append(u + "confirm_box.svg 360 230")
         L.append(u + "button_normal.svg 400 414")
         L.append(u + "button_hover.svg 784 414")
