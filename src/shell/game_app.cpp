@@ -81,8 +81,9 @@ private:
 
 // The window mode of a settings index: 0 windowed, 1 borderless, 2 full screen.
 eng::WindowMode window_mode_of(int64_t index) {
-    return index == 2 ? eng::WindowMode::fullscreen
-                      : index == 1 ? eng::WindowMode::borderless : eng::WindowMode::windowed;
+    return index == 2   ? eng::WindowMode::fullscreen
+           : index == 1 ? eng::WindowMode::borderless
+                        : eng::WindowMode::windowed;
 }
 
 }  // namespace

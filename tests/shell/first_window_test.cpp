@@ -22,8 +22,8 @@ struct Case {
     const char* name;
     // Lays the settings file down in the data folder (nothing for a first start).
     std::function<void(const std::filesystem::path& file)> lay_down;
-    Uint32 mode_flags;  // of MODE_FLAGS
-    int width, height;  // the client size shown, or the one full screen comes back to
+    Uint32 mode_flags;        // of MODE_FLAGS
+    int width, height;        // the client size shown, or the one full screen comes back to
     bool kept_aside = false;  // the settings load keeps the file aside, as it does without the look ahead
 };
 
@@ -100,8 +100,10 @@ TEST(FirstWindow, ShowsInTheStoredModeAndSizeAndTheSettingsLoadLeavesItSo) {
         {"full screen, the largest size", record(2, 2), SDL_WINDOW_FULLSCREEN_DESKTOP, 1920, 1080},
         {"no file: the first start's window", nullptr, 0, 1280, 720},
         {"bytes that do not decode",
-         [](const std::filesystem::path& f) { store_test::write_bytes(f, {0xff, 0x00, 0x01, 0xa3}); }, 0,
-         1280, 720, true},
+         [](const std::filesystem::path& f) {
+             store_test::write_bytes(f, {0xff, 0x00, 0x01, 0xa3});
+         },
+         0, 1280, 720, true},
         {"a value that is not a record",
          [](const std::filesystem::path& f) { store_test::write_bytes(f, *eng::to_cbor(eng::Value("x"))); },
          0, 1280, 720, true},

@@ -28,9 +28,19 @@ bool Window::open(const std::string& title, const WindowStart& start, bool headl
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!headless) flags |= SDL_WINDOW_RESIZABLE;
     if (start.mode == WindowMode::borderless) flags |= SDL_WINDOW_BORDERLESS;
-    if (start.mode == WindowMode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_w_,
-                               windowed_h_, flags);
+    int w = windowed_w_, h = windowed_h_;
+    if (start.mode == WindowMode::fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the display's size: where no window manager takes the full-screen state, the
+        // window still covers the display rather than showing at the windowed size. The windowed
+        // size stays for leaving full screen.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+            w = display.w;
+            h = display.h;
+        }
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
