@@ -79,7 +79,21 @@ private:
     std::exception_ptr error_;
 };
 
+// The window mode of a settings index: 0 windowed, 1 borderless, 2 full screen.
+eng::WindowMode window_mode_of(int64_t index) {
+    return index == 2   ? eng::WindowMode::fullscreen
+           : index == 1 ? eng::WindowMode::borderless
+                        : eng::WindowMode::windowed;
+}
+
 }  // namespace
+
+eng::WindowStart first_window_of(const std::filesystem::path& data_dir) {
+    const PlayerSettings::WindowChoice stored = PlayerSettings::stored_window_choice(data_dir);
+    const PlayerSettings::Resolution& size =
+        PlayerSettings::RESOLUTION_OPTIONS[static_cast<size_t>(stored.resolution)];
+    return {window_mode_of(stored.window_mode), size.width, size.height};
+}
 
 Game::Game(eng::App& app_in, const std::function<Content()>& content)
     : app(app_in),
@@ -123,11 +137,7 @@ Game::Game(eng::App& app_in, const std::function<Content()>& content)
     save.on_save_failed = [this](const std::string& title, const std::string& reason) {
         _on_save_failed(title, reason);
     };
-    globals.window_hooks.set_window_mode = [this](int mode) {
-        app.window().set_mode(mode == 2   ? eng::WindowMode::fullscreen
-                              : mode == 1 ? eng::WindowMode::borderless
-                                          : eng::WindowMode::windowed);
-    };
+    globals.window_hooks.set_window_mode = [this](int mode) { app.window().set_mode(window_mode_of(mode)); };
     globals.window_hooks.set_window_size = [this](int w, int h) { app.window().set_size(w, h); };
     globals.window_hooks.center_window = [this] { app.window().center(); };
     globals.apply_bus_volume = [this](std::string_view bus, double linear) {
@@ -299,6 +309,9 @@ int run_game(int argc, char** argv) {
     if (cl.options.headless) content_worker.emplace(content);
     // The game lives inside the app's lifetime: it is taken down before the app closes the tree.
     eng::App app(cl.options);
+    // The window shows the first time in the player's stored mode and size; the install hook's full
+    // settings load then applies the same, which leaves it as it is. A headless window is never seen.
+    if (!cl.options.headless) app.set_window_start(first_window_of);
     std::unique_ptr<Game> game;
     std::string error;
     auto install = [&game, &content, &content_worker](eng::App& a) {

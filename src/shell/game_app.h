@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/window.h"
 #include "rules/game_data.h"
 #include "rules/item_data.h"
 #include "shell/screen_context.h"
@@ -136,6 +137,10 @@ void register_overlay_parts(Game& game);
 // handed game.context(). Both are defined at the top of src/ (src/screens.cpp), the one file that
 // may know every screen and editor.
 void register_screens(Game& game);
+
+// The window mode and size the player's stored settings in data_dir name, for the window's first
+// show; the first-start ones when the file is missing or unreadable. Reads only.
+eng::WindowStart first_window_of(const std::filesystem::path& data_dir);
 
 // The program: the app with the game installed, run until it quits; the process exit code.
 int run_game(int argc, char** argv);

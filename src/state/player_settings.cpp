@@ -2,9 +2,12 @@
 #include "state/player_settings.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/data/serialize.h"
+#include "engine/platform/user_dir.h"
 #include "state/save.h"
 
 namespace orvane {
@@ -13,6 +16,13 @@ namespace {
 constexpr double DEFAULT_TEXT_SPEED = 0.05;
 constexpr int64_t FIRST_START_WINDOW_MODE = 0;
 constexpr int64_t DEFAULT_RESOLUTION = 1;
+
+// The entry `key` of the video record when it is an index of a table of `count` entries.
+std::optional<int64_t> table_index(const eng::Value& video, std::string_view key, size_t count) {
+    const eng::Value v = video.get(key);
+    if (v.is_int() && v.as_int() >= 0 && static_cast<size_t>(v.as_int()) < count) return v.as_int();
+    return std::nullopt;
+}
 
 bool is_listed_speed(double s) {
     for (double t : PlayerSettings::text_speeds)
@@ -71,8 +81,7 @@ void PlayerSettings::apply_settings_record(const eng::Value& record) {
 
     const eng::Value video = record.get("video_settings_data");
     auto index = [&](std::string_view key, size_t count, int64_t fallback) {
-        const eng::Value v = video.get(key);
-        if (v.is_int() && v.as_int() >= 0 && static_cast<size_t>(v.as_int()) < count) return v.as_int();
+        if (std::optional<int64_t> i = table_index(video, key, count)) return *i;
         eng::log_warning("settings: \"" + std::string(key) + "\" is not an index of its table; using " +
                          std::to_string(fallback));
         return fallback;
@@ -97,6 +106,22 @@ void PlayerSettings::apply_settings_record(const eng::Value& record) {
         volumes[bus] = linear;
     }
     audio_settings_data = volumes;
+}
+
+PlayerSettings::WindowChoice PlayerSettings::window_choice_of(const eng::Value& record) {
+    const eng::Value video = record.get("video_settings_data");
+    return {table_index(video, "window_mode", WINDOW_MODES.size()).value_or(FIRST_START_WINDOW_MODE),
+            table_index(video, "resolution", RESOLUTION_OPTIONS.size()).value_or(DEFAULT_RESOLUTION)};
+}
+
+PlayerSettings::WindowChoice PlayerSettings::stored_window_choice(const std::filesystem::path& data_dir) {
+    // The same file the save store reads at start, read here without its checks' consequences: what
+    // is wrong with it is told and mended by the full load in a moment.
+    const std::filesystem::path path = data_dir / (std::string(SETTINGS) + std::string(Save::RECORD_FORMAT));
+    const auto bytes = eng::read_file_capped(path, eng::MAX_DECODE_BYTES);
+    std::optional<eng::Value> record;
+    if (bytes) record = eng::from_cbor(*bytes);
+    return window_choice_of(record && record->is_map() ? *record : eng::Value());
 }
 
 PlayerSettings::SettingsStart PlayerSettings::load_settings_data() {

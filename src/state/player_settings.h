@@ -3,6 +3,7 @@
 // size), the settings file they live in, and the hooks through which the shell applies them.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -71,6 +72,17 @@ public:
     // it cannot be read and a copy of it was kept first), takes its values with out-of-range entries
     // repaired, applies the window mode and resolution, and applies the stored volumes to the buses.
     SettingsStart load_settings_data();
+    // The window mode and resolution indexes a settings record holds, each the first-start one where
+    // the record has no index of its table. Quiet: the full load logs what it repairs.
+    struct WindowChoice {
+        int64_t window_mode;
+        int64_t resolution;
+    };
+    static WindowChoice window_choice_of(const eng::Value& record);
+    // The window mode and resolution stored in the settings file of data_dir, read before the game
+    // starts so that its window opens in them. Reads only (nothing is repaired, kept aside or written);
+    // a missing or unreadable file gives the first-start ones.
+    static WindowChoice stored_window_choice(const std::filesystem::path& data_dir);
     // Puts the reset values in force, in memory only.
     void reset_settings_data();
     // Takes the values of a settings record; unlisted text speeds, volumes outside 0..1 and

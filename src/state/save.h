@@ -43,7 +43,8 @@ public:
     // Title of the save file; the boot scene sets "save_data".
     std::string save_name = "data";
     // Ending of every record file.
-    std::string save_format = ".dat";
+    static constexpr std::string_view RECORD_FORMAT = ".dat";
+    std::string save_format = std::string(RECORD_FORMAT);
     // The save editor's backup of a save is titled save name + this.
     static constexpr std::string_view BACKUP_SUFFIX = "_backup";
     // Copies of unreadable record files are titled the file's title + this + a time stamp.

@@ -162,7 +162,8 @@ bool App::start(const Install& install, std::string* error) {
 
     data_dir_ = UserDir::resolve(options_.data_dir);
 
-    if (!window_.open("Orvane", CANVAS_WIDTH, CANVAS_HEIGHT, options_.headless, error)) return false;
+    const WindowStart first_window = window_start_ ? window_start_(data_dir_) : WindowStart{};
+    if (!window_.open("Orvane", first_window, options_.headless, error)) return false;
     // A player's window follows the clock, so the first video's decoder opens beside its frames on
     // a worker; headless and scripted runs step a fixed 1/60 s and wait for it, so that they play
     // the same.
@@ -263,6 +264,9 @@ void App::present_black_frame() {
     // frame whatever it signs as (picture_stale_), so this one is never taken for it.
     window_.center();
     window_.show();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    first_show_ = FirstShow{SDL_GetWindowFlags(window_.sdl()), {w, h}};
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_renderer_);
     SDL_RenderPresent(sdl_renderer_);

@@ -98,6 +98,19 @@ public:
     const std::filesystem::path& assets_dir() const { return asset_paths_.assets; }
     const std::filesystem::path& test_dir() const { return asset_paths_.tests; }
 
+    // Asked once in start(), with data_dir(), for the mode and size the window opens in: the player's
+    // stored ones, so that the window shows the first time as it stays. Unset, the window opens
+    // windowed at the canvas's size.
+    using WindowStartHook = std::function<WindowStart(const std::filesystem::path& data_dir)>;
+    void set_window_start(WindowStartHook hook) { window_start_ = std::move(hook); }
+    // What the window was like when it was first shown: its flags and its client size. Empty until
+    // then, and always headless (the window is never shown).
+    struct FirstShow {
+        Uint32 flags = 0;
+        SDL_Point size{0, 0};
+    };
+    const std::optional<FirstShow>& first_show() const { return first_show_; }
+
     // The screen the app opens after the install hook, unless --scene names another.
     void set_start_scene(std::string path) { start_scene_ = std::move(path); }
     const std::string& start_scene() const { return start_scene_; }
@@ -146,6 +159,8 @@ private:
     std::filesystem::path data_dir_;
     AssetPaths asset_paths_;
     std::string start_scene_;
+    WindowStartHook window_start_;
+    std::optional<FirstShow> first_show_;
     std::unique_ptr<SdlSession> sdl_;  // SDL stays up while this app lives
     Window window_;
     struct FreePixels {

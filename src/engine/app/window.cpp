@@ -18,21 +18,35 @@ Window::~Window() {
     close();
 }
 
-bool Window::open(const std::string& title, int width, int height, bool headless, std::string* error) {
+bool Window::open(const std::string& title, const WindowStart& start, bool headless, std::string* error) {
     close();
     headless_ = headless;
-    windowed_w_ = width;
-    windowed_h_ = height;
+    windowed_w_ = std::max(start.width, 1);
+    windowed_h_ = std::max(start.height, 1);
+    // The mode is part of the window from its creation: set after it, a borderless or full-screen
+    // window would first appear with decorations at the windowed size and then jump.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!headless) flags |= SDL_WINDOW_RESIZABLE;
-    window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (start.mode == WindowMode::borderless) flags |= SDL_WINDOW_BORDERLESS;
+    int w = windowed_w_, h = windowed_h_;
+    if (start.mode == WindowMode::fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the display's size: where no window manager takes the full-screen state, the
+        // window still covers the display rather than showing at the windowed size. The windowed
+        // size stays for leaving full screen.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+            w = display.w;
+            h = display.h;
+        }
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    mode_ = WindowMode::windowed;
+    mode_ = start.mode;
     return true;
 }
 
@@ -58,7 +72,9 @@ void Window::show() {
 }
 
 void Window::set_mode(WindowMode mode) {
-    if (!window_) {
+    // Asked again for the mode it has (the settings applied at start), the window stays as it is: on
+    // a window system even a same-size resize or a bordered call may redraw the frame.
+    if (!window_ || mode == mode_) {
         mode_ = mode;
         return;
     }
@@ -83,7 +99,10 @@ void Window::set_mode(WindowMode mode) {
 void Window::set_size(int width, int height) {
     windowed_w_ = std::max(width, 1);
     windowed_h_ = std::max(height, 1);
-    if (window_ && mode_ != WindowMode::fullscreen) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+    if (!window_ || mode_ == WindowMode::fullscreen) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != windowed_w_ || h != windowed_h_) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
 }
 
 SDL_Point Window::size() const {
@@ -118,7 +137,9 @@ void Window::center() {
     if (!window_ || mode_ == WindowMode::fullscreen) return;
     const SDL_Point s = size();
     const SDL_Point p = centered_position(usable_area(), s.x, s.y, borders());
-    SDL_SetWindowPosition(window_, p.x, p.y);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != p.x || y != p.y) SDL_SetWindowPosition(window_, p.x, p.y);
 }
 
 }  // namespace eng

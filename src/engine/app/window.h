@@ -6,12 +6,22 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/viewport.h"
+
 namespace eng {
 
 // The window's icon, under the assets folder (the same picture the desktop entry's icon is made of).
 inline constexpr const char* WINDOW_ICON = "art/ui/icon_128.png";
 
 enum class WindowMode { windowed, borderless, fullscreen };
+
+// How the window first opens: its mode and its client size (the size a windowed or borderless
+// window has, and the one a full-screen window comes back to).
+struct WindowStart {
+    WindowMode mode = WindowMode::windowed;
+    int width = CANVAS_WIDTH;
+    int height = CANVAS_HEIGHT;
+};
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -33,8 +43,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window (hidden when headless) at the given client size; false with `error` on failure.
-    bool open(const std::string& title, int width, int height, bool headless, std::string* error);
+    // Opens the window hidden, already in the start's mode and at its client size, so that it shows
+    // the first time as it stays; false with `error` on failure.
+    bool open(const std::string& title, const WindowStart& start, bool headless, std::string* error);
     void close();
     // Gives the window the picture in a PNG file as its icon (task bars, window switchers); false
     // with a warning logged when the file cannot be read.
@@ -44,11 +55,13 @@ public:
     bool headless() const { return headless_; }
 
     // Switches mode. Full screen is the desktop's full screen (no mode switch); borderless is a window
-    // without decorations at the current size; windowed brings decorations back.
+    // without decorations at the current size; windowed brings decorations back. The mode in force
+    // already changes nothing.
     void set_mode(WindowMode mode);
     WindowMode mode() const { return mode_; }
 
-    // Sets the client size of a windowed or borderless window (kept for later in full screen).
+    // Sets the client size of a windowed or borderless window (kept for later in full screen); the
+    // size the window has already changes nothing.
     void set_size(int width, int height);
     // The client size in window coordinates (what mouse events use).
     SDL_Point size() const;
@@ -56,7 +69,7 @@ public:
     SDL_Point pixel_size() const;
 
     // Centres the window on the usable area of its display, counting its decorations (zero when the
-    // platform cannot tell).
+    // platform cannot tell); a window already there is not moved.
     void center();
     // The usable area of the window's display (without panels and docks).
     Rect usable_area() const;

@@ -13,7 +13,7 @@ TEST(Window, ModesSwitchAndWindowedSizeComesBack) {
     {
         Window w;
         std::string error;
-        ASSERT_TRUE(w.open("test", 1280, 720, true, &error)) << error;
+        ASSERT_TRUE(w.open("test", {WindowMode::windowed, 1280, 720}, true, &error)) << error;
         EXPECT_EQ(w.size().x, 1280);
         EXPECT_EQ(w.size().y, 720);
         w.set_size(1600, 900);
@@ -43,7 +43,7 @@ TEST(Window, TakesItsIconFromAPicture) {
     {
         Window w;
         std::string error;
-        ASSERT_TRUE(w.open("test", 320, 180, true, &error)) << error;
+        ASSERT_TRUE(w.open("test", {WindowMode::windowed, 320, 180}, true, &error)) << error;
         EXPECT_TRUE(w.set_icon(std::filesystem::path(ORVANE_SOURCE_ASSETS) / WINDOW_ICON));
         LogCapture warnings(LogLevel::warning);
         EXPECT_FALSE(w.set_icon("/nonexistent/icon.png"));
