@@ -1,6 +1,8 @@
 #include "engine/render/kept_frame.h"
 
-#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
 
 namespace eng {
 
@@ -47,16 +49,24 @@ void KeptFrame::lose() {
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     filled_ = false;
+    unavailable_ = false;
 }
 
 bool KeptFrame::ready(int out_w, int out_h) {
     if (target_ && width_ == out_w && height_ == out_h) return true;
+    if (unavailable_) return false;
     lose();
     SDL_Renderer* sdl = renderer_.sdl();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
-    target_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out_w, out_h);
-    if (!target_) return false;
+    if (SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+        target_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out_w, out_h);
+    if (!target_) {
+        // Asked once: a renderer without target textures will not grow them.
+        log_info(std::string("the window is drawn whole each frame: no texture to keep it in (") +
+                 SDL_GetError() + ")");
+        unavailable_ = true;
+        return false;
+    }
     // Copied over the window as it is: no blending with what the window held, no filtering.
     SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
@@ -69,8 +79,10 @@ void KeptFrame::present(int out_w, int out_h, bool whole, const std::function<vo
     SDL_Renderer* sdl = renderer_.sdl();
     renderer_.set_recording(true);
     const SDL_Rect all{0, 0, out_w, out_h};
-    if (!ready(out_w, out_h)) {
-        // No texture to keep the picture in: the window is drawn whole every time.
+    // A whole frame before any picture is kept goes straight to the window, so that a window's first
+    // frame costs no more than it did; the texture is made for the first frame that could be
+    // repaired. Without one, every frame is drawn whole.
+    if ((whole && !target_) || !ready(out_w, out_h)) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         draw();

@@ -37,8 +37,8 @@ public:
     SDL_Rect last_area() const { return last_area_; }
     // Whether the last present drew the whole frame.
     bool last_was_whole() const { return last_whole_; }
-    // Lets the kept texture go (the renderer's device was reset): the next present makes a new one
-    // and draws whole.
+    // Lets the kept texture go (the renderer's device was reset): a new one is made when a frame
+    // could next be repaired.
     void lose();
 
 private:
@@ -47,7 +47,8 @@ private:
     Renderer& renderer_;
     SDL_Texture* target_ = nullptr;
     int width_ = 0, height_ = 0;
-    bool filled_ = false;  // the texture holds the frame of last_calls_
+    bool filled_ = false;       // the texture holds the frame of last_calls_
+    bool unavailable_ = false;  // the renderer could not make the texture
     std::vector<DrawnCall> last_calls_;
     SDL_Rect last_area_{0, 0, 0, 0};
     bool last_whole_ = true;

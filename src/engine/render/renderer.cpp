@@ -353,17 +353,19 @@ void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Tra
     const auto* p = dynamic_cast<const Picture*>(&texture);
     const Transform2D m = canvas_to_output_ * transform;
     const double out_w = dest.size.x * std::hypot(m.a, m.b), out_h = dest.size.y * std::hypot(m.c, m.d);
-    if (!p || width <= 0 || dest.size.x <= 0 || dest.size.y <= 0 || p->width() <= 0 || p->height() <= 0) {
+    if (!p || width <= 0 || dest.size.x <= 0 || dest.size.y <= 0) {
         close_call(nullptr, 0);
         return;
     }
     // The outline grows the picture by a whole number of raster pixels (at least one) near `width`:
     // at most `width` and one raster pixel more. The raster is not at hand while signing; it is never
-    // narrower than the smaller of the picture's own size and the size it is shown at.
+    // narrower than the smallest of the picture's own size, the size it is shown at and the raster
+    // size cap (on the longer side, the shorter one following the aspect).
+    const double pw = std::max(1, p->width()), ph = std::max(1, p->height());
     const double least_w =
-        std::max(1.0, std::min({double(p->width()), std::floor(out_w), double(MAX_RASTER_SIDE)}));
+        std::max(1.0, std::min({pw, std::floor(out_w), MAX_RASTER_SIDE * std::min(1.0, pw / ph)}));
     const double least_h =
-        std::max(1.0, std::min({double(p->height()), std::floor(out_h), double(MAX_RASTER_SIDE)}));
+        std::max(1.0, std::min({ph, std::floor(out_h), MAX_RASTER_SIDE * std::min(1.0, ph / pw)}));
     const Vec2 reach{width + dest.size.x / least_w, width + dest.size.y / least_h};
     if (!close_call(corners(Rect2(dest.position - reach, dest.size + reach * 2.0), m).data(), 4)) return;
     const TextureRef* base = cache_.get(p->path(), out_w, out_h);

@@ -206,6 +206,14 @@ TEST_F(FramePresenting, AChangeRedrawsItsRegionAndTheWindowMatchesAWholeRedraw) 
         EXPECT_GT(differing_pixels(before.get(), shown.get()), 0)
             << c.what << ": the change is on the window";
     }
+
+    // The window system may have lost what it showed: the next frame is drawn whole.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    ASSERT_EQ(presents_over(1), 1);
+    EXPECT_TRUE(app_->kept_frame()->last_was_whole());
 }
 
 // A texture made where a freed one lived still signs as new pixels: the renderer tells pixel
