@@ -71,6 +71,7 @@ bool Renderer::close_call(const SDL_Rect& bounds) {
     const SDL_Rect& clip = current_clip();
     sign(rect_word(clip));
     signature_ = mix(signature_, call_hash_);
+    if (!recording_ && !repairing_) return !signing_only_;  // nobody asks where it drew
     SDL_Rect seen{clip.x, clip.y, 0, 0};
     if (!SDL_IntersectRect(&bounds, &clip, &seen)) seen = {clip.x, clip.y, 0, 0};
     if (recording_) drawn_.push_back({call_hash_, seen});
@@ -79,6 +80,7 @@ bool Renderer::close_call(const SDL_Rect& bounds) {
 }
 
 bool Renderer::close_call(const Vec2* points, size_t count, double margin) {
+    if (!recording_ && !repairing_) return close_call(canvas_clip_);
     double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
     for (size_t i = 0; i < count; ++i) {
         lo_x = std::min(lo_x, points[i].x), hi_x = std::max(hi_x, points[i].x);
