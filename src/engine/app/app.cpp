@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/user_dir.h"
 #include "engine/render/canvas.h"
+#include "engine/render/kept_frame.h"
 #include "engine/render/picture_nodes.h"
 #include "engine/render/picture_service.h"
 #include "engine/render/renderer.h"
@@ -129,6 +130,7 @@ App::App(CommandLine options)
 App::~App() {
     script_.reset();
     tree_.reset();  // nodes first: they may hold pictures and pixel textures
+    kept_.reset();
     renderer_.reset();
     cursor_.reset();
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
@@ -208,6 +210,7 @@ bool App::start(const Install& install, std::string* error) {
                      (software_chosen ? " (no graphics device, so OpenGL would be software too)" : ""));
     }
     renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+    if (!options_.headless) kept_ = std::make_unique<KeptFrame>(*renderer_);
     renderer_->textures().use_disk_store(UserDir::cache_dir(options_.data_dir) / "rasters");
 
     tree_ = std::make_unique<SceneTree>();
@@ -351,19 +354,18 @@ void App::draw_frame() {
     const Viewport vp(out_w, out_h);
     // The frame is first drawn into its signature only (every call with its arguments, nothing
     // rasterised or sent to SDL). When it signs as the frame on the screen does, the screen already
-    // shows it: nothing is drawn or presented. A window event, or a change of vsync, draws anyway.
+    // shows it: nothing is drawn or presented. Otherwise the kept picture is redrawn where the calls
+    // differ from the last frame's. A window event, or a change of vsync, draws the whole frame.
     if (!picture_stale_) {
+        renderer_->set_recording(true);
         renderer_->set_signing_only(true);
         render_canvas(vp.scale(), vp.left(), vp.top());
         renderer_->set_signing_only(false);
         if (renderer_->signature() == presented_signature_) return;
     }
-    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_renderer_);
-    render_canvas(vp.scale(), vp.left(), vp.top());
+    kept_->present(out_w, out_h, picture_stale_, [&] { render_canvas(vp.scale(), vp.left(), vp.top()); });
     presented_signature_ = renderer_->signature();
     picture_stale_ = false;
-    SDL_RenderPresent(sdl_renderer_);
     ++frames_presented_;
 }
 
@@ -523,8 +525,11 @@ void App::inject_window_mouse(const InputEvent& event, double window_x, double w
 
 void App::handle_event(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            if (kept_) kept_->lose();  // the kept texture went with the device
+            picture_stale_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
             picture_stale_ = true;
             break;
         case SDL_QUIT:

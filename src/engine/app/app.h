@@ -33,6 +33,7 @@ namespace eng {
 
 class Control;
 class InputService;
+class KeptFrame;
 class MouseRouter;
 class Renderer;
 class ScriptRunner;
@@ -84,6 +85,8 @@ public:
     // Frames drawn and presented to the window so far: a frame that would look like the one on the
     // screen is not drawn. Always 0 headless.
     int64_t frames_presented() const { return frames_presented_; }
+    // The window's kept picture, which changed frames are drawn into where they changed (null headless).
+    const KeptFrame* kept_frame() const { return kept_.get(); }
 
     // Asks for presents to wait for the display's refresh (on by default; takes effect at once when
     // the renderer allows it). The 60 fps cap holds either way.
@@ -170,6 +173,7 @@ private:
     SDL_Surface* headless_surface_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<KeptFrame> kept_;  // a window's picture between frames
     std::unique_ptr<SceneTree> tree_;
     InputMap input_;
     InputService* input_service_ = nullptr;

@@ -1,9 +1,11 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
+#include "engine/render/picture_loader.h"
 #include "engine/render/textures.h"
 
 namespace eng {
@@ -17,6 +19,12 @@ SDL_Color to_sdl(const Color& c) {
 }
 SDL_FPoint to_fpoint(Vec2 p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+// A rectangle's corners under a transform.
+std::array<Vec2, 4> corners(const Rect2& r, const Transform2D& m) {
+    return {m.xform(r.position), m.xform(Vec2(r.end().x, r.position.y)), m.xform(r.end()),
+            m.xform(Vec2(r.position.x, r.end().y))};
 }
 
 // The output size a textured geometry covers: its raster follows it.
@@ -34,14 +42,69 @@ void covered_size(std::span<const Vertex> vertices, const Transform2D& m, double
 // What each kind of call adds to a signature first, so that a rectangle never signs as a picture.
 enum class Call : uint64_t { begin = 1, texture, rect, geometry, outline, clip, unclip, fill };
 
+uint64_t mix(uint64_t hash, uint64_t word) {
+    // splitmix64's finaliser over the running hash: cheap, and every input bit reaches every output bit.
+    uint64_t z = hash + 0x9e3779b97f4a7c15ULL + word;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+uint64_t rect_word(const SDL_Rect& r) {
+    return uint64_t(uint16_t(r.x)) << 48 | uint64_t(uint16_t(r.y)) << 32 | uint64_t(uint16_t(r.w)) << 16 |
+           uint64_t(uint16_t(r.h));
+}
+
 }  // namespace
 
 void Renderer::sign(uint64_t word) {
-    // splitmix64's finaliser over the running hash: cheap, and every input bit reaches every output bit.
-    uint64_t z = signature_ + 0x9e3779b97f4a7c15ULL + word;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    signature_ = z ^ (z >> 31);
+    call_hash_ = mix(call_hash_, word);
+}
+
+void Renderer::open_call(uint64_t kind) {
+    call_hash_ = 0;
+    sign(kind);
+}
+
+bool Renderer::close_call(const SDL_Rect& bounds) {
+    // What a call draws depends on the clip it is drawn under, so the clip belongs to its hash.
+    const SDL_Rect& clip = current_clip();
+    sign(rect_word(clip));
+    signature_ = mix(signature_, call_hash_);
+    if (!recording_ && !repairing_) return !signing_only_;  // nobody asks where it drew
+    SDL_Rect seen{clip.x, clip.y, 0, 0};
+    if (!SDL_IntersectRect(&bounds, &clip, &seen)) seen = {clip.x, clip.y, 0, 0};
+    if (recording_) drawn_.push_back({call_hash_, seen});
+    if (signing_only_) return false;
+    return !repairing_ || SDL_HasIntersection(&seen, &repair_area_);
+}
+
+bool Renderer::close_call(const Vec2* points, size_t count, double margin) {
+    if (!recording_ && !repairing_) return close_call(canvas_clip_);
+    double lo_x = 1e300, lo_y = 1e300, hi_x = -1e300, hi_y = -1e300;
+    for (size_t i = 0; i < count; ++i) {
+        lo_x = std::min(lo_x, points[i].x), hi_x = std::max(hi_x, points[i].x);
+        lo_y = std::min(lo_y, points[i].y), hi_y = std::max(hi_y, points[i].y);
+    }
+    // Rasterising and filtering reach at most a pixel past the exact shape; `margin` adds to that.
+    // A shape with no finite extent is taken to cover the whole canvas.
+    SDL_Rect r = canvas_clip_;
+    if (count > 0 && std::isfinite(lo_x) && std::isfinite(lo_y) && std::isfinite(hi_x) &&
+        std::isfinite(hi_y) && hi_x - lo_x < 1e6 && hi_y - lo_y < 1e6 && std::fabs(lo_x) < 1e6 &&
+        std::fabs(lo_y) < 1e6) {
+        r.x = static_cast<int>(std::floor(lo_x - margin));
+        r.y = static_cast<int>(std::floor(lo_y - margin));
+        r.w = static_cast<int>(std::ceil(hi_x + margin)) - r.x;
+        r.h = static_cast<int>(std::ceil(hi_y + margin)) - r.y;
+    } else if (count == 0) {
+        r.w = r.h = 0;
+    }
+    return close_call(r);
+}
+
+void Renderer::set_repair_area(const SDL_Rect* area) {
+    repairing_ = area != nullptr;
+    if (area) repair_area_ = *area;
 }
 
 void Renderer::sign(double v) {
@@ -94,9 +157,11 @@ void Renderer::begin(double scale, double left, double top) {
     draw_calls_ = 0;
     cache_.begin_frame();
     signature_ = 0;
-    sign(static_cast<uint64_t>(Call::begin));
+    drawn_.clear();
+    open_call(static_cast<uint64_t>(Call::begin));
     sign(scale);
     sign(Vec2(left, top));
+    close_call(canvas_clip_);
     cache_.pump(WARM_UPLOADS_PER_FRAME);
     if (!signing_only_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -106,9 +171,9 @@ void Renderer::begin(double scale, double left, double top) {
 }
 
 void Renderer::fill_canvas(const Color& color) {
-    sign(static_cast<uint64_t>(Call::fill));
+    open_call(static_cast<uint64_t>(Call::fill));
     sign(color);
-    if (signing_only_) return;
+    if (!close_call(canvas_clip_)) return;
     SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), 255);
     SDL_RenderFillRect(renderer_, nullptr);  // clipped to the canvas area
 }
@@ -128,13 +193,15 @@ void Renderer::end() {
 
 void Renderer::apply_clip() {
     if (signing_only_) return;
-    const SDL_Rect& r = clips_.empty() ? canvas_clip_ : clips_.back();
+    SDL_Rect r = current_clip();
+    if (repairing_ && !SDL_IntersectRect(&r, &repair_area_, &r)) r = {repair_area_.x, repair_area_.y, 0, 0};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Renderer::push_clip_rect(const Rect2& canvas_rect) {
-    sign(static_cast<uint64_t>(Call::clip));
+    open_call(static_cast<uint64_t>(Call::clip));
     sign(canvas_rect);
+    signature_ = mix(signature_, call_hash_);
     const Vec2 a = canvas_to_output_.xform(canvas_rect.position);
     const Vec2 b = canvas_to_output_.xform(canvas_rect.end());
     SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
@@ -148,7 +215,8 @@ void Renderer::push_clip_rect(const Rect2& canvas_rect) {
 }
 
 void Renderer::pop_clip_rect() {
-    sign(static_cast<uint64_t>(Call::unclip));
+    open_call(static_cast<uint64_t>(Call::unclip));
+    signature_ = mix(signature_, call_hash_);
     if (!clips_.empty()) clips_.pop_back();
     apply_clip();
 }
@@ -241,16 +309,16 @@ void Renderer::copy_quad(SDL_Texture* t, const SDL_FRect& src, const Rect2& dest
 
 void Renderer::draw_texture(const Texture& texture, const Rect2& source, const Rect2& dest,
                             const Transform2D& transform, const Color& modulate, bool flip_h) {
-    sign(static_cast<uint64_t>(Call::texture));
+    open_call(static_cast<uint64_t>(Call::texture));
     sign(&texture);
     sign(source);
     sign(dest);
     sign(transform);
     sign(modulate);
     sign(static_cast<uint64_t>(flip_h));
-    if (signing_only_) return;
-    if (dest.size.x == 0 || dest.size.y == 0 || texture.width() <= 0 || texture.height() <= 0) return;
     const Transform2D m = canvas_to_output_ * transform;
+    if (!close_call(corners(dest, m).data(), 4)) return;
+    if (dest.size.x == 0 || dest.size.y == 0 || texture.width() <= 0 || texture.height() <= 0) return;
     const double out_w = std::fabs(dest.size.x) * std::hypot(m.a, m.b);
     const double out_h = std::fabs(dest.size.y) * std::hypot(m.c, m.d);
     int rw = 0, rh = 0;
@@ -277,18 +345,31 @@ void Renderer::warm(const Texture& texture, const Rect2& dest, const Transform2D
 
 void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Transform2D& transform,
                             const Color& color, double width, bool flip_h) {
-    sign(static_cast<uint64_t>(Call::outline));
+    open_call(static_cast<uint64_t>(Call::outline));
     sign(&texture);
     sign(dest);
     sign(transform);
     sign(color);
     sign(width);
     sign(static_cast<uint64_t>(flip_h));
-    if (signing_only_) return;
     const auto* p = dynamic_cast<const Picture*>(&texture);
-    if (!p || width <= 0 || dest.size.x <= 0 || dest.size.y <= 0) return;
     const Transform2D m = canvas_to_output_ * transform;
     const double out_w = dest.size.x * std::hypot(m.a, m.b), out_h = dest.size.y * std::hypot(m.c, m.d);
+    if (!p || width <= 0 || dest.size.x <= 0 || dest.size.y <= 0) {
+        close_call(nullptr, 0);
+        return;
+    }
+    // The outline grows the picture by a whole number of raster pixels (at least one) near `width`:
+    // at most `width` and one raster pixel more. The raster is not at hand while signing; it is never
+    // narrower than the smallest of the picture's own size, the size it is shown at and the raster
+    // size cap (on the longer side, the shorter one following the aspect).
+    const double pw = std::max(1, p->width()), ph = std::max(1, p->height());
+    const double least_w =
+        std::max(1.0, std::min({pw, std::floor(out_w), MAX_RASTER_SIDE * std::min(1.0, pw / ph)}));
+    const double least_h =
+        std::max(1.0, std::min({ph, std::floor(out_h), MAX_RASTER_SIDE * std::min(1.0, ph / pw)}));
+    const Vec2 reach{width + dest.size.x / least_w, width + dest.size.y / least_h};
+    if (!close_call(corners(Rect2(dest.position - reach, dest.size + reach * 2.0), m).data(), 4)) return;
     const TextureRef* base = cache_.get(p->path(), out_w, out_h);
     if (!base) return;
     const int radius = std::clamp(static_cast<int>(std::lround(width * base->width / dest.size.x)), 1, 64);
@@ -302,16 +383,16 @@ void Renderer::draw_outline(const Texture& texture, const Rect2& dest, const Tra
 
 void Renderer::draw_rect(const Rect2& rect, const Transform2D& transform, const Color& color, bool filled,
                          double line_width) {
-    sign(static_cast<uint64_t>(Call::rect));
+    open_call(static_cast<uint64_t>(Call::rect));
     sign(rect);
     sign(transform);
     sign(color);
     sign(static_cast<uint64_t>(filled));
     sign(line_width);
-    if (signing_only_) return;
+    const Transform2D m = canvas_to_output_ * transform;
+    if (!close_call(corners(rect, m).data(), 4)) return;
     const SDL_Color c = to_sdl(color);
     if (c.a == 0) return;
-    const Transform2D m = canvas_to_output_ * transform;
     auto quad = [&](const Rect2& r) {
         const Vec2 p[4] = {r.position, {r.end().x, r.position.y}, r.end(), {r.position.x, r.end().y}};
         SDL_Vertex v[4];
@@ -358,20 +439,25 @@ void Renderer::draw_geometry_sized(const Texture* texture, std::span<const Verte
 void Renderer::draw_geometry_at(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, const Transform2D& transform,
                                 const Color& modulate, const Vec2* raster_size) {
-    sign(static_cast<uint64_t>(Call::geometry));
+    open_call(static_cast<uint64_t>(Call::geometry));
     sign(texture);
+    const Transform2D m = canvas_to_output_ * transform;
+    Vec2 lo{1e300, 1e300}, hi{-1e300, -1e300};
     for (const Vertex& v : vertices) {
         sign(v.position);
         sign(v.color);
         sign(v.uv);
+        const Vec2 p = m.xform(v.position);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     for (int i : indices) sign(static_cast<uint64_t>(static_cast<uint32_t>(i)));
     sign(transform);
     sign(modulate);
     if (raster_size) sign(*raster_size);
-    if (signing_only_) return;
+    const Vec2 box[2] = {lo, hi};
+    if (!close_call(box, vertices.empty() ? 0 : 2)) return;
     if (vertices.empty() || indices.size() < 3) return;
-    const Transform2D m = canvas_to_output_ * transform;
     SDL_Texture* t = nullptr;
     if (texture) {
         double out_w = 0, out_h = 0;

@@ -16,6 +16,13 @@ namespace eng {
 class Picture;
 class PixelTexture;
 
+// One draw call of a frame as the window's repair sees it: everything it was given (with the clip it
+// was drawn under) folded into a hash, and the output pixels it may touch.
+struct DrawnCall {
+    uint64_t hash = 0;
+    SDL_Rect bounds{0, 0, 0, 0};  // empty when the call draws nothing
+};
+
 class Renderer : public DrawContext {
 public:
     explicit Renderer(SDL_Renderer* renderer);
@@ -88,6 +95,17 @@ public:
     void set_signing_only(bool on) { signing_only_ = on; }
     bool signing_only() const { return signing_only_; }
 
+    // While on, every frame keeps its list of calls (signed or drawn alike), for a window that
+    // redraws only where one frame's list differs from the last one's.
+    void set_recording(bool on) { recording_ = on; }
+    // The calls of the frame begun last, in drawing order (first the frame's scale and offset, which
+    // cover the whole output).
+    const std::vector<DrawnCall>& drawn() const { return drawn_; }
+    // Limits drawing to `area` in output pixels on top of every clip, and skips calls wholly outside
+    // it, so that a kept picture is repaired there alone; null draws everywhere again. Takes effect
+    // at the next begin() or clip change.
+    void set_repair_area(const SDL_Rect* area);
+
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
@@ -100,6 +118,12 @@ private:
                           const Vec2* raster_size);
     SDL_Texture* upload(const PixelTexture& texture);
     void apply_clip();
+    const SDL_Rect& current_clip() const { return clips_.empty() ? canvas_clip_ : clips_.back(); }
+    // Starts a call's hash with its kind; close_call() ends it with the output points it covers
+    // (grown by `margin` pixels) and says whether the call is to reach SDL.
+    void open_call(uint64_t kind);
+    bool close_call(const Vec2* points, size_t count, double margin = 1);
+    bool close_call(const SDL_Rect& bounds);
     void sign(uint64_t word);
     void sign(double v);
     void sign(const Vec2& v);
@@ -120,7 +144,12 @@ private:
     double time_ = 0;
     int draw_calls_ = 0;
     uint64_t signature_ = 0;
+    uint64_t call_hash_ = 0;
     bool signing_only_ = false;
+    bool recording_ = false;
+    std::vector<DrawnCall> drawn_;
+    bool repairing_ = false;
+    SDL_Rect repair_area_{0, 0, 0, 0};
 };
 
 }  // namespace eng

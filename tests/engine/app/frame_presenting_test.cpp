@@ -14,6 +14,7 @@
 
 #include "engine/app/app.h"
 #include "engine/core/tween.h"
+#include "engine/render/kept_frame.h"
 #include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/ui/containers.h"
@@ -133,6 +134,86 @@ TEST_F(FramePresenting, ATweenIsPresentedEveryFrameItMovesAndNotAfter) {
     EXPECT_FALSE(tween->is_running());
     EXPECT_GE(app_->frames_presented() - before, frames - 1) << "every frame of the move is drawn";
     EXPECT_EQ(presents_over(10), 0);
+}
+
+// The window as presented, in RGBA32.
+SurfacePtr window_picture(App& app) {
+    SDL_Surface* s = SDL_GetWindowSurface(app.window().sdl());
+    return SurfacePtr(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+// How many pixels of two RGBA32 pictures of one size differ in colour (the window keeps no alpha).
+int differing_pixels(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+            if (std::memcmp(pa, pb, 3) != 0) ++n;
+        }
+    return n;
+}
+
+bool covers(const SDL_Rect& area, const SDL_Rect& r) {
+    return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w && r.y + r.h <= area.y + area.h;
+}
+
+// A changed frame is drawn only where its calls changed, into the kept picture, and the window then
+// shows what a whole redraw of that frame shows, pixel for pixel.
+TEST_F(FramePresenting, AChangeRedrawsItsRegionAndTheWindowMatchesAWholeRedraw) {
+    // A translucent veil over part of the rectangle and the caption, drawn after them.
+    auto* veil = app_->tree().current_scene()->emplace_child<ui::ColorRect>("Veil");
+    veil->set_position({100, 100});
+    veil->set_size({400, 240});
+    veil->set_color(Color(1, 1, 0, 0.4));
+    auto* mark = app_->tree().current_scene()->emplace_child<ui::ColorRect>("Mark");
+    mark->set_position({900, 500});
+    mark->set_size({40, 40});
+    mark->set_color(Color(0, 1, 0, 1));
+    settle();
+    ASSERT_NE(app_->kept_frame(), nullptr);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<SDL_Rect> repaired;  // window pixels the repair must reach
+    };
+    const Case cases[] = {
+        {"a small node recoloured", [&] { mark->set_color(Color(1, 0, 1, 1)); }, {{900, 500, 40, 40}}},
+        {"a node moved: its old and its new place",
+         [&] {
+             mark->set_position({1000, 600});
+         },
+         {{900, 500, 40, 40}, {1000, 600, 40, 40}}},
+        {"a node hidden", [&] { label_->hide(); }, {}},
+        {"a change under a translucent node above it",
+         [&] { rect_->set_color(Color(1, 0, 0, 1)); },
+         {{0, 0, 200, 200}}},
+    };
+    for (const Case& c : cases) {
+        const SurfacePtr before = window_picture(*app_);
+        c.change();
+        ASSERT_EQ(presents_over(1), 1) << c.what;
+        const KeptFrame& kept = *app_->kept_frame();
+        EXPECT_FALSE(kept.last_was_whole()) << c.what;
+        const SDL_Rect area = kept.last_area();
+        EXPECT_LT(area.w * area.h, 1280 * 720 / 4) << c.what << ": a region, not the window";
+        for (const SDL_Rect& r : c.repaired) EXPECT_TRUE(covers(area, r)) << c.what;
+        const SurfacePtr shown = window_picture(*app_);
+        const SurfacePtr whole = app_->capture_window();
+        ASSERT_TRUE(shown && whole && before);
+        EXPECT_EQ(differing_pixels(shown.get(), whole.get()), 0) << c.what;
+        EXPECT_GT(differing_pixels(before.get(), shown.get()), 0)
+            << c.what << ": the change is on the window";
+    }
+
+    // The window system may have lost what it showed: the next frame is drawn whole.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    ASSERT_EQ(presents_over(1), 1);
+    EXPECT_TRUE(app_->kept_frame()->last_was_whole());
 }
 
 // A texture made where a freed one lived still signs as new pixels: the renderer tells pixel
