@@ -88,23 +88,29 @@ void Settings::on_ready() {
     if (vsync_) connect_handler(vsync_->pressed, root(), this, &Settings::_on_vsync_toggle_pressed);
     show_vsync();
 
-    // The player's keys, a section of its own over the same place.
-    eng::InputService* input = eng::InputService::of(*root());
-    if (eng::Node* section = root()->find("controls"); section && input) {
-        controls_ = std::make_unique<ControlsSection>(*section, texts_, *input);
-        controls_->closed = [this] {
-            if (open_ && panel_) panel_->show();
-        };
-        section->hide();
-    }
+    // The player's keys, a section of its own over the same place, built when it first opens.
+    controls_node_ = root()->find("controls");
+    if (controls_node_) controls_node_->hide();
     if (auto* b = get<eng::TextureButton>("Panel/Controls"))
         connect_handler(b->pressed, root(), this, &Settings::_on_controls_pressed);
 }
 
+ControlsSection* Settings::controls() {
+    if (controls_ || !controls_node_ || !root()) return controls_.get();
+    eng::InputService* input = eng::InputService::of(*root());
+    if (!input) return nullptr;
+    controls_ = std::make_unique<ControlsSection>(*controls_node_, texts_, *input);
+    controls_->closed = [this] {
+        if (open_ && panel_) panel_->show();
+    };
+    return controls_.get();
+}
+
 void Settings::_on_controls_pressed() {
-    if (!controls_) return;
+    ControlsSection* section = controls();
+    if (!section) return;
     if (panel_) panel_->hide();
-    controls_->show(true);
+    section->show(true);
 }
 
 void Settings::save_both() {

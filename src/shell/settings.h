@@ -56,8 +56,8 @@ public:
     void _on_reset_pressed();
     void _on_vsync_toggle_pressed();
     void _on_controls_pressed();
-    // The controls section, once built (null in a tree without input).
-    ControlsSection* controls() const { return controls_.get(); }
+    // The controls section, built the first time it is asked for (null in a tree without input).
+    ControlsSection* controls();
 
 private:
     void set_volume_sliders(bool with_signal);
@@ -73,6 +73,9 @@ private:
     Preferences& preferences_;
     const Texts& texts_;
     std::unique_ptr<ControlsSection> controls_;
+    // Where the controls section is built: its sixteen rows cost more than the rest of the menu's
+    // start, and most visits to the settings never open it.
+    eng::Node* controls_node_ = nullptr;
     bool open_ = false;
     eng::Control* backdrop_ = nullptr;
     eng::Node* panel_ = nullptr;

@@ -59,12 +59,18 @@ def generic():
     save(d, "ui/panel.svg", "9-slice, margins 24 px", "generic Panel")
 
 
-def settings():
-    w, h = 760, 622
+def titled_panel(w, h, title):
+    # The settings' frame with its header bar and title: the settings, their controls and the statistics.
     d = S.Doc(w, h)
     panel(d, 0, 0, w, h, r=20)
     d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
-    d.add(S.label("SETTINGS", 44, 54, 22, S.STEEL4, weight=3))
+    d.add(S.label(title, 44, 54, 22, S.STEEL4, weight=3))
+    return d
+
+
+def settings():
+    w, h = 760, 622
+    d = titled_panel(w, h, "SETTINGS")
     for k in range(8):
         d.add(S.rect(32, 88 + k * 62, w - 64, 52, 8, fill=S.SLATE0, op=0.55 if k % 2 else 0.35))
     save(d, "ui/settings_panel.svg", "top-left at (170, 49), the notifications' room to its right; eight rows at (32, 88+62k) local, 696×52 "
@@ -111,10 +117,7 @@ def controls():
     # The settings panel's frame, wider for two columns of key rows, with a status strip under them; it
     # stops short of the notifications' column at x 948, which stays where it is beside the settings.
     w, h = 920, 622
-    d = S.Doc(w, h)
-    panel(d, 0, 0, w, h, r=20)
-    d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
-    d.add(S.label("CONTROLS", 44, 54, 22, S.STEEL4, weight=3))
+    d = titled_panel(w, h, "CONTROLS")
     for x in (32, 468):
         d.add(S.rect(x, 84, 420, 404, 8, fill=S.SLATE0, op=0.45))
         for k in range(8):
@@ -339,10 +342,7 @@ def tooltip_panel():
 def statistics():
     # The settings panel's frame and header; two wells below for the page's two columns of charts.
     w, h = 760, 560
-    d = S.Doc(w, h)
-    panel(d, 0, 0, w, h, r=20)
-    d.add(S.rect(24, 20, w - 48, 46, 8, fill=d.lin([(0, S.STEEL0), (1, S.SLATE2)])))
-    d.add(S.label("STATISTICS", 44, 54, 22, S.STEEL4, weight=3))
+    d = titled_panel(w, h, "STATISTICS")
     for x in (32, 392):
         d.add(S.rect(x, 84, 336, 452, 8, fill=S.SLATE0, op=0.45))
     save(d, "ui/statistics_panel.svg", "top-left at (170, 80), the notifications' room to its right; two column wells at (32, 84) and "

@@ -287,29 +287,22 @@ ScriptVerbs::ScriptVerbs() {
                 return "'" + w[1] + "' is not a whole number of notches (at most 1000 either way)";
             return "";
         });
-    add("key", 1, 1, [](ScriptCall& c) {
-        const std::string action = c.args()[0];
-        if (Check k = c.player.key_down(action); !k) return VerbResult::from(k);
-        Player* player = &c.player;
-        // Held for one frame, released before the next line.
-        return VerbResult::wait_for(
-            [player, action] {
-                (void)player->key_up(action);
-                return VerbResult::done();
-            },
-            1.0);
-    });
-    add("press_key", 1, 1, [](ScriptCall& c) {
-        const std::string name = c.args()[0];
-        if (Check k = c.player.key_name_down(name); !k) return VerbResult::from(k);
-        Player* player = &c.player;
-        return VerbResult::wait_for(
-            [player, name] {
-                (void)player->key_name_up(name);
-                return VerbResult::done();
-            },
-            1.0);
-    });
+    // A key is held for one frame and released before the next line, named by action or by key.
+    auto held_key = [](Check (Player::*down)(const std::string&), Check (Player::*up)(const std::string&)) {
+        return [down, up](ScriptCall& c) {
+            const std::string name = c.args()[0];
+            if (Check k = (c.player.*down)(name); !k) return VerbResult::from(k);
+            Player* player = &c.player;
+            return VerbResult::wait_for(
+                [player, up, name] {
+                    (void)(player->*up)(name);
+                    return VerbResult::done();
+                },
+                1.0);
+        };
+    };
+    add("key", 1, 1, held_key(&Player::key_down, &Player::key_up));
+    add("press_key", 1, 1, held_key(&Player::key_name_down, &Player::key_name_up));
     add(
         "wait", 1, 1, [](ScriptCall& c) { return VerbResult::wait_for(nullptr, num(c.args()[0])); },
         numbers_at({0}, true));
