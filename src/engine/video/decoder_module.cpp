@@ -1,6 +1,7 @@
 #include "engine/video/decoder_module.h"
 
 #include <SDL_loadso.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <system_error>
@@ -16,6 +17,17 @@ DecoderModule* installed = nullptr;
 std::string load_error() {
     const char* e = SDL_GetError();
     return e && *e ? e : "unknown error";
+}
+
+// Libraries the decoder's own libraries bring in that build tables when they load and never give them
+// back (the pixel compositor under the picture decoders: 12 KB). Unloaded with the module they would
+// lose those tables at every video, so once they are in they stay for the run; the module and the
+// rest of its libraries still go.
+constexpr const char* KEPT_LIBRARIES[] = {"libpixman-1.so.0"};
+
+void keep_loaded_libraries() {
+    // RTLD_NOLOAD takes only a library already loaded; the handle is never closed, on purpose.
+    for (const char* name : KEPT_LIBRARIES) (void)dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -120,6 +132,7 @@ const orvane_video_api* DecoderModule::open() {
         SDL_UnloadObject(handle);
         return nullptr;
     }
+    keep_loaded_libraries();
     handle_ = handle;
     return api;
 }
