@@ -20,10 +20,10 @@ std::string load_error() {
 }
 
 // Libraries the decoder's own libraries bring in that build tables when they load and never give them
-// back (the pixel compositor under the picture decoders: 12 KB). Unloaded with the module they would
-// lose those tables at every video, so once they are in they stay for the run; the module and the
-// rest of its libraries still go.
-constexpr const char* KEPT_LIBRARIES[] = {"libpixman-1.so.0"};
+// back: the pixel compositor under the picture decoders (12 KB) and the parallel runtime under the sound
+// resampler (a few bytes). Unloaded with the module they would lose those tables at every video, so
+// once they are in they stay for the run; the module and the rest of its libraries still go.
+constexpr const char* KEPT_LIBRARIES[] = {"libpixman-1.so.0", "libgomp.so.1"};
 
 void keep_loaded_libraries() {
     // RTLD_NOLOAD takes only a library already loaded; the handle is never closed, on purpose.
