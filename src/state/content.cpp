@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/data/serialize.h"
@@ -404,22 +405,18 @@ std::optional<ContentError> check_dialogue_script(const eng::Value& script, cons
 std::optional<ContentError> Content::load(const std::filesystem::path& data_dir, Content& out) {
     Content loaded;
     eng::Value doc;
-    if (auto e = read_json(data_dir / "items.json", "items.json", doc)) return e;
-    if (auto e = ContentLoader::items(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "quests.json", "quests.json", doc)) return e;
-    if (auto e = ContentLoader::quests(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "upgrades.json", "upgrades.json", doc)) return e;
-    if (auto e = ContentLoader::upgrades(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "map.json", "map.json", doc)) return e;
-    if (auto e = ContentLoader::map(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "machine.json", "machine.json", doc)) return e;
-    if (auto e = ContentLoader::machine(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "item_offsets.json", "item_offsets.json", doc)) return e;
-    if (auto e = ContentLoader::item_offsets(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "texts.json", "texts.json", doc)) return e;
-    if (auto e = ContentLoader::texts(doc, loaded)) return e;
-    if (auto e = read_json(data_dir / "boot.json", "boot.json", doc)) return e;
-    if (auto e = ContentLoader::boot(doc, loaded)) return e;
+    // Each data file and its reader, in the order a fault is looked for.
+    using Reader = std::optional<ContentError> (*)(const eng::Value&, Content&);
+    static constexpr std::pair<const char*, Reader> FILES[] = {
+        {"items.json", &ContentLoader::items},       {"quests.json", &ContentLoader::quests},
+        {"upgrades.json", &ContentLoader::upgrades}, {"map.json", &ContentLoader::map},
+        {"machine.json", &ContentLoader::machine},   {"item_offsets.json", &ContentLoader::item_offsets},
+        {"texts.json", &ContentLoader::texts},       {"boot.json", &ContentLoader::boot},
+    };
+    for (const auto& [name, read] : FILES) {
+        if (auto e = read_json(data_dir / name, name, doc)) return e;
+        if (auto e = read(doc, loaded)) return e;
+    }
     if (auto e = ContentLoader::scripts(data_dir / "dialogue", loaded)) return e;
     out = std::move(loaded);
     return std::nullopt;
